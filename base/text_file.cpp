@@ -1,0 +1,96 @@
+#include "base/text_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "base/utf.h"
+
+namespace morvane {
+
+namespace {
+
+// The stream view of a file: UTF-8 decoded, a leading byte-order mark dropped and every
+// CR LF pair read as a lone LF, as a text-mode stream does.
+std::u16string DecodeText(std::string_view bytes) {
+  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+  std::u16string wide = Utf8ToUtf16(bytes);
+  std::u16string out;
+  out.reserve(wide.size());
+  for (std::size_t i = 0; i < wide.size(); ++i) {
+    if (wide[i] == u'\r' && i + 1 < wide.size() && wide[i + 1] == u'\n') continue;
+    out += wide[i];
+  }
+  return out;
+}
+
+}  // namespace
+
+std::optional<TextReader> TextReader::Open(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+  auto size = std::filesystem::file_size(path, ec);
+  if (ec || size > kMaxFileBytes) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return TextReader(DecodeText(bytes));
+}
+
+TextReader TextReader::FromBytes(std::string_view bytes) { return TextReader(DecodeText(bytes)); }
+
+bool TextReader::ReadLine(std::u16string& out, std::size_t limit) {
+  out.clear();
+  if (AtEnd() || limit < 2) return false;
+  std::size_t start = pos_;
+  while (pos_ < text_.size() && pos_ - start < limit - 1) {
+    if (text_[pos_++] == u'\n') break;
+  }
+  std::u16string_view read(text_.data() + start, pos_ - start);
+  out.assign(read.substr(0, read.find(u'\0')));
+  return true;
+}
+
+std::u16string_view CutAtControl(std::u16string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] >= 32) ++i;
+  return text.substr(0, i);
+}
+
+bool ReadDataLine(TextReader& reader, std::size_t limit, std::u16string& out) {
+  while (reader.ReadLine(out, limit)) {
+    if (out.empty()) continue;
+    out.resize(CutAtControl(out).size());
+    return true;
+  }
+  return false;
+}
+
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+  std::filesystem::path temp = path;
+  temp += ".tmp-XXXXXX";
+  std::string pattern = temp.string();
+  int fd = mkstemp(pattern.data());
+  if (fd < 0) return false;
+  bool ok = true;
+  for (std::size_t done = 0; ok && done < bytes.size();) {
+    ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    ok = n > 0;
+    if (ok) done += static_cast<std::size_t>(n);
+  }
+  ok = ok && fchmod(fd, 0644) == 0 && fsync(fd) == 0;
+  ok = close(fd) == 0 && ok;
+  ok = ok && std::rename(pattern.c_str(), path.c_str()) == 0;
+  if (!ok) unlink(pattern.c_str());
+  return ok;
+}
+
+}  // namespace morvane

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace morvane {
+
+// The folder that holds every content file of the game: data/ beside the program, or the
+// folder the player names on the command line.
+class DataFolder {
+ public:
+  // Longest full path of a data file, in UTF-16 units, as the game's path buffer allows.
+  static constexpr std::size_t kMaxPathLength = 511;
+
+  DataFolder() = default;
+  explicit DataFolder(std::filesystem::path dir) : dir_(std::move(dir)) {}
+
+  // data/ in the folder of the running program's own file.
+  static DataFolder BesideProgram(const std::filesystem::path& programFile) {
+    return DataFolder(programFile.parent_path() / "data");
+  }
+
+  const std::filesystem::path& Dir() const { return dir_; }
+
+ private:
+  std::filesystem::path dir_;
+};
+
+// The full path of data file `name` (a bare file name). A name with a folder part, or a path
+// longer than kMaxPathLength, is refused rather than cut into a different path.
+std::optional<std::filesystem::path> DataPath(const DataFolder& folder, std::u16string_view name);
+
+}  // namespace morvane

@@ -3,8 +3,11 @@
 #include <functional>
 
 #include "content/art/desk_art.h"
+#include "content/art/news_art.h"
+#include "content/art/paper_art.h"
 #include "content/art/portrait_art.h"
 #include "content/art/screen_art.h"
+#include "content/art/sound_art.h"
 
 namespace morvane::art {
 namespace {
@@ -33,6 +36,17 @@ const std::vector<SingleJob>& SingleJobs() {
       {"freeagents.bmp", [](const ArtSources& s) { return FreeAgentStrip(s.fonts); }},
       {"smallagent.bmp", [](const ArtSources&) { return SmallAgent(); }},
       {"smallagent_framed.bmp", [](const ArtSources&) { return SmallAgentFramed(); }},
+      {"background.bmp", [](const ArtSources&) { return DeskBackground(); }},
+      {"memo1.bmp", [](const ArtSources& s) { return FieldMemo(s.fonts); }},
+      {"memo2.bmp", [](const ArtSources& s) { return DirectorMemo(s.fonts); }},
+      {"fax1.bmp", [](const ArtSources& s) { return FaxSheet(s.fonts, FaxDesk::kSurveillance); }},
+      {"fax2.bmp", [](const ArtSources& s) { return FaxSheet(s.fonts, FaxDesk::kRecords); }},
+      {"emptytray.bmp", [](const ArtSources& s) { return EmptyTray(s.fonts); }},
+      {"request.bmp", [](const ArtSources& s) { return ArrestWarrant(s.fonts); }},
+      {"news_attack.bmp",
+       [](const ArtSources& s) { return FrontPage(s.fonts, Headline::kAttack); }},
+      {"news_arrest.bmp",
+       [](const ArtSources& s) { return FrontPage(s.fonts, Headline::kArrest); }},
   };
   return jobs;
 }
@@ -53,7 +67,11 @@ std::vector<Picture> DrawAllPictures(const ArtSources& sources) {
 }
 
 std::vector<Sound> SynthesizeAllSounds() {
-  return {};
+  return {{"click.wav", ClickSound()},
+          {"camera.wav", ShutterSound()},
+          {"newday.wav", ChimeSound()},
+          {"open_profile.wav", DrawerSound()},
+          {"flip_paper.wav", PageTurnSound()}};
 }
 
 const Canvas& FindPicture(const std::vector<Picture>& pictures, const std::string& file) {

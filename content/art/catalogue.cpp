@@ -2,10 +2,14 @@
 
 #include <functional>
 
+#include "content/art/card_art.h"
 #include "content/art/desk_art.h"
+#include "content/art/instructions_art.h"
+#include "content/art/map_art.h"
 #include "content/art/news_art.h"
 #include "content/art/paper_art.h"
 #include "content/art/portrait_art.h"
+#include "content/art/props.h"
 #include "content/art/screen_art.h"
 #include "content/art/sound_art.h"
 
@@ -36,6 +40,8 @@ const std::vector<SingleJob>& SingleJobs() {
       {"freeagents.bmp", [](const ArtSources& s) { return FreeAgentStrip(s.fonts); }},
       {"smallagent.bmp", [](const ArtSources&) { return SmallAgent(); }},
       {"smallagent_framed.bmp", [](const ArtSources&) { return SmallAgentFramed(); }},
+      {"icon_32.bmp", [](const ArtSources&) { return ProgramIcon(32); }},
+      {"icon_48.bmp", [](const ArtSources&) { return ProgramIcon(48); }},
       {"background.bmp", [](const ArtSources&) { return DeskBackground(); }},
       {"memo1.bmp", [](const ArtSources& s) { return FieldMemo(s.fonts); }},
       {"memo2.bmp", [](const ArtSources& s) { return DirectorMemo(s.fonts); }},
@@ -56,6 +62,11 @@ const std::vector<SingleJob>& SingleJobs() {
 std::vector<Picture> DrawAllPictures(const ArtSources& sources) {
   std::vector<Picture> pictures;
   for (const SingleJob& job : SingleJobs()) pictures.push_back({job.file, job.draw(sources)});
+  for (int i = 0; i < kCountryCount; ++i) {
+    pictures.push_back(
+        {std::string(kCountryStems[i]) + ".bmp", CountryMap(sources, i, kMapWidth, kMapHeight)});
+  }
+  for (Picture& card : MissionCards(sources)) pictures.push_back(std::move(card));
   for (int i = 0; i < kPersonCount; ++i) {
     // Portrait i + 1 belongs to name i of name.txt.
     Look look = DecideLook(PersonAt(sources, i), i);
@@ -63,6 +74,8 @@ std::vector<Picture> DrawAllPictures(const ArtSources& sources) {
     pictures.push_back({"a_" + number + ".bmp", Portrait(look)});
     pictures.push_back({"b_" + number + ".bmp", MapIcon(look)});
   }
+  // The guide shows the finished pictures, so it is drawn last.
+  pictures.push_back({"instructions.bmp", Instructions(sources, pictures)});
   return pictures;
 }
 

@@ -76,6 +76,14 @@ void Emblem(Canvas& c, const Rect& box) {
               kStampRed);
 }
 
+Canvas ProgramIcon(int size) {
+  Canvas c(size, size, kNavy);
+  Bevel(c, c.Bounds(), Shade(kNavy, 4), kInk);
+  int margin = size / 16;
+  Emblem(c, {margin, margin, size - margin, size - margin});
+  return c;
+}
+
 void MenuBand(Canvas& c, const Fonts& fonts, int top, std::string_view label) {
   Rect strip{14, top + 2, 226, top + 19};
   FillRect(c, {strip.left + 2, strip.top + 2, strip.right + 2, strip.bottom + 1},

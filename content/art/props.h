@@ -20,6 +20,8 @@ void PaperSheet(Canvas& c, const Rect& r, Color paper);
 void RubberStamp(Canvas& c, const Fonts& fonts, const Rect& r, std::string_view text, Color ink);
 // The service emblem: a navy seal, brass ring and a white compass star.
 void Emblem(Canvas& c, const Rect& box);
+// The program icon: the emblem on a dark square, `size` × `size` (32 and 48).
+Canvas ProgramIcon(int size);
 // A menu line of the title screens: a paper strip with a tab marker and a label.
 void MenuBand(Canvas& c, const Fonts& fonts, int top, std::string_view label);
 // Light lines that stand for printed text, for newspapers and forms seen from afar.

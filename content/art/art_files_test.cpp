@@ -1,6 +1,6 @@
 // Checks the data folder the build wrote: every bitmap and sound the game asks for exists,
-// loads through SDL's loader (the one the game uses) and has the size its screen needs.
-#include <SDL.h>
+// loads through the game's own BMP loader and has the size its screen needs.
+#include <SDL.h>  // the sound back end loads wave files through SDL
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,20 +13,12 @@
 
 #include "content/art/catalogue.h"
 #include "content/art/file_formats.h"
+#include "platform/gfx/bmp_file.h"
 
 namespace morvane::art {
 namespace {
 
 const std::filesystem::path kData = MORVANE_TEST_DATA_DIR;
-
-struct SurfaceDeleter {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
-SurfacePtr LoadBmp(const std::filesystem::path& path) {
-  return SurfacePtr(SDL_LoadBMP(path.c_str()));
-}
 
 std::string ReadBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -84,15 +76,15 @@ std::vector<Expected> ExpectedPictures() {
 TEST(ArtFiles, EveryPictureLoadsAtItsSize) {
   for (const Expected& e : ExpectedPictures()) {
     SCOPED_TRACE(e.file);
-    SurfacePtr s = LoadBmp(kData / e.file);
-    ASSERT_NE(s, nullptr) << SDL_GetError();
+    std::optional<gfx::Bitmap> b = gfx::LoadBmpFile(kData / e.file);
+    ASSERT_TRUE(b.has_value());
     if (e.at_most) {
-      EXPECT_LE(s->w, e.width);
-      EXPECT_LE(s->h, e.height);
-      EXPECT_GE(s->w, e.width * 3 / 4);
+      EXPECT_LE(b->Width(), e.width);
+      EXPECT_LE(b->Height(), e.height);
+      EXPECT_GE(b->Width(), e.width * 3 / 4);
     } else {
-      EXPECT_EQ(s->w, e.width);
-      EXPECT_EQ(s->h, e.height);
+      EXPECT_EQ(b->Width(), e.width);
+      EXPECT_EQ(b->Height(), e.height);
     }
   }
 }
@@ -125,21 +117,16 @@ TEST(ArtFiles, PortraitsAndMapIconsAreAllDifferent) {
   }
 }
 
-Uint32 PixelAt(const SDL_Surface* s, int x, int y) {
-  SurfacePtr rgb(SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(s), SDL_PIXELFORMAT_RGB888, 0));
-  return static_cast<const Uint32*>(rgb->pixels)[y * rgb->pitch / 4 + x] & 0xFFFFFF;
-}
-
 TEST(ArtFiles, KeyedPicturesLetTheBackgroundThroughOnlyWhereMeant) {
-  SurfacePtr agent = LoadBmp(kData / "smallagent.bmp");
-  ASSERT_NE(agent, nullptr);
-  EXPECT_EQ(PixelAt(agent.get(), 0, 15), 0xFFFFFFu);  // beside the feet
-  EXPECT_NE(PixelAt(agent.get(), 5, 8), 0xFFFFFFu);   // the coat
+  std::optional<gfx::Bitmap> agent = gfx::LoadBmpFile(kData / "smallagent.bmp");
+  ASSERT_TRUE(agent.has_value());
+  EXPECT_EQ(agent->At(0, 15), gfx::kWhite);  // beside the feet
+  EXPECT_NE(agent->At(5, 8), gfx::kWhite);   // the coat
 
-  SurfacePtr warrant = LoadBmp(kData / "request.bmp");
-  ASSERT_NE(warrant, nullptr);
-  EXPECT_EQ(PixelAt(warrant.get(), 239, 120), 0xFFFFFFu);  // the blotter shows at the edge
-  EXPECT_NE(PixelAt(warrant.get(), 100, 200), 0xFFFFFFu);  // the role text lies on paper
+  std::optional<gfx::Bitmap> warrant = gfx::LoadBmpFile(kData / "request.bmp");
+  ASSERT_TRUE(warrant.has_value());
+  EXPECT_EQ(warrant->At(239, 120), gfx::kWhite);  // the blotter shows at the edge
+  EXPECT_NE(warrant->At(100, 200), gfx::kWhite);  // the role text lies on paper
 }
 
 TEST(BmpEncoding, RowsAreBottomUpBgrAndPaddedToFourBytes) {
@@ -154,12 +141,14 @@ TEST(BmpEncoding, RowsAreBottomUpBgrAndPaddedToFourBytes) {
   EXPECT_EQ(bytes.substr(54 + 9, 3), std::string(3, '\0'));  // padding
   EXPECT_EQ(bytes.substr(66, 3), "\x33\x22\x11");
 
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SurfacePtr s(SDL_LoadBMP_RW(rw, 1));
-  ASSERT_NE(s, nullptr);
-  EXPECT_EQ(PixelAt(s.get(), 0, 0), 0x112233u);
-  EXPECT_EQ(PixelAt(s.get(), 2, 1), 0xA0B0C0u);
-  EXPECT_EQ(PixelAt(s.get(), 1, 1), 0xFFFFFFu);
+  const std::filesystem::path file = std::filesystem::path(MORVANE_TEST_TMP_DIR) / "tiny.bmp";
+  std::filesystem::create_directories(file.parent_path());
+  ASSERT_TRUE(WriteFile(file, bytes));
+  std::optional<gfx::Bitmap> b = gfx::LoadBmpFile(file);
+  ASSERT_TRUE(b.has_value());
+  EXPECT_EQ(b->At(0, 0), 0x112233u);
+  EXPECT_EQ(b->At(2, 1), 0xA0B0C0u);
+  EXPECT_EQ(b->At(1, 1), gfx::kWhite);
 }
 
 TEST(ArtFiles, DrawingAgainGivesTheSameBytesAsTheBuiltFiles) {

@@ -1,8 +1,8 @@
 #include "content/art/file_formats.h"
 
-#include <zlib.h>
-
 #include <fstream>
+
+#include "platform/gfx/png_file.h"
 
 namespace morvane::art {
 namespace {
@@ -67,46 +67,11 @@ bool WriteFile(const std::filesystem::path& path, const std::string& bytes) {
 }
 
 bool WritePng(const std::filesystem::path& path, const Canvas& picture) {
-  // Rows with filter byte 0, deflated whole by zlib: simple and plenty for a contact sheet.
-  std::string raw;
-  raw.reserve(static_cast<std::size_t>(picture.Height()) * (picture.Width() * 3 + 1));
+  gfx::Bitmap bitmap(picture.Width(), picture.Height());
   for (int y = 0; y < picture.Height(); ++y) {
-    raw.push_back('\0');
-    for (int x = 0; x < picture.Width(); ++x) {
-      Color p = picture.At(x, y);
-      raw.push_back(static_cast<char>(p >> 16));
-      raw.push_back(static_cast<char>(p >> 8));
-      raw.push_back(static_cast<char>(p));
-    }
+    for (int x = 0; x < picture.Width(); ++x) bitmap.Set(x, y, picture.At(x, y));
   }
-  uLongf packed_size = compressBound(static_cast<uLong>(raw.size()));
-  std::string packed(packed_size, '\0');
-  if (compress(reinterpret_cast<Bytef*>(packed.data()), &packed_size,
-               reinterpret_cast<const Bytef*>(raw.data()),
-               static_cast<uLong>(raw.size())) != Z_OK) {
-    return false;
-  }
-  packed.resize(packed_size);
-
-  std::string out = "\x89PNG\r\n\x1a\n";
-  auto chunk = [&out](const char* type, const std::string& body) {
-    for (int i = 3; i >= 0; --i) out.push_back(static_cast<char>((body.size() >> (8 * i)) & 0xFF));
-    std::string typed = std::string(type, 4) + body;
-    out += typed;
-    uLong crc =
-        crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size()));
-    for (int i = 3; i >= 0; --i) out.push_back(static_cast<char>((crc >> (8 * i)) & 0xFF));
-  };
-  std::string header;
-  for (std::uint32_t v : {static_cast<std::uint32_t>(picture.Width()),
-                          static_cast<std::uint32_t>(picture.Height())}) {
-    for (int i = 3; i >= 0; --i) header.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-  }
-  header += std::string("\x08\x02\x00\x00\x00", 5);  // 8-bit RGB, no interlace
-  chunk("IHDR", header);
-  chunk("IDAT", packed);
-  chunk("IEND", "");
-  return WriteFile(path, out);
+  return gfx::WritePngFile(bitmap, path);
 }
 
 }  // namespace morvane::art

@@ -19,7 +19,7 @@ std::string EncodeWav(std::span<const std::int16_t> samples);
 // Writes the bytes, replacing the file; false on failure.
 bool WriteFile(const std::filesystem::path& path, const std::string& bytes);
 
-// An 8-bit RGB PNG, for the contact sheet only.
+// An 8-bit RGB PNG through the game's own screenshot writer, for the contact sheet.
 bool WritePng(const std::filesystem::path& path, const Canvas& picture);
 
 }  // namespace morvane::art

@@ -79,12 +79,29 @@ constexpr Block kGuide[] = {
     {Block::kText,
      "Tap the briefcase, then Save on the title page to keep the mission in a file. Load "
      "brings a saved mission back, and Continue mission returns to the desk."},
+    {Block::kHeading, "Surveillance levels"},
+    {Block::kText,
+     "The title of a suspect's file tells how closely the person is covered:\n"
+     "No agent: not under surveillance.\n"
+     "One agent: very light surveillance.\n"
+     "Two agents: moderate surveillance.\n"
+     "Three agents: heavy surveillance.\n"
+     "Four agents: very heavy surveillance.\n"
+     "Five agents: complete surveillance."},
+    {Block::kHeading, "Advice from the old hands"},
+    {Block::kText,
+     "Read the briefing first: it names the country and often the town in danger.\n\n"
+     "Spread your watchers early, then gather them on the people who keep turning up.\n\n"
+     "A call or a meeting between two suspects is worth more than any single report.\n\n"
+     "Research takes days. Start it on a suspect as soon as you have one.\n\n"
+     "Free agents do nothing. Keep all sixteen at work.\n\n"
+     "Do not arrest on a hunch: one wrong name and the attack comes at once."},
     {Block::kHeading, "Good hunting"},
     {Block::kText, "Tap anywhere to close this guide."},
 };
 
 void Heading(Canvas& c, const Fonts& fonts, int& y, const char* text) {
-  y += 10;
+  y += 16;
   fonts.Draw(c, kHeading, {kLeft, y}, text, kNavy);
   y += fonts.LineHeight(kHeading);
   Line(c, {kLeft, y}, {kRight, y}, kNavy);
@@ -196,7 +213,7 @@ Canvas Instructions(const ArtSources& sources, const std::vector<Picture>& pictu
         Heading(c, fonts, y, block.text);
         break;
       case Block::kText:
-        y = fonts.DrawWrapped(c, kBody, {kLeft, y, kRight, kHeight}, block.text, kInk) + 4;
+        y = fonts.DrawWrapped(c, kBody, {kLeft, y, kRight, kHeight}, block.text, kInk) + 8;
         break;
       case Block::kIconRow:
         IconRow(c, pictures, y);

@@ -8,12 +8,7 @@ namespace {
 
 class GenerationTest : public testing::ModelTest {
  protected:
-  GenerationTest() {
-    std::string names;
-    for (int i = 0; i < kPersonCount; ++i) names += "Name " + std::to_string(i) + "\n";
-    dir_.Write("name.txt", names);
-    game_.missionIndex = 0;
-  }
+  GenerationTest() { WriteNames(); }
 
   // The draws of a generation: the cell, then per person a location and six or seven trait
   // draws (all zero here), then the number of extra starting leads and their candidates, then

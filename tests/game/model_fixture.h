@@ -64,6 +64,22 @@ class ModelTest : public ::testing::Test {
   }
   std::int32_t DrawsTaken() const { return game_.random.cursor; }
 
+  // A table of varied values from 0 to 32767, the same for the same seed.
+  void VariedDraws(std::uint32_t seed) {
+    for (std::int32_t& value : game_.random.entries) {
+      seed = seed * 1103515245u + 12345u;
+      value = static_cast<std::int32_t>((seed >> 16) & 0x7FFF);
+    }
+    game_.random.cursor = 0;
+  }
+
+  // name.txt with "Name 0" to "Name 75".
+  void WriteNames() const {
+    std::string names;
+    for (int i = 0; i < kPersonCount; ++i) names += "Name " + std::to_string(i) + "\n";
+    dir_.Write("name.txt", names);
+  }
+
   const Event& LastEvent() const { return game_.log.events.back(); }
   Person& P(int i) { return game_.PersonAt(i); }
 

@@ -193,12 +193,12 @@ bool SaveMission(const GameState& game, FileChooser& chooser) {
   return path && SaveMissionTo(game, *path);
 }
 
-bool LoadMissionFrom(GameState& game, const std::filesystem::path& path) {
-  auto reader = TextReader::Open(path);
-  if (!reader) return false;
+namespace {
+
+bool LoadMissionFromReader(GameState& game, TextReader& reader) {
   std::u16string header;
-  if (!ReadSavedLine(*reader, header) || header != kSavedMissionHeader) return false;
-  auto saved = ReadSavedMission(*reader);
+  if (!ReadSavedLine(reader, header) || header != kSavedMissionHeader) return false;
+  auto saved = ReadSavedMission(reader);
   if (!saved) return false;
 
   // The mission is rebuilt twice, for the index in hand and then for the saved one, exactly as
@@ -216,6 +216,18 @@ bool LoadMissionFrom(GameState& game, const std::filesystem::path& path) {
   game.agents = saved->agents;
   game.log.events = std::move(saved->events);
   return true;
+}
+
+}  // namespace
+
+bool LoadMissionFrom(GameState& game, const std::filesystem::path& path) {
+  auto reader = TextReader::Open(path);
+  return reader && LoadMissionFromReader(game, *reader);
+}
+
+bool LoadMissionText(GameState& game, std::string_view bytes) {
+  TextReader reader = TextReader::FromBytes(bytes);
+  return LoadMissionFromReader(game, reader);
 }
 
 bool LoadMission(GameState& game, FileChooser& chooser) {

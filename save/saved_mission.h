@@ -27,6 +27,8 @@ bool LoadMission(GameState& game, FileChooser& chooser);
 // The same two without the dialog.
 bool SaveMissionTo(const GameState& game, const std::filesystem::path& path);
 bool LoadMissionFrom(GameState& game, const std::filesystem::path& path);
+// Loads a saved mission from the file's bytes.
+bool LoadMissionText(GameState& game, std::string_view bytes);
 
 // The saved file's text for the mission in hand.
 std::string SavedMissionText(const GameState& game);

@@ -232,7 +232,7 @@ TEST_F(SavedMissionTest, MalformedFilesAreRefusedAndChangeNothing) {
       {"event other person out of range", replaced(firstEvent + 5, "76")},
       {"event location out of range", replaced(firstEvent + 6, "6")},
       {"over-long event text", replaced(firstEvent + 7, std::string(300, 't'))},
-      {"binary garbage", std::string("12345\n\xff\xfe\x00\x01garbage\n", 20)},
+      {"binary garbage", std::string("12345\n\xff\xfe\x00\x01garbage\n", 18)},
   };
   for (std::size_t cut = 1; cut < lines.size(); cut += 37) {
     cases.push_back({"cut after line " + std::to_string(cut), Join(lines, cut)});

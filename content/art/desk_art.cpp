@@ -25,7 +25,7 @@ constexpr DeskSlot kSlots[] = {kGlobe, kAgent, kMemoTray, kDispatchTray, kNewDay
 
 // The desk calendar spreads a little wider than its icon, so long month names printed from
 // x = 142 still fall on paper.
-constexpr Rect kCalendar{140, 240, 190, 292};
+constexpr Rect kCalendar{137, 240, 190, 292};
 
 Rect InStrip(const Rect& r) {
   return r.Offset(0, -kDeskTop);

@@ -1,47 +1,34 @@
 #include "content/art/text.h"
 
-#include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <optional>
 #include <string>
-#include <vector>
 
 #include "base/utf.h"
 #include "content/art/draw.h"
+#include "platform/gfx/font_finder.h"
 
 namespace morvane::art {
 namespace {
 
-// Fontconfig patterns: "Arial" resolves to its metric-compatible face, as the game's text does.
-constexpr std::array<const char*, kTypefaceCount> kPatterns = {
-    "Arial:style=Regular",
-    "Arial:style=Bold",
-    "Liberation Serif:style=Regular",
-    "Liberation Serif:style=Bold",
-    "Liberation Mono:style=Regular",
-    "Liberation Mono:style=Bold",
+// The faces as the game's font finder resolves them: "Arial" becomes its metric-compatible
+// face, as the game's own text does.
+struct FaceName {
+  const char* family;
+  bool bold;
 };
+constexpr std::array<FaceName, kTypefaceCount> kFaces = {{
+    {"Arial", false},
+    {"Arial", true},
+    {"Liberation Serif", false},
+    {"Liberation Serif", true},
+    {"Liberation Mono", false},
+    {"Liberation Mono", true},
+}};
 
 constexpr int kSmoothFrom = 14;
-
-std::string FindFontFile(const char* pattern) {
-  std::string path;
-  FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(pattern));
-  if (pat == nullptr) return path;
-  FcConfigSubstitute(nullptr, pat, FcMatchPattern);
-  FcDefaultSubstitute(pat);
-  FcResult result;
-  if (FcPattern* match = FcFontMatch(nullptr, pat, &result)) {
-    FcChar8* file = nullptr;
-    if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
-      path = reinterpret_cast<const char*>(file);
-    }
-    FcPatternDestroy(match);
-  }
-  FcPatternDestroy(pat);
-  return path;
-}
 
 }  // namespace
 
@@ -59,8 +46,8 @@ struct Fonts::Library {
 Fonts::Fonts() : lib_(std::make_unique<Library>()) {
   if (FT_Init_FreeType(&lib_->ft) != 0) return;
   for (int i = 0; i < kTypefaceCount; ++i) {
-    std::string file = FindFontFile(kPatterns[i]);
-    if (file.empty() || FT_New_Face(lib_->ft, file.c_str(), 0, &lib_->faces[i]) != 0) {
+    std::optional<gfx::FontFile> file = gfx::FindFontFile(kFaces[i].family, kFaces[i].bold);
+    if (!file || FT_New_Face(lib_->ft, file->path.c_str(), file->index, &lib_->faces[i]) != 0) {
       lib_->faces[i] = nullptr;
     }
   }

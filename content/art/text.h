@@ -20,8 +20,8 @@ struct Font {
 
 enum class Align { kLeft, kCenter, kRight };
 
-// Text through FreeType, the faces found by fontconfig. Small sizes are rendered as crisp
-// one-bit glyphs; from 14 pixels up edges are smoothed against the colours already drawn.
+// Text through FreeType, the faces found by the game's font finder. Small sizes are rendered as
+// crisp one-bit glyphs; from 14 pixels up edges are smoothed against the colours already drawn.
 class Fonts {
  public:
   Fonts();

@@ -60,13 +60,13 @@ bool CompressionFits(const Info& info) {
 
 }  // namespace
 
-bool BmpHeaderIsConsistent(std::string_view b) {
+bool BmpHeaderIsConsistent(std::string_view b, std::uint64_t fileSize) {
   if (b.size() < kFileHeaderSize + 4 || b[0] != 'B' || b[1] != 'M') return false;
   std::uint64_t pixelsAt = Le(b, 10, 4);
   std::uint32_t infoSize = Le(b, 14, 4);
   if (!OneOf(infoSize, {kCoreHeaderSize, 40, 52, 56, 64, 108, 124})) return false;
   std::uint64_t headersEnd = kFileHeaderSize + infoSize;
-  if (headersEnd > b.size() || pixelsAt < headersEnd || pixelsAt > b.size()) return false;
+  if (headersEnd > b.size() || pixelsAt < headersEnd || pixelsAt > fileSize) return false;
 
   Info info = ReadInfo(b, infoSize);
   std::int64_t rows = info.height < 0 ? -info.height : info.height;
@@ -80,7 +80,7 @@ bool BmpHeaderIsConsistent(std::string_view b) {
   if (info.compression != kRle8 && info.compression != kRle4) {
     std::uint64_t rowBytes =
         (static_cast<std::uint64_t>(info.width) * info.bitsPerPixel + 31) / 32 * 4;
-    if (rowBytes * static_cast<std::uint64_t>(rows) > b.size() - pixelsAt) return false;
+    if (rowBytes * static_cast<std::uint64_t>(rows) > fileSize - pixelsAt) return false;
   }
   return true;
 }

@@ -71,6 +71,9 @@ bool BmpHeaderIsConsistent(std::string_view b, std::uint64_t fileSize) {
   Info info = ReadInfo(b, infoSize);
   std::int64_t rows = info.height < 0 ? -info.height : info.height;
   if (info.width <= 0 || rows == 0) return false;
+  if (static_cast<std::uint64_t>(info.width) * static_cast<std::uint64_t>(rows) > kBmpMaxPixels) {
+    return false;
+  }
   if (!OneOf(info.bitsPerPixel, {1, 4, 8, 16, 24, 32}) || !CompressionFits(info)) return false;
 
   std::uint64_t paletteEntries = info.coloursUsed;

@@ -1,0 +1,140 @@
+#include "platform/gfx/font.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_SYNTHESIS_H
+#include FT_TRUETYPE_TABLES_H
+
+#include <algorithm>
+
+#include "platform/gfx/font_finder.h"
+#include "platform/gfx/surface.h"
+
+namespace morvane::gfx {
+namespace {
+
+// The character height of a font asked for with height 0: 12 points at 96 pixels per inch.
+constexpr int kDefaultEmPixels = 16;
+// Sizes beyond this would only waste memory and time on glyphs no screen can show.
+constexpr int kMaxEmPixels = 2000;
+
+struct LibraryDeleter {
+  void operator()(FT_Library lib) const { FT_Done_FreeType(lib); }
+};
+
+FT_Library Library() {
+  static const std::unique_ptr<FT_LibraryRec_, LibraryDeleter> library = [] {
+    FT_Library lib = nullptr;
+    return std::unique_ptr<FT_LibraryRec_, LibraryDeleter>(FT_Init_FreeType(&lib) == 0 ? lib
+                                                                                       : nullptr);
+  }();
+  return library.get();
+}
+
+long long RoundDiv(long long num, long long den) {
+  return (num + den / 2) / den;
+}
+
+}  // namespace
+
+struct Font::Face {
+  FT_Face ft = nullptr;
+  bool embolden = false;
+  int em = 0;
+  int ascent = 0;
+  int descent = 0;
+  int averageWidth = 0;
+
+  ~Face() {
+    if (ft != nullptr) FT_Done_Face(ft);
+  }
+
+  // Loads the hinted glyph of `unit` into the face's slot; false if it has none.
+  bool LoadGlyph(char16_t unit) const {
+    FT_UInt index = FT_Get_Char_Index(ft, unit);
+    if (FT_Load_Glyph(ft, index, FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP) != 0) return false;
+    if (embolden) FT_GlyphSlot_Embolden(ft->glyph);
+    return true;
+  }
+
+  int Advance() const { return static_cast<int>((ft->glyph->advance.x + 32) >> 6); }
+
+  // The em size and the line metrics follow the face's Windows metrics (OS/2 table), which
+  // metric-compatible faces share with the faces they stand for.
+  void SetMetrics(int height) {
+    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(ft, FT_SFNT_OS2));
+    long long upm = ft->units_per_EM > 0 ? ft->units_per_EM : 2048;
+    long long winAscent = os2 != nullptr ? os2->usWinAscent : ft->ascender;
+    long long winDescent = os2 != nullptr ? os2->usWinDescent : -ft->descender;
+    long long cell = std::max(1LL, winAscent + winDescent);
+    long long size = height < 0   ? -static_cast<long long>(height)
+                     : height > 0 ? RoundDiv(height * upm, cell)
+                                  : kDefaultEmPixels;
+    em = static_cast<int>(std::clamp<long long>(size, 1, kMaxEmPixels));
+    ascent = static_cast<int>(RoundDiv(winAscent * em, upm));
+    descent = static_cast<int>(RoundDiv(winDescent * em, upm));
+    averageWidth =
+        static_cast<int>(os2 != nullptr ? RoundDiv(os2->xAvgCharWidth * em, upm) : em / 2);
+  }
+};
+
+std::optional<Font> Font::Create(const FontSpec& spec) {
+  bool bold = spec.weight >= 600;
+  std::optional<FontFile> file = FindFontFile(spec.face, bold);
+  FT_Library library = Library();
+  if (!file || library == nullptr) return std::nullopt;
+  auto face = std::make_unique<Face>();
+  if (FT_New_Face(library, file->path.c_str(), file->index, &face->ft) != 0) {
+    face->ft = nullptr;
+    return std::nullopt;
+  }
+  face->embolden = bold && !file->bold;
+  face->SetMetrics(spec.height);
+  if (FT_Set_Pixel_Sizes(face->ft, 0, face->em) != 0) return std::nullopt;
+  return Font(std::move(face));
+}
+
+Font::Font(std::unique_ptr<Face> face) : face_(std::move(face)) {}
+Font::Font(Font&&) noexcept = default;
+Font& Font::operator=(Font&&) noexcept = default;
+Font::~Font() = default;
+
+int Font::EmPixels() const {
+  return face_->em;
+}
+int Font::Ascent() const {
+  return face_->ascent;
+}
+int Font::Descent() const {
+  return face_->descent;
+}
+int Font::AverageCharWidth() const {
+  return face_->averageWidth;
+}
+
+int Font::TextWidth(std::u16string_view text) const {
+  int width = 0;
+  for (char16_t unit : text) {
+    if (face_->LoadGlyph(unit)) width += face_->Advance();
+  }
+  return width;
+}
+
+int Font::DrawLine(Surface& surface, Point at, std::u16string_view text, Color color) const {
+  int pen = at.x;
+  int baseline = at.y + face_->ascent;
+  for (char16_t unit : text) {
+    if (!face_->LoadGlyph(unit)) continue;
+    FT_GlyphSlot slot = face_->ft->glyph;
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) == 0 &&
+        slot->bitmap.pixel_mode == FT_PIXEL_MODE_GRAY && slot->bitmap.pitch > 0) {
+      surface.BlendMask(slot->bitmap.buffer, static_cast<int>(slot->bitmap.width),
+                        static_cast<int>(slot->bitmap.rows), slot->bitmap.pitch,
+                        {pen + slot->bitmap_left, baseline - slot->bitmap_top}, color);
+    }
+    pen += face_->Advance();
+  }
+  return pen;
+}
+
+}  // namespace morvane::gfx

@@ -1,0 +1,42 @@
+#include "platform/gfx/text.h"
+
+#include "platform/gfx/surface.h"
+#include "platform/gfx/text_wrap.h"
+
+namespace morvane::gfx {
+
+void DrawTextLine(Surface& surface, const Font& font, Point at, std::u16string_view text) {
+  if (text.empty()) return;
+  if (surface.Background() == TextBackground::kOpaque) {
+    surface.FillRect({at.x, at.y, at.x + font.TextWidth(text), at.y + font.LineHeight()},
+                     kTextBackgroundColor);
+  }
+  font.DrawLine(surface, at, text, kTextColor);
+}
+
+void DrawTextInBox(Surface& surface, const Font& font, const Rect& box, std::u16string_view text) {
+  if (box.Empty() || text.empty()) return;
+  Surface inside = surface.ClippedTo(box);
+  auto width = [&font](std::u16string_view s) { return font.TextWidth(s); };
+  int top = box.top;
+  for (std::u16string_view line : WrapLines(text, box.Width(), width)) {
+    if (top >= box.bottom) return;
+    DrawTextLine(inside, font, {box.left, top}, line);
+    top += font.LineHeight();
+  }
+}
+
+bool DrawTextLine(Surface& surface, const FontSpec& spec, Point at, std::u16string_view text) {
+  std::optional<Font> font = Font::Create(spec);
+  if (font) DrawTextLine(surface, *font, at, text);
+  return font.has_value();
+}
+
+bool DrawTextInBox(Surface& surface, const FontSpec& spec, const Rect& box,
+                   std::u16string_view text) {
+  std::optional<Font> font = Font::Create(spec);
+  if (font) DrawTextInBox(surface, *font, box, text);
+  return font.has_value();
+}
+
+}  // namespace morvane::gfx

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/gfx/font.h"
+#include "platform/gfx/geometry.h"
+
+namespace morvane::gfx {
+
+class Surface;
+
+// Every text is drawn in black; where the surface's text background is opaque, each line's
+// cell is filled with white first.
+constexpr Color kTextColor = kBlack;
+constexpr Color kTextBackgroundColor = kWhite;
+
+// One line of text with its top-left corner at `at`, clipped only by the surface.
+void DrawTextLine(Surface& surface, const Font& font, Point at, std::u16string_view text);
+
+// Text word-wrapped in `box`, left-aligned from the top, clipped to the box.
+void DrawTextInBox(Surface& surface, const Font& font, const Rect& box, std::u16string_view text);
+
+// The same with a font made for this one text; false (and nothing drawn) if no font could be
+// made. Usable on any surface, with or without a window.
+bool DrawTextLine(Surface& surface, const FontSpec& spec, Point at, std::u16string_view text);
+bool DrawTextInBox(Surface& surface, const FontSpec& spec, const Rect& box,
+                   std::u16string_view text);
+
+}  // namespace morvane::gfx

@@ -121,6 +121,18 @@ void RunPendingPaints(WindowSystem& system) {
   }
 }
 
+Hwnd FindShownControl(const WindowSystem& system, int id) {
+  std::vector<std::uint32_t> order;
+  CollectPaintOrder(system, system.modal ? system.modal : system.MainId(), order);
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    const WindowData* w = system.Find(*it);
+    if (w->parent != 0 && w->controlId == id &&
+        IsWindowVisible({const_cast<WindowSystem*>(&system), *it}))
+      return Hwnd{const_cast<WindowSystem*>(&system), *it};
+  }
+  return {};
+}
+
 Hwnd WindowFromPoint(const WindowSystem& system, Point screen) {
   // Depth first from the top of the stack; a window that lets taps through sends the search
   // on to whatever lies beneath it.

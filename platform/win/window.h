@@ -78,6 +78,10 @@ void RunPendingPaints(WindowSystem& system);
 // texts, pictures and group boxes let taps through to what lies beneath), or an empty handle.
 Hwnd WindowFromPoint(const WindowSystem& system, Point screen);
 
+// The topmost shown control with control id `id` (inside the modal dialog while one is open),
+// or an empty handle.
+Hwnd FindShownControl(const WindowSystem& system, int id);
+
 // While a window holds the stylus, moves and the lift go to it wherever they happen.
 void SetCapture(Hwnd window);
 void ReleaseCapture(WindowSystem& system);

@@ -4,6 +4,7 @@
 #include "platform/headless/demo/demo_screen.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/run_options.h"
+#include "platform/sdl/sdl_backend.h"
 
 int main(int argc, char** argv) {
   using namespace morvane;
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
   win::WindowSystem system;
   demo::BuildDemo(system, options->saveDir.value_or(std::filesystem::current_path()));
   if (options->script) return headless::RunHeadlessFile(system, *options->script, std::cerr);
-  std::cerr << "this build shows the demonstration only with --headless SCRIPT\n";
-  return 2;
+  return sdl::RunSdl(system,
+                     {.scale = options->scale, .record = options->record, .icon = std::nullopt},
+                     std::cerr);
 }

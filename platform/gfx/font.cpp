@@ -6,6 +6,7 @@
 #include FT_TRUETYPE_TABLES_H
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "platform/gfx/font_finder.h"
 #include "platform/gfx/surface.h"
@@ -44,6 +45,9 @@ struct Font::Face {
   int ascent = 0;
   int descent = 0;
   int averageWidth = 0;
+  // Loading a hinted glyph runs the font's hinting program; wrapping measures the same
+  // characters many times, so each advance is loaded once per font.
+  mutable std::unordered_map<char16_t, int> advances;
 
   ~Face() {
     if (ft != nullptr) FT_Done_Face(ft);
@@ -58,6 +62,12 @@ struct Font::Face {
   }
 
   int Advance() const { return static_cast<int>((ft->glyph->advance.x + 32) >> 6); }
+
+  int AdvanceOf(char16_t unit) const {
+    auto it = advances.find(unit);
+    if (it == advances.end()) it = advances.emplace(unit, LoadGlyph(unit) ? Advance() : 0).first;
+    return it->second;
+  }
 
   // The em size and the line metrics follow the face's Windows metrics (OS/2 table), which
   // metric-compatible faces share with the faces they stand for.
@@ -114,9 +124,7 @@ int Font::AverageCharWidth() const {
 
 int Font::TextWidth(std::u16string_view text) const {
   int width = 0;
-  for (char16_t unit : text) {
-    if (face_->LoadGlyph(unit)) width += face_->Advance();
-  }
+  for (char16_t unit : text) width += face_->AdvanceOf(unit);
   return width;
 }
 

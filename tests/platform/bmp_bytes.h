@@ -2,9 +2,9 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "base/text_file.h"
 #include "platform/gfx/bitmap.h"
 
 namespace morvane::gfx::testing {
@@ -33,9 +33,11 @@ inline std::string Bmp24(const Bitmap& b) {
   return out;
 }
 
+// Written whole under a temporary name, so that tests running side by side never read a
+// half-written file.
 inline void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
   std::filesystem::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << bytes;
+  WriteFileAtomically(path, bytes);
 }
 
 }  // namespace morvane::gfx::testing

@@ -1,0 +1,30 @@
+#include "game/event_log.h"
+
+#include <algorithm>
+
+namespace morvane {
+
+std::int32_t AppendEvent(EventLog& log, std::int32_t day, bool observed, std::int32_t kind,
+                         std::u16string_view text, std::int32_t actor, std::int32_t other,
+                         std::int32_t location) {
+  if (log.events.size() < EventLog::kCapacity) {
+    log.events.push_back(
+        {0, observed ? std::uint8_t{1} : std::uint8_t{0}, day, kind, actor, other, location, text});
+  }
+  return static_cast<std::int32_t>(log.events.size());
+}
+
+void ClearEvents(EventLog& log) { log.events.clear(); }
+
+namespace {
+bool HasUnread(const EventLog& log, bool memo) {
+  return std::any_of(log.events.begin(), log.events.end(), [memo](const Event& e) {
+    return !e.read && e.observed && IsMemoKind(e.kind) == memo;
+  });
+}
+}  // namespace
+
+bool HasUnreadMemo(const EventLog& log) { return HasUnread(log, true); }
+bool HasUnreadDispatch(const EventLog& log) { return HasUnread(log, false); }
+
+}  // namespace morvane

@@ -1,0 +1,28 @@
+#include "game/names.h"
+
+#include <string>
+
+#include "base/text_file.h"
+
+namespace morvane {
+
+bool LoadNames(NameList& list, const DataFolder& data) {
+  list.count = 0;
+  auto path = DataPath(data, u"name.txt");
+  if (!path) return false;
+  auto reader = TextReader::Open(*path);
+  if (!reader) return false;
+  std::u16string line;
+  while (list.count < NameList::kCapacity && ReadDataLine(*reader, 40, line)) {
+    list.names[list.count++].Assign(line);
+  }
+  return true;
+}
+
+bool GetName(const NameList& list, std::int32_t i, Text40& out) {
+  if (i < 0 || i >= list.count) return false;
+  out.Assign(list.names[i].View());
+  return true;
+}
+
+}  // namespace morvane

@@ -1,0 +1,147 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "base/fixed_text.h"
+#include "game/person_record.h"
+
+namespace morvane {
+
+struct GameState;
+
+// The Role code of each kind of person, as stored and saved.
+namespace role {
+constexpr std::int32_t kFinancier = 0;
+constexpr std::int32_t kOrdinary = 1;
+constexpr std::int32_t kAttacker = 2;
+constexpr std::int32_t kPlanner = 3;
+constexpr std::int32_t kSupplier = 4;
+}  // namespace role
+
+// What a person's agents do: watch, research, or both.
+enum ActivityMode : std::int32_t { kTracking = 0, kResearch = 1, kBoth = 2 };
+
+constexpr std::int32_t kPersonCount = 76;
+constexpr std::int32_t kTraitCount = 7;
+
+// One background fact about a person, and whether research has already reported it.
+struct Trait {
+  std::uint8_t value = 0;
+  std::uint8_t revealed = 0;
+};
+
+// A person of the mission. Ordinary persons are plain Person objects; the four members of the
+// cell derive from CellMember. Behaviour follows the kind, never the stored role.
+class Person {
+ public:
+  Person() = default;
+  virtual ~Person() = default;
+  Person(const Person&) = delete;
+  Person& operator=(const Person&) = delete;
+
+  // The day's action; an ordinary person follows the daily routine.
+  virtual void DailyAction(GameState& game);
+  // What the person's diggers may find out today; the same for every kind.
+  virtual void Research(GameState& game);
+  virtual void SaveRecord(RecordWriter& out) const;
+  // Reads the record written by SaveRecord. Returns false for a record that is cut short or
+  // holds a value out of range; the person is then half-read and must be discarded.
+  virtual bool LoadRecord(RecordReader& in);
+
+  void SetName(std::u16string_view text) { name.Assign(text); }
+  void SetPortrait(std::u16string_view text) { portrait.Assign(text); }
+  void SetMapIcon(std::u16string_view text) { mapIcon.Assign(text); }
+
+  // Trait n is 1 to 7. Setting a value makes the trait unrevealed again.
+  void SetTrait(int n, bool value) { traits[n - 1] = {value ? std::uint8_t{1} : std::uint8_t{0}, 0}; }
+  bool GetTrait(int n) const { return traits[n - 1].value != 0; }
+
+  std::int32_t id = 0;
+  std::int32_t role = role::kOrdinary;
+  std::int32_t location = 0;
+  std::int32_t activityMode = kTracking;
+  std::uint8_t seenToday = 0;
+  Text40 name;
+  Text40 portrait;
+  Text40 mapIcon;
+  std::array<Trait, kTraitCount> traits{};  // Trait1 first
+  std::int32_t callChance = 0;
+  std::int32_t meetingChance = 0;
+  std::int32_t locationLeadChance = 0;
+
+ protected:
+  explicit Person(std::int32_t roleCode) : role(roleCode) {}
+};
+
+// What the four members of the cell share: activation by the previous member of the chain, and
+// a counter of days.
+class CellMember : public Person {
+ public:
+  std::uint8_t activated = 0;
+  std::int32_t dayCounter = 0;
+  std::uint8_t contact = 0;
+
+ protected:
+  using Person::Person;
+  void SaveCellRecord(RecordWriter& out) const;
+  bool LoadCellRecord(RecordReader& in);
+  // A day on which the member is not yet active: count it, live the routine, research again.
+  void IdleDay(GameState& game);
+};
+
+class Planner : public CellMember {
+ public:
+  Planner() : CellMember(role::kPlanner) {}
+  void DailyAction(GameState& game) override;
+  void SaveRecord(RecordWriter& out) const override;
+  bool LoadRecord(RecordReader& in) override;
+
+  std::uint8_t secondContact = 0;
+  std::uint8_t thirdContact = 0;
+};
+
+class Financier : public CellMember {
+ public:
+  Financier() : CellMember(role::kFinancier) {}
+  void DailyAction(GameState& game) override;
+  void SaveRecord(RecordWriter& out) const override;
+  bool LoadRecord(RecordReader& in) override;
+
+  std::uint8_t secondContact = 0;
+};
+
+class Supplier : public CellMember {
+ public:
+  Supplier() : CellMember(role::kSupplier) {}
+  void DailyAction(GameState& game) override;
+  void SaveRecord(RecordWriter& out) const override;
+  bool LoadRecord(RecordReader& in) override;
+
+  std::uint8_t secondContact = 0;
+};
+
+class Attacker : public CellMember {
+ public:
+  Attacker() : CellMember(role::kAttacker) {}
+  void DailyAction(GameState& game) override;
+  void SaveRecord(RecordWriter& out) const override;
+  bool LoadRecord(RecordReader& in) override;
+
+  std::int32_t targetLocation = 0;
+  std::int32_t targetLandmark = 0;
+};
+
+using PersonTable = std::array<std::unique_ptr<Person>, kPersonCount>;
+
+// The four members of the current mission's cell, pointing into the person table.
+struct Cell {
+  Planner* planner = nullptr;
+  Financier* financier = nullptr;
+  Supplier* supplier = nullptr;
+  Attacker* attacker = nullptr;
+};
+
+}  // namespace morvane

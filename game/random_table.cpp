@@ -1,0 +1,39 @@
+#include "game/random_table.h"
+
+#include <string>
+
+#include "base/int_parse.h"
+#include "base/text_file.h"
+
+namespace morvane {
+
+bool LoadRandomTable(RandomTable& table, const DataFolder& data) {
+  auto path = DataPath(data, u"rand.txt");
+  if (!path) return false;
+  auto reader = TextReader::Open(*path);
+  if (!reader) return false;
+  std::u16string line;
+  std::int32_t next = 0;
+  while (next < RandomTable::kSize && ReadDataLine(*reader, 40, line)) {
+    table.entries[next++] = ParseLeadingInt(line);
+  }
+  return true;
+}
+
+std::int32_t FirstNegativeEntry(const RandomTable& table) {
+  for (std::int32_t i = 0; i < RandomTable::kSize; ++i) {
+    if (table.entries[i] < 0) return i;
+  }
+  return -1;
+}
+
+std::int32_t Draw(RandomTable& table, std::int32_t n) {
+  if (table.cursor >= RandomTable::kSize || table.cursor < 0) table.cursor = 0;
+  std::int32_t value = table.entries[table.cursor++];
+  // Callers never pass a divisor below 1; should one slip through, the draw is still taken.
+  return n > 0 ? value % n : 0;
+}
+
+void SetCursor(RandomTable& table, std::int32_t cursor) { table.cursor = cursor; }
+
+}  // namespace morvane

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "base/text_file.h"
+#include "game/game_state.h"
+#include "save/file_chooser.h"
+
+namespace morvane {
+
+// The first line of every saved mission.
+inline constexpr std::u16string_view kSavedMissionHeader = u"12345";
+
+// Writes the mission in hand to a file the player chooses. An existing file of that name is
+// replaced only once the new one is completely written. Returns true when the file was
+// written; a cancelled choice or a failed write changes nothing.
+bool SaveMission(const GameState& game, FileChooser& chooser);
+
+// Loads a mission the player chooses, in place of the one in hand. Returns true when a file was
+// loaded; false when the choice was cancelled or the file is not a complete, sound saved
+// mission, in which case nothing has changed. The caller starts play on success.
+bool LoadMission(GameState& game, FileChooser& chooser);
+
+// The same two without the dialog.
+bool SaveMissionTo(const GameState& game, const std::filesystem::path& path);
+bool LoadMissionFrom(GameState& game, const std::filesystem::path& path);
+// Loads a saved mission from the file's bytes.
+bool LoadMissionText(GameState& game, std::string_view bytes);
+
+// The saved file's text for the mission in hand.
+std::string SavedMissionText(const GameState& game);
+
+// Reads the next line of a saved file with "~" and "^" standing for a line feed and a carriage
+// return. Returns false at the end of the file.
+bool ReadSavedLine(TextReader& reader, std::u16string& out);
+// The next line's leading integer; nothing at the end of the file.
+std::optional<std::int32_t> ReadSavedInt(TextReader& reader);
+
+}  // namespace morvane

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "game/mission_generation.h"
+#include "tests/game/model_fixture.h"
+
+namespace morvane {
+namespace {
+
+class GenerationTest : public testing::ModelTest {
+ protected:
+  GenerationTest() { WriteNames(); }
+
+  // The draws of a generation: the cell, then per person a location and six or seven trait
+  // draws (all zero here), then the number of extra starting leads and their candidates, then
+  // per lead a landmark and a template draw (zero).
+  void GenerationDraws(std::int32_t a, std::int32_t p, std::int32_t f, std::int32_t s,
+                       std::int32_t n, std::initializer_list<std::int32_t> candidates) {
+    Draws({a, p, f, s});
+    std::int32_t next = 4 + kPersonCount + 72 * 6 + 4 * 7;
+    game_.random.entries[next++] = n;
+    for (std::int32_t c : candidates) game_.random.entries[next++] = c;
+  }
+
+  std::vector<std::int32_t> StartingLeadActors() const {
+    std::vector<std::int32_t> actors;
+    for (const Event& e : game_.log.events) {
+      if (e.kind == kStartingLead) actors.push_back(e.actor);
+    }
+    return actors;
+  }
+};
+
+TEST_F(GenerationTest, BuildsTheCellAndEveryPerson) {
+  GenerationDraws(10, 10, 20, 30, 0, {});  // the planner's first draw repeats the attacker's
+  game_.random.entries[1] = 10;
+  game_.random.entries[2] = 11;
+  game_.random.entries[3] = 12;
+  game_.random.entries[4] = 13;
+  ASSERT_TRUE(GenerateMission(game_));
+  EXPECT_EQ(game_.cell.attacker->id, 10);
+  EXPECT_EQ(game_.cell.planner->id, 11);
+  EXPECT_EQ(game_.cell.financier->id, 12);
+  EXPECT_EQ(game_.cell.supplier->id, 13);
+  EXPECT_EQ(game_.cell.attacker->targetLocation, 3);
+  EXPECT_EQ(game_.cell.attacker->targetLandmark, 2);
+  EXPECT_EQ(game_.day, 1);
+  EXPECT_EQ(game_.phase, GamePhase::kTitle);
+  EXPECT_EQ(game_.countryIndex, 0);
+
+  const Person& p0 = P(0);
+  EXPECT_EQ(p0.name, u"Name 0");
+  EXPECT_EQ(p0.portrait, u"a_1.bmp");
+  EXPECT_EQ(p0.mapIcon, u"b_1.bmp");
+  EXPECT_EQ(P(75).portrait, u"a_76.bmp");
+  EXPECT_EQ(p0.location, 1);
+  EXPECT_EQ(p0.role, role::kOrdinary);
+  EXPECT_EQ(P(12).role, role::kFinancier);
+  // Zero draws make every trait with a threshold true; ordinary persons never get Trait3.
+  EXPECT_FALSE(p0.GetTrait(3));
+  EXPECT_TRUE(p0.GetTrait(5));
+  EXPECT_TRUE(P(11).GetTrait(3));
+}
+
+TEST_F(GenerationTest, OnlyThePlannerWhenNoExtraLeads) {
+  GenerationDraws(1, 2, 3, 4, 0, {});
+  ASSERT_TRUE(GenerateMission(game_));
+  ASSERT_EQ(game_.log.events.size(), 2u);
+  EXPECT_EQ(game_.log.events[0].kind, kMemoText);
+  EXPECT_EQ(game_.log.events[0].text, kMissions[0].briefing);
+  EXPECT_EQ(game_.log.events[0].actor, -1);
+  EXPECT_EQ(StartingLeadActors(), (std::vector<std::int32_t>{2}));
+  EXPECT_EQ(game_.log.events[1].text, u"start L1-0");
+  EXPECT_EQ(game_.agents[0].person, 2);
+  EXPECT_EQ(game_.agents[0].state, kWatcher);
+  EXPECT_EQ(CountFreeAgents(game_.agents), 15);
+  EXPECT_EQ(P(2).seenToday, 1);
+}
+
+TEST_F(GenerationTest, StartingLeadsGoByDescendingIndex) {
+  struct Case {
+    std::int32_t n;
+    std::initializer_list<std::int32_t> candidates;
+    std::vector<std::int32_t> order;
+  } cases[] = {
+      {2, {12, 40}, {63, 40, 12}},
+      {2, {63, 5}, {63, 5}},      // the planner's own draw is dropped
+      {2, {70, 70}, {70, 70, 63}},  // drawn twice, served twice
+  };
+  for (const auto& c : cases) {
+    GenerationDraws(1, 63, 3, 4, c.n, c.candidates);
+    ASSERT_TRUE(GenerateMission(game_));
+    EXPECT_EQ(StartingLeadActors(), c.order);
+    for (std::size_t i = 0; i < c.order.size(); ++i) {
+      EXPECT_EQ(game_.agents[i].person, c.order[i]);
+      EXPECT_EQ(game_.agents[i].state, kWatcher);
+    }
+  }
+}
+
+TEST_F(GenerationTest, MissingNamesChangeNothing) {
+  GenerationDraws(1, 2, 3, 4, 0, {});
+  ASSERT_TRUE(GenerateMission(game_));
+  std::filesystem::remove(dir_.Dir() / "name.txt");
+  game_.random.cursor = 0;
+  game_.day = 9;
+  EXPECT_FALSE(GenerateMission(game_));
+  EXPECT_EQ(game_.day, 9);
+  EXPECT_EQ(game_.random.cursor, 0);
+  EXPECT_EQ(game_.cell.planner->id, 2);
+  EXPECT_EQ(game_.log.events.size(), 2u);
+}
+
+TEST_F(GenerationTest, TearDownEmptiesTheMission) {
+  GenerationDraws(1, 2, 3, 4, 0, {});
+  ASSERT_TRUE(GenerateMission(game_));
+  TearDownMission(game_);
+  EXPECT_EQ(game_.day, 0);
+  EXPECT_TRUE(game_.log.events.empty());
+  EXPECT_EQ(CountFreeAgents(game_.agents), 16);
+  EXPECT_EQ(game_.persons[0], nullptr);
+}
+
+}  // namespace
+}  // namespace morvane

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/os/instance_lock.h"
+#include "platform/os/program_path.h"
+
+namespace morvane::os {
+namespace {
+
+TEST(ProgramPath, IsThisProgramsFile) {
+  EXPECT_EQ(ProgramPath().filename(), "platform_tests");
+  EXPECT_TRUE(ProgramPath().is_absolute());
+}
+
+// Each test gets a runtime folder of its own, so parallel runs never share a lock.
+class InstanceLockTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::path(MORVANE_TEST_TMP_DIR) / "lock" /
+           ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::filesystem::create_directories(dir_);
+    setenv("XDG_RUNTIME_DIR", dir_.c_str(), 1);
+  }
+  void TearDown() override { unsetenv("XDG_RUNTIME_DIR"); }
+  std::filesystem::path dir_;
+};
+
+TEST_F(InstanceLockTest, OnlyOneHolderAtATime) {
+  {
+    std::optional<InstanceLock> first = InstanceLock::Acquire("Zelvik");
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->Held());
+    EXPECT_EQ(LockFilePath("Zelvik"), dir_ / "Zelvik.lock");
+    EXPECT_FALSE(InstanceLock::Acquire("Zelvik"));
+    EXPECT_TRUE(InstanceLock::Acquire("Other"));
+  }
+  EXPECT_TRUE(InstanceLock::Acquire("Zelvik"));
+}
+
+TEST_F(InstanceLockTest, SecondCopyAsksTheFirstToRaiseItsWindow) {
+  EXPECT_FALSE(AskRunningCopyToRaise("Zelvik", "Morvane"));
+  std::optional<InstanceLock> first = InstanceLock::Acquire("Zelvik");
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->TakeRaiseRequest(), std::nullopt);
+  ASSERT_TRUE(AskRunningCopyToRaise("Zelvik", "Morvane"));
+  EXPECT_EQ(first->TakeRaiseRequest(), "Morvane");
+  EXPECT_EQ(first->TakeRaiseRequest(), std::nullopt);
+}
+
+TEST_F(InstanceLockTest, UnusableFolderStillLetsTheGameRun) {
+  setenv("XDG_RUNTIME_DIR", (dir_ / "no_such_folder").c_str(), 1);
+  std::optional<InstanceLock> lock = InstanceLock::Acquire("Zelvik");
+  ASSERT_TRUE(lock);
+  EXPECT_FALSE(lock->Held());
+  EXPECT_EQ(lock->TakeRaiseRequest(), std::nullopt);
+}
+
+TEST_F(InstanceLockTest, WithoutRuntimeFolderTheLockIsPerUserInTheTemporaryFolder) {
+  unsetenv("XDG_RUNTIME_DIR");
+  std::string name = LockFilePath("Zelvik").filename().string();
+  EXPECT_EQ(name, "Zelvik-" + std::to_string(getuid()) + ".lock");
+}
+
+}  // namespace
+}  // namespace morvane::os

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "platform/sound/recording_sound_player.h"
+#include "platform/sound/sdl_sound_player.h"
+
+namespace morvane::sound {
+namespace {
+
+const std::filesystem::path kTmp = std::filesystem::path(MORVANE_TEST_TMP_DIR) / "sound";
+
+void PutLe(std::string& out, std::uint32_t v, int bytes) {
+  for (int i = 0; i < bytes; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+// A mono 16-bit 22050 Hz wave file of `samples` samples of a square wave.
+std::filesystem::path WriteWave(const std::string& name, std::uint32_t samples) {
+  std::string data;
+  for (std::uint32_t i = 0; i < samples; ++i) PutLe(data, (i / 50) % 2 ? 8000 : 0xE0C0, 2);
+  std::string file = "RIFF";
+  PutLe(file, 36 + static_cast<std::uint32_t>(data.size()), 4);
+  file += "WAVEfmt ";
+  PutLe(file, 16, 4);
+  PutLe(file, 1, 2);  // PCM
+  PutLe(file, 1, 2);  // mono
+  PutLe(file, 22050, 4);
+  PutLe(file, 22050 * 2, 4);
+  PutLe(file, 2, 2);
+  PutLe(file, 16, 2);
+  file += "data";
+  PutLe(file, static_cast<std::uint32_t>(data.size()), 4);
+  std::filesystem::create_directories(kTmp);
+  std::ofstream(kTmp / name, std::ios::binary) << file + data;
+  return kTmp / name;
+}
+
+TEST(RecordingSoundPlayer, RemembersEachRequestInOrder) {
+  RecordingSoundPlayer player;
+  player.PlayAsync("/data/click.wav");
+  player.PlayAsync("/data/missing.wav");
+  player.PlayAsync("/data/click.wav");
+  EXPECT_EQ(player.Played(), (std::vector<std::string>{"click.wav", "missing.wav", "click.wav"}));
+}
+
+// SDL's dummy driver stands in for a sound card: it takes the queue at the playing rate.
+class SdlSoundPlayerTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { setenv("SDL_AUDIODRIVER", "dummy", 1); }
+};
+
+TEST_F(SdlSoundPlayerTest, ANewSoundReplacesTheOnePlaying) {
+  SdlSoundPlayer player;
+  ASSERT_TRUE(player.HasDevice());
+  player.PlayAsync(WriteWave("long.wav", 22050 * 20));
+  std::uint32_t longQueued = player.QueuedBytes();
+  EXPECT_GT(longQueued, 0u);
+  player.PlayAsync(WriteWave("short.wav", 2205));
+  EXPECT_GT(player.QueuedBytes(), 0u);
+  EXPECT_LT(player.QueuedBytes(), longQueued / 50);
+}
+
+TEST_F(SdlSoundPlayerTest, MissingOrBrokenFilesPlayNothing) {
+  SdlSoundPlayer player;
+  ASSERT_TRUE(player.HasDevice());
+  std::filesystem::create_directories(kTmp);
+  std::ofstream(kTmp / "broken.wav", std::ios::binary) << "RIFF\x10\0\0\0WAVEfmt ";
+  for (const char* name : {"no_such.wav", "broken.wav"}) {
+    player.PlayAsync(WriteWave("before.wav", 22050 * 20));
+    player.PlayAsync(kTmp / name);
+    EXPECT_EQ(player.QueuedBytes(), 0u) << name;
+  }
+}
+
+}  // namespace
+}  // namespace morvane::sound

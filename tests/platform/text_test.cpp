@@ -1,0 +1,136 @@
+#include "platform/gfx/text.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/gfx/font_finder.h"
+#include "platform/gfx/surface.h"
+
+namespace morvane::gfx {
+namespace {
+
+// The rows of `b` that hold any pixel other than white.
+Rect InkBounds(const Bitmap& b) {
+  Rect ink{b.Width(), b.Height(), 0, 0};
+  for (int y = 0; y < b.Height(); ++y) {
+    for (int x = 0; x < b.Width(); ++x) {
+      if (b.At(x, y) != kWhite)
+        ink = {std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x + 1),
+               std::max(ink.bottom, y + 1)};
+    }
+  }
+  return ink;
+}
+
+int DarkPixels(const Bitmap& b) {
+  int n = 0;
+  for (int y = 0; y < b.Height(); ++y) {
+    for (int x = 0; x < b.Width(); ++x) n += (b.At(x, y) & 0xFF) < 128;
+  }
+  return n;
+}
+
+TEST(FontFinder, FacesResolveToTheirStandIns) {
+  std::optional<FontFile> arial = FindFontFile("Arial", false);
+  ASSERT_TRUE(arial);
+  EXPECT_EQ(arial->path.filename(), "LiberationSans-Regular.ttf");
+  std::optional<FontFile> arialBold = FindFontFile("Arial", true);
+  ASSERT_TRUE(arialBold);
+  EXPECT_EQ(arialBold->path.filename(), "LiberationSans-Bold.ttf");
+  EXPECT_TRUE(arialBold->bold);
+  std::optional<FontFile> tahoma = FindFontFile("Tahoma", false);
+  ASSERT_TRUE(tahoma);
+  EXPECT_EQ(tahoma->path.filename(), "tahoma.ttf");
+  EXPECT_TRUE(FindFontFile("No Such Face At All", false));
+}
+
+TEST(Font, HeightsFollowTheDescription) {
+  EXPECT_EQ(FontHeightForPoints(7, kPixelsPerInch), -9);
+  EXPECT_EQ(FontHeightForPoints(8, kPixelsPerInch), -10);
+  EXPECT_EQ(FontHeightForPoints(10, kPixelsPerInch), -13);
+  std::optional<Font> character = Font::Create({"Arial", -10, 0});
+  ASSERT_TRUE(character);
+  EXPECT_EQ(character->EmPixels(), 10);
+  // A positive height is the whole cell, so the character is smaller.
+  std::optional<Font> cell = Font::Create({"Arial", 10, 0});
+  ASSERT_TRUE(cell);
+  EXPECT_EQ(cell->LineHeight(), 10);
+  EXPECT_LT(cell->EmPixels(), 10);
+  // Extreme heights are held to a sane size rather than overflowing.
+  EXPECT_TRUE(Font::Create({"Arial", std::numeric_limits<int>::min(), 0}));
+}
+
+TEST(Text, LineStartsAtItsTopLeftCornerInBlack) {
+  Bitmap b(100, 30);
+  Surface s(b);
+  s.SetBackground(TextBackground::kTransparent);
+  ASSERT_TRUE(DrawTextLine(s, FontSpec{"Arial", -10, 0}, {5, 7}, u"Hello"));
+  Rect ink = InkBounds(b);
+  EXPECT_GE(ink.left, 5);
+  EXPECT_LE(ink.left, 7);
+  EXPECT_GE(ink.top, 7);
+  EXPECT_LE(ink.bottom, 7 + 12);
+  EXPECT_GT(DarkPixels(b), 10);
+}
+
+TEST(Text, SameTextSamePixelsAndBoldIsHeavier) {
+  auto draw = [](int weight) {
+    Bitmap b(120, 20);
+    Surface s(b);
+    DrawTextLine(s, FontSpec{"Arial", -10, weight}, {0, 0}, u"Agent Morvane 1998");
+    return b;
+  };
+  EXPECT_EQ(draw(0), draw(0));
+  EXPECT_GT(DarkPixels(draw(kBoldWeight)), DarkPixels(draw(0)));
+}
+
+TEST(Text, OpaqueBackgroundFillsTheCellsTransparentLeavesThem) {
+  const Color grey = Rgb(100, 100, 100);
+  for (TextBackground mode : {TextBackground::kOpaque, TextBackground::kTransparent}) {
+    Bitmap b(100, 40, grey);
+    Surface s(b);
+    s.SetBackground(mode);
+    DrawTextInBox(s, FontSpec{"Arial", -10, 0}, {0, 0, 100, 40}, u"Memo");
+    EXPECT_EQ(b.At(1, 1) == kWhite, mode == TextBackground::kOpaque);
+    EXPECT_EQ(b.At(90, 1), grey);
+  }
+}
+
+TEST(Text, WrappedParagraphIsCutAtTheBox) {
+  Bitmap b(240, 240);
+  Surface s(b);
+  const Rect box{10, 20, 110, 50};
+  DrawTextInBox(s, FontSpec{"Arial", -10, 0}, box,
+                u"A long report from the field office that runs well past the small box it "
+                u"is given, line after line after line.");
+  Rect ink = InkBounds(b);
+  EXPECT_GE(ink.left, box.left);
+  EXPECT_GE(ink.top, box.top);
+  EXPECT_LE(ink.right, box.right);
+  EXPECT_EQ(ink.bottom, box.bottom);  // the third line is cut through
+}
+
+TEST(Text, CrLfStartsANewLine) {
+  auto lines = [](std::u16string_view text) {
+    Bitmap b(200, 60);
+    Surface s(b);
+    DrawTextInBox(s, FontSpec{"Arial", -10, 0}, {0, 0, 200, 60}, text);
+    return InkBounds(b);
+  };
+  Rect one = lines(u"Paris");
+  Rect two = lines(u"Paris\r\nParis");
+  EXPECT_EQ(two.right, one.right);
+  EXPECT_GT(two.bottom, one.bottom + 8);
+}
+
+TEST(Text, EmptyBoxOrTextDrawsNothing) {
+  Bitmap b(50, 50, Rgb(1, 2, 3));
+  const Bitmap before = b;
+  Surface s(b);
+  DrawTextInBox(s, FontSpec{"Arial", -10, 0}, {0, 0, 0, 0}, u"Nothing shows");
+  DrawTextInBox(s, FontSpec{"Arial", -10, 0}, {0, 0, 50, 50}, u"");
+  DrawTextLine(s, FontSpec{"Arial", -10, 0}, {0, 0}, u"");
+  EXPECT_EQ(b, before);
+}
+
+}  // namespace
+}  // namespace morvane::gfx

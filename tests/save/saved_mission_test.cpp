@@ -1,0 +1,260 @@
+#include "save/saved_mission.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
+#include "base/utf.h"
+#include "game/daily_routine.h"
+#include "game/mission_generation.h"
+#include "tests/game/model_fixture.h"
+
+namespace morvane {
+namespace {
+
+// Answers every dialog with one path, or cancels.
+class FakeChooser : public FileChooser {
+ public:
+  explicit FakeChooser(std::optional<std::filesystem::path> answer) : answer_(std::move(answer)) {}
+  std::optional<std::filesystem::path> ChooseFileToSave(const FileFilter& filter) override {
+    EXPECT_EQ(filter.pattern, u"*.VQM");
+    return answer_;
+  }
+  std::optional<std::filesystem::path> ChooseFileToOpen(const FileFilter& filter) override {
+    EXPECT_EQ(filter.description, u"VQM");
+    return answer_;
+  }
+
+ private:
+  std::optional<std::filesystem::path> answer_;
+};
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::string Join(const std::vector<std::string>& lines, std::size_t count) {
+  std::string text;
+  for (std::size_t i = 0; i < count && i < lines.size(); ++i) text += lines[i] + "\n";
+  return text;
+}
+
+class SavedMissionTest : public testing::ModelTest {
+ protected:
+  SavedMissionTest() {
+    WriteNames();
+    VariedDraws(7);
+  }
+
+  // Mission `index` started from the table's cursor and played for `days` days, with a few
+  // agents put to work by the player.
+  void Play(std::int32_t index, int days) {
+    game_.missionIndex = index;
+    ASSERT_TRUE(GenerateMission(game_));
+    game_.phase = GamePhase::kPlaying;
+    AssignDiggers(game_.agents, P(30), 2);
+    Redistribute(game_.agents, P(30), kBoth);
+    for (int d = 0; d < days && DayStep(game_); ++d) {
+    }
+  }
+
+  std::filesystem::path SavePath(std::string_view name) const { return dir_.Dir() / name; }
+
+  // Writes `text` as a saved file and loads it; the game must be untouched when it is refused.
+  bool LoadText(const std::string& text) {
+    auto path = SavePath("case.VQM");
+    std::ofstream(path, std::ios::binary) << text;
+    return LoadMissionFrom(game_, path);
+  }
+};
+
+TEST_F(SavedMissionTest, RoundTripGivesBackEverythingAndTheSameFile) {
+  Play(0, 12);
+  game_.log.events[0].read = 1;
+  auto path = SavePath("round.VQM");
+  FakeChooser chooser(path);
+  ASSERT_TRUE(SaveMission(game_, chooser));
+  std::string saved = ReadFile(path);
+  EXPECT_EQ(saved, SavedMissionText(game_));
+
+  std::vector<Event> events = game_.log.events;
+  AgentPool agents = game_.agents;
+  std::int32_t day = game_.day;
+  std::array<std::int32_t, 4> cell = {game_.cell.planner->id, game_.cell.financier->id,
+                                      game_.cell.supplier->id, game_.cell.attacker->id};
+
+  VariedDraws(99);
+  ASSERT_TRUE(LoadMission(game_, chooser));
+  EXPECT_EQ(game_.day, day);
+  EXPECT_EQ(game_.agents, agents);
+  EXPECT_EQ((std::array{game_.cell.planner->id, game_.cell.financier->id, game_.cell.supplier->id,
+                        game_.cell.attacker->id}),
+            cell);
+  ASSERT_EQ(game_.log.events.size(), events.size());
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    const Event& a = game_.log.events[i];
+    const Event& b = events[i];
+    EXPECT_TRUE(a.read == b.read && a.observed == b.observed && a.day == b.day &&
+                a.kind == b.kind && a.actor == b.actor && a.other == b.other &&
+                a.location == b.location && a.text == b.text)
+        << "event " << i;
+  }
+  EXPECT_EQ(SavedMissionText(game_), saved);  // persons included, field by field
+  EXPECT_EQ(game_.cell.attacker->role, role::kAttacker);
+}
+
+TEST_F(SavedMissionTest, BriefingLineBreaksAreEscapedAndRestored) {
+  Play(10, 0);
+  std::string text = SavedMissionText(game_);
+  EXPECT_NE(text.find("That's all he knew.^~^~  Find out"), std::string::npos);
+  ASSERT_TRUE(LoadText(text));
+  EXPECT_EQ(game_.log.events[0].text, kMissions[10].briefing);
+}
+
+TEST_F(SavedMissionTest, LoadTakesTheSavedMissionAndItsCountry) {
+  Play(5, 8);
+  ASSERT_EQ(game_.day, 9);
+  std::string text = SavedMissionText(game_);
+  Play(2, 1);
+  ASSERT_TRUE(LoadText(text));
+  EXPECT_EQ(game_.missionIndex, 5);
+  EXPECT_EQ(game_.countryIndex, kMissions[5].country);
+  EXPECT_EQ(game_.day, 9);
+}
+
+TEST_F(SavedMissionTest, HeaderIdsChooseEachRecordsLayout) {
+  // A mission whose cell is persons 40 to 43.
+  Play(0, 0);
+  for (int i = 0; i < kPersonCount; ++i) Replace<Person>(i);
+  MakeCell(40, 41, 42, 43);
+  std::vector<std::string> custom = Lines(SavedMissionText(game_));
+  EXPECT_EQ(custom[1], "40");
+  // 8 header lines, 40 ordinary records of 25, then the planner's 30 lines.
+  EXPECT_EQ(custom[8 + 40 * 25], "3");   // its role line
+  EXPECT_EQ(custom[8 + 40 * 25 + 30], "0");  // the financier's role line follows
+  ASSERT_TRUE(LoadText(Join(custom, custom.size())));
+  EXPECT_EQ(game_.cell.planner->id, 40);
+  EXPECT_EQ(dynamic_cast<Planner*>(&P(40)), game_.cell.planner);
+}
+
+TEST_F(SavedMissionTest, EmptyEventLogAndOddEscapes) {
+  Play(0, 0);
+  ClearEvents(game_.log);
+  AppendEvent(game_.log, 3, true, kMemoText, u"a\nb\rc", -1, 0, 0);
+  std::string text = SavedMissionText(game_);
+  EXPECT_NE(text.find("\na~b^c\n"), std::string::npos);
+  ASSERT_TRUE(LoadText(text));
+  EXPECT_EQ(game_.log.events[0].text, u"a\nb\rc");
+
+  ClearEvents(game_.log);
+  ASSERT_TRUE(LoadText(SavedMissionText(game_)));
+  EXPECT_TRUE(game_.log.events.empty());
+  // CR LF line ends are read too.
+  std::string crlf;
+  for (const std::string& line : Lines(SavedMissionText(game_))) crlf += line + "\r\n";
+  EXPECT_TRUE(LoadText(crlf));
+}
+
+TEST_F(SavedMissionTest, CancelledOrMissingFilesChangeNothing) {
+  Play(0, 3);
+  std::string before = SavedMissionText(game_);
+  FakeChooser cancel(std::nullopt);
+  EXPECT_FALSE(SaveMission(game_, cancel));
+  EXPECT_FALSE(LoadMission(game_, cancel));
+  FakeChooser missing(SavePath("nowhere.VQM"));
+  EXPECT_FALSE(LoadMission(game_, missing));
+  FakeChooser badFolder(dir_.Dir() / "no-folder" / "x.VQM");
+  EXPECT_FALSE(SaveMission(game_, badFolder));
+  EXPECT_EQ(SavedMissionText(game_), before);
+}
+
+TEST_F(SavedMissionTest, SavingOverAFileReplacesItWhole) {
+  Play(0, 2);
+  auto path = SavePath("over.VQM");
+  std::ofstream(path) << "old contents";
+  ASSERT_TRUE(SaveMissionTo(game_, path));
+  EXPECT_EQ(ReadFile(path), SavedMissionText(game_));
+  // A save that cannot be written leaves the old file as it was.
+  std::filesystem::permissions(dir_.Dir(), std::filesystem::perms::owner_read |
+                                               std::filesystem::perms::owner_exec);
+  bool written = SaveMissionTo(game_, path);
+  std::filesystem::permissions(dir_.Dir(), std::filesystem::perms::owner_all);
+  if (getuid() != 0) {  // root writes anywhere
+    EXPECT_FALSE(written);
+  }
+  EXPECT_EQ(ReadFile(path), SavedMissionText(game_));
+}
+
+TEST_F(SavedMissionTest, MalformedFilesAreRefusedAndChangeNothing) {
+  Play(0, 6);
+  const std::string good = SavedMissionText(game_);
+  const std::vector<std::string> lines = Lines(good);
+  auto replaced = [&](std::size_t line, std::string value) {
+    std::vector<std::string> copy = lines;
+    copy[line] = std::move(value);
+    return Join(copy, copy.size());
+  };
+  const std::size_t persons = 8;
+  const std::size_t agents = persons + 72 * 25 + 2 * 29 + 2 * 30;
+  const std::size_t count = agents + 32;
+  const std::size_t firstEvent = count + 1;
+
+  std::vector<std::pair<std::string, std::string>> cases = {
+      {"empty", ""},
+      {"wrong header", replaced(0, "12346")},
+      {"header with a tail", replaced(0, "12345x")},
+      {"planner id out of range", replaced(1, "76")},
+      {"negative id", replaced(2, "-1")},
+      {"repeated id", replaced(3, lines[1])},
+      {"mission out of range", replaced(6, "22")},
+      {"person id not its index", replaced(persons + 1, "5")},
+      {"location out of range", replaced(persons + 19, "6")},
+      {"activity mode out of range", replaced(persons + 21, "3")},
+      {"over-long name", replaced(persons + 2, std::string(40, 'n'))},
+      {"agent state out of range", replaced(agents + 1, "4")},
+      {"agent person out of range", replaced(agents, "76")},
+      {"event count too large", replaced(count, "2001")},
+      {"event count negative", replaced(count, "-1")},
+      {"event count beyond the events", replaced(count, std::to_string(game_.log.events.size() + 1))},
+      {"event kind out of range", replaced(firstEvent + 3, "9")},
+      {"event actor out of range", replaced(firstEvent + 4, "-2")},
+      {"event other person out of range", replaced(firstEvent + 5, "76")},
+      {"event location out of range", replaced(firstEvent + 6, "6")},
+      {"over-long event text", replaced(firstEvent + 7, std::string(300, 't'))},
+      {"binary garbage", std::string("12345\n\xff\xfe\x00\x01garbage\n", 18)},
+  };
+  for (std::size_t cut = 1; cut < lines.size(); cut += 37) {
+    cases.push_back({"cut after line " + std::to_string(cut), Join(lines, cut)});
+  }
+  cases.push_back({"cut inside the last line", good.substr(0, good.size() - 1 - lines.back().size())});
+
+  for (const auto& [name, text] : cases) {
+    std::int32_t cursor = game_.random.cursor;
+    EXPECT_FALSE(LoadText(text)) << name;
+    EXPECT_EQ(SavedMissionText(game_), good) << name;
+    EXPECT_EQ(game_.random.cursor, cursor) << name;
+  }
+  EXPECT_TRUE(LoadText(good));
+}
+
+TEST_F(SavedMissionTest, FlagsReadAnyNumberButZeroAsSet) {
+  Play(0, 0);
+  std::vector<std::string> lines = Lines(SavedMissionText(game_));
+  lines[8 + 5] = "7";  // person 0, Trait1 value
+  ASSERT_TRUE(LoadText(Join(lines, lines.size())));
+  EXPECT_EQ(P(0).traits[0].value, 1);
+}
+
+}  // namespace
+}  // namespace morvane

@@ -1,0 +1,143 @@
+#include "ui/draw/draw.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/gfx/text.h"
+#include "platform/sound/recording_sound_player.h"
+#include "tests/platform/bmp_bytes.h"
+
+namespace morvane::ui {
+namespace {
+
+using gfx::Bitmap;
+using gfx::Rgb;
+
+constexpr gfx::Color kRed = Rgb(255, 0, 0);
+constexpr gfx::Color kNearWhite = Rgb(254, 255, 255);
+constexpr gfx::Color kGrey = Rgb(90, 90, 90);
+
+// Row y of the tall picture has its own colour, so a shown row tells which it is.
+gfx::Color TallRowColour(int y) {
+  return Rgb(0, y / 256, y % 256);
+}
+
+class DrawTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    Bitmap keyed(3, 1);
+    keyed.Set(0, 0, gfx::kWhite);
+    keyed.Set(1, 0, kNearWhite);
+    keyed.Set(2, 0, gfx::kBlack);
+    gfx::testing::WriteBytes(Dir() / "keyed.bmp", gfx::testing::Bmp24(keyed));
+    Bitmap tall(240, 2500);
+    for (int y = 0; y < tall.Height(); ++y) {
+      for (int x = 0; x < tall.Width(); ++x) tall.Set(x, y, TallRowColour(y));
+    }
+    gfx::testing::WriteBytes(Dir() / "instructions.bmp", gfx::testing::Bmp24(tall));
+  }
+  static std::filesystem::path Dir() {
+    return std::filesystem::path(MORVANE_TEST_TMP_DIR) / "draw_data";
+  }
+
+  DataFolder data_{Dir()};
+  Bitmap frame_{gfx::kScreenWidth, gfx::kScreenHeight, kGrey};
+  gfx::Surface surface_{frame_};
+  DrawContext dc_{surface_, data_};
+};
+
+TEST_F(DrawTest, MissingPictureDrawsNothing) {
+  const Bitmap before = frame_;
+  EXPECT_EQ(DrawBitmap(dc_, u"no_such.bmp", 0, 0), 0);
+  EXPECT_EQ(DrawKeyedBitmap(dc_, u"no_such.bmp", 0, 0), 0);
+  EXPECT_EQ(DrawBitmap(dc_, u"../keyed.bmp", 0, 0), 0);
+  EXPECT_FALSE(LoadDataBitmap(data_, u"no_such.bmp"));
+  EXPECT_EQ(frame_, before);
+}
+
+TEST_F(DrawTest, KeyedCopyLeavesOutPureWhiteOnly) {
+  EXPECT_EQ(DrawKeyedBitmap(dc_, u"keyed.bmp", 10, 20), 1);
+  EXPECT_EQ(frame_.At(10, 20), kGrey);
+  EXPECT_EQ(frame_.At(11, 20), kNearWhite);
+  EXPECT_EQ(frame_.At(12, 20), gfx::kBlack);
+  EXPECT_EQ(DrawBitmap(dc_, u"keyed.bmp", 10, 20), 1);
+  EXPECT_EQ(frame_.At(10, 20), gfx::kWhite);
+}
+
+TEST_F(DrawTest, TallPictureScrolledUpShowsItsLaterRows) {
+  gfx::Surface window(frame_, {0, 0}, {{0, 0, 240, 240}});
+  DrawContext dc{window, data_};
+  EXPECT_EQ(DrawBitmap(dc, u"instructions.bmp", 0, -100), 1);
+  EXPECT_EQ(frame_.At(0, 0), TallRowColour(100));
+  EXPECT_EQ(frame_.At(239, 239), TallRowColour(339));
+  EXPECT_EQ(frame_.At(0, 240), kGrey);
+}
+
+// The text a font made to `spec` draws, for comparing with the primitives.
+Bitmap Reference(const gfx::FontSpec& spec, std::u16string_view text, const gfx::Rect* box) {
+  Bitmap b(gfx::kScreenWidth, gfx::kScreenHeight, kGrey);
+  gfx::Surface s(b);
+  s.SetBackground(gfx::TextBackground::kTransparent);
+  if (box != nullptr) {
+    gfx::DrawTextInBox(s, spec, *box, text);
+  } else {
+    gfx::DrawTextLine(s, spec, {5, 5}, text);
+  }
+  return b;
+}
+
+TEST_F(DrawTest, TextAtHeightAndWeightFromPointsAndBold) {
+  struct Case {
+    int points;
+    int bold;
+    gfx::FontSpec spec;
+  };
+  const Case cases[] = {
+      {7, 0, {"Arial", -9, 0}},
+      {8, 0, {"Arial", -10, 0}},
+      {10, 1, {"Arial", -13, gfx::kBoldWeight}},
+      {8, 2, {"Arial", -10, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.points * 10 + c.bold);
+    frame_ = Bitmap(gfx::kScreenWidth, gfx::kScreenHeight, kGrey);
+    DrawTextAt(dc_, 5, 5, u"Rome, 12 May", c.points, c.bold);
+    EXPECT_EQ(frame_, Reference(c.spec, u"Rome, 12 May", nullptr));
+    EXPECT_EQ(surface_.Background(), gfx::TextBackground::kTransparent);
+  }
+}
+
+TEST_F(DrawTest, TextEndsAtItsTerminator) {
+  DrawTextAt(dc_, 5, 5, std::u16string_view(u"Rome\0junk", 9), 8, 0);
+  EXPECT_EQ(frame_, Reference({"Arial", -10, 0}, u"Rome", nullptr));
+}
+
+TEST_F(DrawTest, WrappedTextIsEightPointArialCutAtTheRectangle) {
+  const gfx::Rect reader{40, 60, 195, 220};
+  const std::u16string text =
+      u"Re: meeting\r\nThe subject met a contact at the harbour and left by the night "
+      u"train. More follows.";
+  DrawWrappedText(dc_, text, reader, true);
+  EXPECT_EQ(frame_, Reference({"Arial", -10, 0}, text, &reader));
+}
+
+TEST_F(DrawTest, WrappedTextOnWhiteUnlessTransparent) {
+  DrawWrappedText(dc_, u"Memo", {0, 0, 100, 50}, false);
+  EXPECT_EQ(frame_.At(0, 0), gfx::kWhite);
+  EXPECT_EQ(surface_.Background(), gfx::TextBackground::kOpaque);
+}
+
+TEST_F(DrawTest, EmptyRectangleShowsNothing) {
+  const Bitmap before = frame_;
+  DrawWrappedText(dc_, u"A news picture has no text", {0, 0, 0, 0}, false);
+  EXPECT_EQ(frame_, before);
+}
+
+TEST_F(DrawTest, WavesArePlayedInOrderMissingOnesToo) {
+  sound::RecordingSoundPlayer player;
+  PlayWave(data_, player, u"click.wav");
+  PlayWave(data_, player, u"flip_paper.wav");
+  EXPECT_EQ(player.Played(), (std::vector<std::string>{"click.wav", "flip_paper.wav"}));
+}
+
+}  // namespace
+}  // namespace morvane::ui

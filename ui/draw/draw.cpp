@@ -1,0 +1,66 @@
+#include "ui/draw/draw.h"
+
+#include "platform/gfx/bmp_file.h"
+#include "platform/gfx/font.h"
+#include "platform/gfx/text.h"
+
+namespace morvane::ui {
+namespace {
+
+constexpr const char* kFace = "Arial";
+constexpr int kWrappedTextPoints = 8;
+
+// Texts end at their first terminator, as the game's fixed buffers do.
+std::u16string_view UpToTerminator(std::u16string_view text) {
+  return text.substr(0, text.find(u'\0'));
+}
+
+template <typename Copy>
+int DrawDataBitmap(DrawContext& dc, std::u16string_view name, int x, int y, Copy copy) {
+  std::optional<gfx::Bitmap> bitmap = LoadDataBitmap(dc.data, name);
+  if (!bitmap) return 0;
+  copy(dc.surface, *bitmap, bitmap->Bounds(), gfx::Point{x, y});
+  return 1;
+}
+
+}  // namespace
+
+std::optional<gfx::Bitmap> LoadDataBitmap(const DataFolder& data, std::u16string_view name) {
+  std::optional<std::filesystem::path> path = DataPath(data, name);
+  if (!path) return std::nullopt;
+  return gfx::LoadBmpFile(*path);
+}
+
+int DrawBitmap(DrawContext& dc, std::u16string_view name, int x, int y) {
+  return DrawDataBitmap(dc, name, x, y,
+                        [](gfx::Surface& s, const gfx::Bitmap& b, const gfx::Rect& from,
+                           gfx::Point to) { s.Blit(b, from, to); });
+}
+
+int DrawKeyedBitmap(DrawContext& dc, std::u16string_view name, int x, int y) {
+  return DrawDataBitmap(dc, name, x, y,
+                        [](gfx::Surface& s, const gfx::Bitmap& b, const gfx::Rect& from,
+                           gfx::Point to) { s.BlitKeyed(b, from, to, gfx::kWhite); });
+}
+
+void DrawTextAt(DrawContext& dc, int x, int y, std::u16string_view text, int points, int bold) {
+  dc.surface.SetBackground(gfx::TextBackground::kTransparent);
+  gfx::FontSpec spec{kFace, gfx::FontHeightForPoints(points, dc.surface.PixelsPerInchY()),
+                     bold == 1 ? gfx::kBoldWeight : 0};
+  gfx::DrawTextLine(dc.surface, spec, {x, y}, UpToTerminator(text));
+}
+
+void DrawWrappedText(DrawContext& dc, std::u16string_view text, const gfx::Rect& rect,
+                     bool transparent) {
+  gfx::FontSpec spec{kFace,
+                     gfx::FontHeightForPoints(kWrappedTextPoints, dc.surface.PixelsPerInchY()), 0};
+  if (transparent) dc.surface.SetBackground(gfx::TextBackground::kTransparent);
+  gfx::DrawTextInBox(dc.surface, spec, rect, UpToTerminator(text));
+}
+
+void PlayWave(const DataFolder& data, sound::SoundPlayer& player, std::u16string_view name) {
+  std::optional<std::filesystem::path> path = DataPath(data, name);
+  if (path) player.PlayAsync(*path);
+}
+
+}  // namespace morvane::ui

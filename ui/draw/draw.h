@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "game/data_folder.h"
+#include "platform/gfx/bitmap.h"
+#include "platform/gfx/geometry.h"
+#include "platform/gfx/surface.h"
+#include "platform/sound/sound_player.h"
+
+namespace morvane::ui {
+
+// What a paint draws with: the surface of the window being painted and the data folder its
+// pictures come from.
+struct DrawContext {
+  gfx::Surface& surface;
+  const DataFolder& data;
+};
+
+// The picture `name` of the data folder, read from its file now; nothing if it cannot be read.
+std::optional<gfx::Bitmap> LoadDataBitmap(const DataFolder& data, std::u16string_view name);
+
+// Copies the picture `name` unchanged with its top-left corner at (x, y). Returns 1 if drawn,
+// 0 if the picture cannot be read (then nothing is drawn).
+int DrawBitmap(DrawContext& dc, std::u16string_view name, int x, int y);
+
+// The same, leaving the surface unchanged under every pixel of the picture that is pure white.
+int DrawKeyedBitmap(DrawContext& dc, std::u16string_view name, int x, int y);
+
+// One line of Arial at `points` points, bold only if `bold` is 1, top-left at (x, y), black on
+// whatever lies below. Leaves the surface's text background transparent.
+void DrawTextAt(DrawContext& dc, int x, int y, std::u16string_view text, int points, int bold);
+
+// 8-point Arial word-wrapped in `rect`, cut at its edges; on white unless `transparent`.
+void DrawWrappedText(DrawContext& dc, std::u16string_view text, const gfx::Rect& rect,
+                     bool transparent);
+
+// Starts the wave sound `name` of the data folder and returns at once.
+void PlayWave(const DataFolder& data, sound::SoundPlayer& player, std::u16string_view name);
+
+}  // namespace morvane::ui

@@ -6,6 +6,7 @@
 
 #include "platform/headless/demo/demo_screen.h"
 #include "platform/headless/headless.h"
+#include "platform/headless/printing_sound_player.h"
 #include "platform/headless/script.h"
 #include "platform/headless/script_recorder.h"
 #include "platform/win/file_dialog.h"
@@ -43,6 +44,14 @@ TEST(ScriptTest, MalformedLinesAreErrorsWithTheirNumber) {
     ASSERT_TRUE(std::holds_alternative<ScriptError>(parsed)) << line;
     EXPECT_EQ(std::get<ScriptError>(parsed).line, 3) << line;
   }
+}
+
+TEST(PrintingSoundPlayerTest, PrintsOneLinePerSound) {
+  std::ostringstream out;
+  PrintingSoundPlayer player(out);
+  player.PlayAsync(fs::path("data") / "click.wav");
+  player.PlayAsync("camera.wav");
+  EXPECT_EQ(out.str(), "sound click.wav\nsound camera.wav\n");
 }
 
 // The demonstration screen run on scripts, with a saves folder of its own.

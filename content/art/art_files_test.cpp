@@ -1,0 +1,167 @@
+// Checks the data folder the build wrote: every bitmap and sound the game asks for exists,
+// loads through the game's own BMP loader and has the size its screen needs.
+#include <SDL.h>  // the sound back end loads wave files through SDL
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "content/art/catalogue.h"
+#include "content/art/file_formats.h"
+#include "platform/gfx/bmp_file.h"
+
+namespace morvane::art {
+namespace {
+
+const std::filesystem::path kData = MORVANE_TEST_DATA_DIR;
+
+std::string ReadBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+struct Expected {
+  std::string file;
+  int width, height;
+  bool at_most;  // the layout only bounds the size
+};
+
+// The sizes the screens are laid out for.
+std::vector<Expected> ExpectedPictures() {
+  std::vector<Expected> list = {
+      {"startup.bmp", 240, 320, false},
+      {"continue_mission.bmp", 240, 20, false},
+      {"select_mission.bmp", 240, 320, false},
+      {"instructions.bmp", 240, 2520, false},
+      {"desk.bmp", 240, 80, false},
+      {"freeagents.bmp", 240, 20, false},
+      {"smallagent.bmp", 11, 16, false},
+      {"smallagent_framed.bmp", 16, 24, false},
+      {"background.bmp", 240, 240, false},
+      {"request.bmp", 240, 240, false},
+      {"memo1.bmp", 180, 225, false},
+      {"memo2.bmp", 180, 225, false},
+      {"fax1.bmp", 180, 225, false},
+      {"fax2.bmp", 180, 225, false},
+      {"emptytray.bmp", 180, 225, false},
+      {"news_attack.bmp", 210, 240, true},
+      {"news_arrest.bmp", 210, 240, true},
+      {"icon_32.bmp", 32, 32, false},
+      {"icon_48.bmp", 48, 48, false},
+  };
+  // Desk icons: their widths fill the tap zones; heights stay inside the 80-pixel bar.
+  for (const char* icon : {"desk_globe.bmp", "desk_agent.bmp", "desk_memo.bmp", "desk_dispatch.bmp",
+                           "desk_memo_empty.bmp", "desk_newday.bmp"}) {
+    list.push_back({icon, 36, 48, true});
+  }
+  list.push_back({"desk_options.bmp", 39, 48, true});
+  for (const char* map : {"france", "belgium", "spain", "germany", "uk", "italy"}) {
+    list.push_back({std::string(map) + ".bmp", 240, 220, false});
+  }
+  for (int i = 1; i <= 22; ++i) list.push_back({"m_" + std::to_string(i) + ".bmp", 200, 105, true});
+  for (int i = 1; i <= 76; ++i) {
+    list.push_back({"a_" + std::to_string(i) + ".bmp", 40, 44, false});
+    list.push_back({"b_" + std::to_string(i) + ".bmp", 16, 21, false});
+  }
+  return list;
+}
+
+TEST(ArtFiles, EveryPictureLoadsAtItsSize) {
+  for (const Expected& e : ExpectedPictures()) {
+    SCOPED_TRACE(e.file);
+    std::optional<gfx::Bitmap> b = gfx::LoadBmpFile(kData / e.file);
+    ASSERT_TRUE(b.has_value());
+    if (e.at_most) {
+      EXPECT_LE(b->Width(), e.width);
+      EXPECT_LE(b->Height(), e.height);
+      EXPECT_GE(b->Width(), e.width * 3 / 4);
+    } else {
+      EXPECT_EQ(b->Width(), e.width);
+      EXPECT_EQ(b->Height(), e.height);
+    }
+  }
+}
+
+TEST(ArtFiles, EverySoundIsShortMono16BitAt22050Hz) {
+  for (const char* name :
+       {"click.wav", "camera.wav", "newday.wav", "open_profile.wav", "flip_paper.wav"}) {
+    SCOPED_TRACE(name);
+    SDL_AudioSpec spec;
+    Uint8* buffer = nullptr;
+    Uint32 length = 0;
+    ASSERT_NE(SDL_LoadWAV((kData / name).c_str(), &spec, &buffer, &length), nullptr)
+        << SDL_GetError();
+    EXPECT_EQ(spec.freq, 22050);
+    EXPECT_EQ(spec.format, AUDIO_S16LSB);
+    EXPECT_EQ(spec.channels, 1);
+    EXPECT_GT(length, 0u);
+    EXPECT_LT(length, 22050u * 2 * 3 / 2);  // under a second and a half
+    SDL_FreeWAV(buffer);
+  }
+}
+
+TEST(ArtFiles, PortraitsAndMapIconsAreAllDifferent) {
+  for (const char* series : {"a_", "b_"}) {
+    std::set<std::string> seen;
+    for (int i = 1; i <= 76; ++i) {
+      seen.insert(ReadBytes(kData / (series + std::to_string(i) + ".bmp")));
+    }
+    EXPECT_EQ(seen.size(), 76u) << series;
+  }
+}
+
+TEST(ArtFiles, KeyedPicturesLetTheBackgroundThroughOnlyWhereMeant) {
+  std::optional<gfx::Bitmap> agent = gfx::LoadBmpFile(kData / "smallagent.bmp");
+  ASSERT_TRUE(agent.has_value());
+  EXPECT_EQ(agent->At(0, 15), gfx::kWhite);  // beside the feet
+  EXPECT_NE(agent->At(5, 8), gfx::kWhite);   // the coat
+
+  std::optional<gfx::Bitmap> warrant = gfx::LoadBmpFile(kData / "request.bmp");
+  ASSERT_TRUE(warrant.has_value());
+  EXPECT_EQ(warrant->At(239, 120), gfx::kWhite);  // the blotter shows at the edge
+  EXPECT_NE(warrant->At(100, 200), gfx::kWhite);  // the role text lies on paper
+}
+
+TEST(BmpEncoding, RowsAreBottomUpBgrAndPaddedToFourBytes) {
+  Canvas c(3, 2);
+  c.Set(0, 0, 0x112233);
+  c.Set(2, 1, 0xA0B0C0);
+  std::string bytes = EncodeBmp(c);
+  ASSERT_EQ(bytes.size(), 54u + 2 * 12);
+  EXPECT_EQ(bytes.substr(0, 2), "BM");
+  // The bottom row comes first: its third pixel is A0B0C0 stored as C0 B0 A0.
+  EXPECT_EQ(bytes.substr(54 + 6, 3), "\xC0\xB0\xA0");
+  EXPECT_EQ(bytes.substr(54 + 9, 3), std::string(3, '\0'));  // padding
+  EXPECT_EQ(bytes.substr(66, 3), "\x33\x22\x11");
+
+  const std::filesystem::path file = std::filesystem::path(MORVANE_TEST_TMP_DIR) / "tiny.bmp";
+  std::filesystem::create_directories(file.parent_path());
+  ASSERT_TRUE(WriteFile(file, bytes));
+  std::optional<gfx::Bitmap> b = gfx::LoadBmpFile(file);
+  ASSERT_TRUE(b.has_value());
+  EXPECT_EQ(b->At(0, 0), 0x112233u);
+  EXPECT_EQ(b->At(2, 1), 0xA0B0C0u);
+  EXPECT_EQ(b->At(1, 1), gfx::kWhite);
+}
+
+TEST(ArtFiles, DrawingAgainGivesTheSameBytesAsTheBuiltFiles) {
+  ArtSources sources;
+  ASSERT_TRUE(sources.fonts.Ready());
+  LoadSources(ART_CONTENT_DIR, sources);
+  for (const Picture& p : DrawAllPictures(sources)) {
+    EXPECT_TRUE(EncodeBmp(p.image) == ReadBytes(kData / p.file)) << p.file;
+  }
+  for (const Sound& s : SynthesizeAllSounds()) {
+    EXPECT_TRUE(EncodeWav(s.samples) == ReadBytes(kData / s.file)) << s.file;
+  }
+}
+
+}  // namespace
+}  // namespace morvane::art

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "content/art/canvas.h"
+#include "content/art/sources.h"
+
+namespace morvane::art {
+
+struct Picture {
+  std::string file;
+  Canvas image;
+};
+
+struct Sound {
+  std::string file;
+  std::vector<std::int16_t> samples;
+};
+
+// Every bitmap of the data folder, in a fixed order.
+std::vector<Picture> DrawAllPictures(const ArtSources& sources);
+// Every wave sound of the data folder.
+std::vector<Sound> SynthesizeAllSounds();
+
+// The picture of that file name among `pictures`, or an empty canvas.
+const Canvas& FindPicture(const std::vector<Picture>& pictures, const std::string& file);
+
+}  // namespace morvane::art

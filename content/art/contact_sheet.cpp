@@ -1,0 +1,180 @@
+#include "content/art/contact_sheet.h"
+
+#include <algorithm>
+#include <string>
+
+#include "content/art/draw.h"
+#include "content/art/palette.h"
+
+namespace morvane::art {
+namespace {
+
+constexpr int kSheetWidth = 1280;
+constexpr int kGap = 12;
+constexpr int kLabel = 12;
+constexpr Font kLabelFont{Typeface::kSans, 9};
+constexpr Font kGameText{Typeface::kSans, 10};  // the reader's 8-point Arial
+constexpr Font kDateText{Typeface::kSans, 9};   // the desk's 7-point Arial
+
+// A mock of the main window, drawn in the order the screens paint.
+class MockScreen {
+ public:
+  MockScreen(const std::vector<Picture>& pictures, const Fonts& fonts)
+      : pictures_(pictures), fonts_(fonts), screen_(240, 320, kPaper) {}
+
+  MockScreen& Put(const std::string& file, int x, int y, bool keyed = false) {
+    Paste(screen_, FindPicture(pictures_, file), {x, y}, keyed);
+    return *this;
+  }
+  // Text as the game's wrapped text draws it: black, on white cells when opaque.
+  MockScreen& Text(const Rect& box, const std::string& text, bool opaque = true) {
+    Canvas layer(box.Width(), box.Height(), opaque ? kPaper : gfx::Rgb(255, 0, 255));
+    std::string lines = text;
+    std::erase(lines, '\r');
+    fonts_.DrawWrapped(layer, kGameText, layer.Bounds(), lines, gfx::kBlack);
+    for (int y = 0; y < layer.Height(); ++y) {
+      for (int x = 0; x < layer.Width(); ++x) {
+        if (opaque || layer.At(x, y) == gfx::kBlack)
+          screen_.Set(box.left + x, box.top + y, layer.At(x, y));
+      }
+    }
+    return *this;
+  }
+  MockScreen& Label(Point at, const std::string& text, const Font& font = kGameText) {
+    fonts_.Draw(screen_, font, at, text, gfx::kBlack);
+    return *this;
+  }
+  MockScreen& Box(const Rect& r) {
+    FillRect(screen_, r, kPaper);
+    FrameRect(screen_, r, gfx::kBlack);
+    return *this;
+  }
+  MockScreen& Desk() {
+    Put("desk.bmp", 0, 240).Put("desk_globe.bmp", 0, 245).Put("desk_agent.bmp", 36, 245);
+    Put("desk_newday.bmp", 144, 247).Put("desk_options.bmp", 190, 245);
+    Put("desk_memo.bmp", 72, 245).Put("desk_memo_empty.bmp", 108, 245);
+    Label({154, 243}, "12th", kDateText);
+    return Label({(80 - 9) * 2, 253}, "September", kDateText);
+  }
+  const Canvas& Result() const { return screen_; }
+
+ private:
+  const std::vector<Picture>& pictures_;
+  const Fonts& fonts_;
+  Canvas screen_;
+};
+
+std::vector<Canvas> MockScreens(const std::vector<Picture>& pictures, const Fonts& fonts) {
+  auto mock = [&] { return MockScreen(pictures, fonts); };
+  std::vector<Canvas> screens;
+  screens.push_back(mock().Put("startup.bmp", 0, 0).Result());
+  screens.push_back(mock().Put("startup.bmp", 0, 0).Put("continue_mission.bmp", 0, 220).Result());
+  screens.push_back(mock().Put("select_mission.bmp", 0, 0).Put("m_1.bmp", 20, 105).Result());
+
+  MockScreen map = mock();
+  map.Put("france.bmp", 0, 0).Put("freeagents.bmp", 0, 220);
+  for (int i = 0; i < 11; ++i) map.Put("smallagent.bmp", 40 + 12 * i, 224, true);
+  for (int k = 0; k < 7; ++k) {
+    int cx = 60 + 17 * (k % 5), cy = 100 + 22 * (k / 5);
+    map.Box({cx - 1, cy - 1, cx + 17, cy + 22}).Put("b_" + std::to_string(k + 1) + ".bmp", cx, cy);
+  }
+  screens.push_back(map.Desk().Result());
+
+  const std::string memo =
+      "8th September,\r\nRe: Anouk Verhaegen\r\n\r\nSeen leaving the harbour office twice after "
+      "dark. She carried a heavy case both times.";
+  screens.push_back(mock()
+                        .Put("background.bmp", 0, 0)
+                        .Put("memo1.bmp", 30, 10)
+                        .Text({40, 60, 195, 220}, memo)
+                        .Desk()
+                        .Result());
+  screens.push_back(
+      mock()
+          .Put("background.bmp", 0, 0)
+          .Put("fax1.bmp", 30, 10)
+          .Put("a_1.bmp", 150, 55)
+          .Put("a_2.bmp", 150, 135)
+          .Text({40, 60, 145, 220},
+                "9th September,\r\nRe: Anouk Verhaegen\r\n\r\n\r\n\r\n\r\nCalled Dieter Holzapfel "
+                "from a public telephone.")
+          .Desk()
+          .Result());
+  screens.push_back(mock()
+                        .Put("background.bmp", 0, 0)
+                        .Put("memo2.bmp", 30, 10)
+                        .Text({40, 60, 195, 220},
+                              "8th September,\r\n\r\nThe German Police captured some computer data "
+                              "this morning in a raid in Berlin.  Take a look at it.")
+                        .Desk()
+                        .Result());
+  screens.push_back(mock()
+                        .Put("background.bmp", 0, 0)
+                        .Put("fax2.bmp", 30, 10)
+                        .Put("a_3.bmp", 150, 55)
+                        .Desk()
+                        .Result());
+  screens.push_back(
+      mock().Put("background.bmp", 0, 0).Put("news_attack.bmp", 30, 0).Desk().Result());
+  screens.push_back(
+      mock().Put("background.bmp", 0, 0).Put("news_arrest.bmp", 30, 0).Desk().Result());
+  screens.push_back(
+      mock().Put("background.bmp", 0, 0).Put("emptytray.bmp", 30, 10).Desk().Result());
+
+  MockScreen arrest = mock();
+  arrest.Put("background.bmp", 0, 0).Put("request.bmp", 0, 0, true);
+  arrest.Text({2, 175, 230, 240},
+              "The planner sets the target and the day. Often an older hand, careful on the "
+              "telephone.",
+              false);
+  const char* labels[] = {"Planned by", "Financied by", "Supplied by", "Attacker"};
+  for (int i = 0; i < 4; ++i) {
+    arrest.Label({2, 35 + 25 * i}, labels[i]).Box({80, 30 + 25 * i, 230, 51 + 25 * i});
+  }
+  arrest.Box({130, 0, 230, 24})
+      .Label({165, 6}, "Arrest")
+      .Box({130, 145, 230, 166})
+      .Label({134, 149}, "Planner");
+  screens.push_back(arrest.Desk().Result());
+
+  for (int offset : {0, 1100, 2201}) {
+    screens.push_back(mock().Put("instructions.bmp", 0, -offset).Result());
+  }
+  return screens;
+}
+
+}  // namespace
+
+Canvas ContactSheet(const std::vector<Picture>& pictures, const Fonts& fonts) {
+  std::vector<Canvas> screens = MockScreens(pictures, fonts);
+  // Lay out the screens, then every picture, in rows that wrap at the sheet's width.
+  struct Placed {
+    const Canvas* image;
+    std::string label;
+    Point at;
+  };
+  std::vector<Placed> placed;
+  int x = kGap, y = kGap, row_height = 0;
+  auto place = [&](const Canvas& image, const std::string& label) {
+    int w = std::max(image.Width(), fonts.Width(kLabelFont, label));
+    if (x + w > kSheetWidth - kGap) x = kGap, y += row_height + kLabel + kGap, row_height = 0;
+    placed.push_back({&image, label, {x, y}});
+    x += w + kGap;
+    row_height = std::max(row_height, std::min(image.Height(), 640));
+  };
+  for (std::size_t i = 0; i < screens.size(); ++i)
+    place(screens[i], "screen " + std::to_string(i + 1));
+  x = kSheetWidth;  // pictures start on a new row
+  for (const Picture& p : pictures) place(p.image, p.file);
+
+  Canvas sheet(kSheetWidth, y + row_height + kLabel + kGap, gfx::Rgb(96, 96, 100));
+  for (const Placed& p : placed) {
+    Canvas shown(p.image->Width(), std::min(p.image->Height(), 640));
+    Paste(shown, *p.image, {0, 0});
+    Paste(sheet, shown, p.at);
+    fonts.Draw(sheet, kLabelFont, {p.at.x, p.at.y + shown.Height() + 1}, p.label, kPaper);
+  }
+  return sheet;
+}
+
+}  // namespace morvane::art

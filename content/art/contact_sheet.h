@@ -1,0 +1,14 @@
+#pragma once
+
+#include <vector>
+
+#include "content/art/catalogue.h"
+#include "content/art/text.h"
+
+namespace morvane::art {
+
+// One large picture for looking over the art: the playing screens composed at their real
+// positions first, then every picture at its own size with its file name.
+Canvas ContactSheet(const std::vector<Picture>& pictures, const Fonts& fonts);
+
+}  // namespace morvane::art

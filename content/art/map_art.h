@@ -1,0 +1,15 @@
+#pragma once
+
+#include "content/art/sources.h"
+
+namespace morvane::art {
+
+inline constexpr int kMapWidth = 240;
+inline constexpr int kMapHeight = 220;
+
+// A country map in the projection of its location file: sea, the country, its neighbours and
+// borders. At full size (240 × 220) each location gets a marker and its name; smaller sizes
+// scale the same map down for the mission cards.
+Canvas CountryMap(const ArtSources& sources, int country, int width, int height);
+
+}  // namespace morvane::art

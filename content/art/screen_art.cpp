@@ -1,0 +1,97 @@
+#include "content/art/screen_art.h"
+
+#include "content/art/draw.h"
+#include "content/art/palette.h"
+#include "content/art/portrait_art.h"
+#include "content/art/props.h"
+
+namespace morvane::art {
+namespace {
+
+constexpr std::uint64_t kTitleWood = 11;
+constexpr int kContinueTop = 220;
+constexpr int kTitlePerson = 13;  // whose photo lies in the title folder
+
+struct Band {
+  int top;
+  const char* label;
+};
+
+// The title's tap bands; 220-240 stays empty for the continue screen's own band.
+constexpr Band kTitleBands[] = {
+    {140, "Instructions"}, {160, "New mission"}, {180, "Load"}, {200, "Save"}, {240, "Exit"}};
+
+void PaperClip(Canvas& c, int x, int y) {
+  FrameRect(c, {x, y, x + 6, y + 16}, kSteel);
+  FrameRect(c, {x + 2, y + 2, x + 5, y + 12}, kSteel);
+}
+
+void TitleFolder(Canvas& c, const ArtSources& sources) {
+  const Fonts& fonts = sources.fonts;
+  Rect folder{8, 10, 232, 134};
+  FillRect(c, folder.Offset(3, 3), Mix(kWoodDark, kInk, 150));
+  FillRect(c, {folder.left, 4, 90, 12}, kManila);  // the folder's tab
+  fonts.Draw(c, {Typeface::kMono, 8}, {14, 4}, "FILE 22/98", kInkSoft);
+  FillRect(c, folder, kManila);
+  Bevel(c, folder, Shade(kManila, 2), kManilaDark);
+  Emblem(c, {18, 20, 50, 52});
+  fonts.Draw(c, {Typeface::kSerifBold, 34}, {58, 14}, "Morvane", kInk);
+  fonts.Draw(c, {Typeface::kSansBold, 8}, {60, 52}, "COUNTER-TERRORISM DESK", kInkSoft);
+  Line(c, {18, 64}, {222, 64}, kManilaDark);
+  // A clipped surveillance photo of one of the persons in the files.
+  Rect photo{20, 72, 64, 124};
+  FillRect(c, photo.Offset(2, 2), kManilaDark);
+  FillRect(c, photo, kPaper);
+  Paste(c, Portrait(DecideLook(PersonAt(sources, kTitlePerson), kTitlePerson)),
+        {photo.left + 2, photo.top + 2});
+  PaperClip(c, 28, 66);
+  fonts.DrawWrapped(c, {Typeface::kMono, 8}, {74, 74, 222, 110},
+                    "Sixteen agents. Seventy-six names. One cell of four. Find them before they "
+                    "strike.",
+                    kInk);
+  RubberStamp(c, fonts, {118, 108, 214, 128}, "TOP SECRET", kStampRed);
+}
+
+Canvas TitleBackdrop() {
+  Canvas c(240, 320);
+  WoodGrain(c, c.Bounds(), kTitleWood);
+  return c;
+}
+
+}  // namespace
+
+Canvas TitleScreen(const ArtSources& sources) {
+  Canvas c = TitleBackdrop();
+  TitleFolder(c, sources);
+  for (const Band& band : kTitleBands) MenuBand(c, sources.fonts, band.top, band.label);
+  sources.fonts.Draw(c, {Typeface::kSans, 9}, {120, 290}, "Tap a line to choose.",
+                     Mix(kCream, kWoodLight, 60), Align::kCenter);
+  return c;
+}
+
+Canvas ContinueBand(const ArtSources& sources) {
+  Canvas backdrop = TitleBackdrop();
+  Canvas c(240, 20);
+  Paste(c, backdrop, {0, -kContinueTop});
+  MenuBand(c, sources.fonts, 0, "Continue mission");
+  return c;
+}
+
+Canvas MissionSelectScreen(const ArtSources& sources) {
+  const Fonts& fonts = sources.fonts;
+  Canvas c = TitleBackdrop();
+  Color caption = Mix(kCream, kWoodLight, 40);
+  fonts.Draw(c, {Typeface::kSerifBold, 18}, {120, 8}, "Mission files", caption, Align::kCenter);
+  MenuBand(c, fonts, 40, "Back to the title");
+  fonts.Draw(c, {Typeface::kSans, 9}, {120, 88}, "Tap the file to take the case.", caption,
+             Align::kCenter);
+  // The recess the mission card lies in, at (20,105), 200 × 105.
+  FillRect(c, {17, 102, 223, 213}, Mix(kWoodDark, kInk, 160));
+  Bevel(c, {17, 102, 223, 213}, kInk, kWoodLight);
+  MenuBand(c, fonts, 227, "Next mission");
+  fonts.Draw(c, {Typeface::kSans, 9}, {120, 280}, "Twenty-two cases wait on the desk.", caption,
+             Align::kCenter);
+  return c;
+}
+
+}  // namespace morvane::art

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string_view>
+#include <vector>
+
+namespace morvane::headless {
+
+// The program's command line.
+struct RunOptions {
+  std::optional<std::filesystem::path> script;   // --headless SCRIPT
+  std::optional<std::filesystem::path> data;     // --data DIR
+  std::optional<std::filesystem::path> saveDir;  // --save-dir DIR
+  std::optional<std::filesystem::path> record;   // --record FILE
+  std::optional<int> scale;                      // --scale N, 1 to kMaxScale
+};
+
+constexpr int kMaxScale = 16;
+
+// Nothing, after a message on `errors`, for an unknown option, a missing value or a scale
+// out of range.
+std::optional<RunOptions> ParseRunOptions(const std::vector<std::string_view>& args,
+                                          std::ostream& errors);
+std::optional<RunOptions> ParseRunOptions(int argc, char** argv, std::ostream& errors);
+
+}  // namespace morvane::headless

@@ -1,0 +1,158 @@
+#include "platform/headless/script.h"
+
+#include <charconv>
+
+#include "base/utf.h"
+#include "platform/gfx/surface.h"
+
+namespace morvane::headless {
+namespace {
+
+using Kind = ScriptLine::Kind;
+
+struct KeyNameEntry {
+  win::Key key;
+  std::string_view name;
+};
+constexpr KeyNameEntry kKeyNames[] = {
+    {win::Key::kBackspace, "Backspace"}, {win::Key::kEnter, "Enter"},
+    {win::Key::kEscape, "Escape"},       {win::Key::kUp, "Up"},
+    {win::Key::kDown, "Down"},
+};
+
+struct VerbEntry {
+  std::string_view verb;
+  Kind kind;
+};
+constexpr VerbEntry kVerbs[] = {
+    {"tap", Kind::kTap},       {"dblclick", Kind::kDoubleClick},
+    {"drag", Kind::kDrag},     {"control", Kind::kControl},
+    {"dialog", Kind::kDialog}, {"text", Kind::kText},
+    {"key", Kind::kKey},       {"shot", Kind::kShot},
+};
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+    s.remove_suffix(1);
+  return s;
+}
+
+// Whitespace-separated integers; nothing if any word is not one.
+std::optional<std::vector<int>> Integers(std::string_view s) {
+  std::vector<int> out;
+  for (s = Trim(s); !s.empty(); s = Trim(s)) {
+    std::size_t end = s.find_first_of(" \t");
+    std::string_view word = s.substr(0, end);
+    int value = 0;
+    auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (ec != std::errc() || ptr != word.data() + word.size()) return std::nullopt;
+    out.push_back(value);
+    s = end == std::string_view::npos ? std::string_view{} : s.substr(end);
+  }
+  return out;
+}
+
+// Fills `line` from the words after the verb; answers an error message or nothing.
+std::optional<std::string> ParseArguments(ScriptLine& line, std::string_view rest) {
+  switch (line.kind) {
+    case Kind::kTap:
+    case Kind::kDoubleClick:
+    case Kind::kDrag: {
+      std::optional<std::vector<int>> n = Integers(rest);
+      bool countOk = line.kind == Kind::kDrag ? n && n->size() >= 4 && n->size() % 2 == 0
+                                              : n && n->size() == 2;
+      if (!countOk) return "expects X Y coordinates";
+      for (std::size_t i = 0; i < n->size(); i += 2) {
+        win::Point p{(*n)[i], (*n)[i + 1]};
+        if (!win::Rect{0, 0, gfx::kScreenWidth, gfx::kScreenHeight}.Contains(p))
+          return "point " + std::to_string(p.x) + "," + std::to_string(p.y) +
+                 " lies outside the 240 x 320 screen";
+        line.points.push_back(p);
+      }
+      return std::nullopt;
+    }
+    case Kind::kControl: {
+      std::optional<std::vector<int>> n = Integers(rest);
+      if (!n || n->size() != 1) return "expects one control id";
+      line.controlId = n->front();
+      return std::nullopt;
+    }
+    case Kind::kDialog:
+      if (Trim(rest).empty()) return "expects a file or cancel";
+      if (Trim(rest) != "cancel") line.answer = std::filesystem::path(std::string(Trim(rest)));
+      return std::nullopt;
+    case Kind::kText:
+      line.text = Utf8ToUtf16(rest);
+      return std::nullopt;
+    case Kind::kKey:
+      if (std::optional<win::Key> key = KeyFromName(Trim(rest))) {
+        line.key = *key;
+        return std::nullopt;
+      }
+      return "unknown key name (Backspace, Enter, Escape, Up, Down)";
+    case Kind::kShot:
+      if (Trim(rest).empty()) return "expects a file name";
+      line.file = std::filesystem::path(std::string(Trim(rest)));
+      return std::nullopt;
+  }
+  return "unknown line";
+}
+
+}  // namespace
+
+std::optional<win::Key> KeyFromName(std::string_view name) {
+  for (const KeyNameEntry& e : kKeyNames) {
+    if (e.name == name) return e.key;
+  }
+  return std::nullopt;
+}
+
+std::string_view KeyName(win::Key key) {
+  for (const KeyNameEntry& e : kKeyNames) {
+    if (e.key == key) return e.name;
+  }
+  return {};
+}
+
+std::variant<std::vector<ScriptLine>, ScriptError> ParseScript(std::string_view text) {
+  std::vector<ScriptLine> lines;
+  int number = 0;
+  while (!text.empty()) {
+    ++number;
+    std::size_t end = text.find('\n');
+    std::string_view raw = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+    if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+    std::string_view trimmed = Trim(raw);
+    if (trimmed.empty() || trimmed.front() == '#') continue;
+    std::size_t space = trimmed.find_first_of(" \t");
+    std::string_view verb = trimmed.substr(0, space);
+    // A text line keeps its string exactly, spaces included, after the one separating space.
+    std::string_view rest = space == std::string_view::npos
+                                ? std::string_view{}
+                                : raw.substr(raw.find(verb) + verb.size() + 1);
+    const VerbEntry* entry = nullptr;
+    for (const VerbEntry& v : kVerbs) {
+      if (v.verb == verb) entry = &v;
+    }
+    if (!entry) return ScriptError{number, "unknown line \"" + std::string(verb) + "\""};
+    ScriptLine line{.kind = entry->kind, .number = number};
+    if (std::optional<std::string> error = ParseArguments(line, rest))
+      return ScriptError{number, std::string(verb) + ": " + *error};
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+std::string FormatTap(std::string_view verb, const std::vector<win::Point>& points) {
+  std::string line(verb);
+  for (win::Point p : points) line += " " + std::to_string(p.x) + " " + std::to_string(p.y);
+  return line;
+}
+
+std::string FormatDialog(const std::optional<std::filesystem::path>& answer) {
+  return answer ? "dialog " + answer->string() : "dialog cancel";
+}
+
+}  // namespace morvane::headless

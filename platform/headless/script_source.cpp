@@ -1,0 +1,79 @@
+#include "platform/headless/script_source.h"
+
+#include "platform/gfx/png_file.h"
+#include "platform/win/window.h"
+
+namespace morvane::headless {
+namespace {
+
+using Kind = win::InputEvent::Kind;
+
+win::InputEvent At(Kind kind, win::Point p) {
+  return {.kind = kind, .point = p};
+}
+
+}  // namespace
+
+std::optional<win::InputEvent> ScriptSource::Next(const gfx::Bitmap& frame) {
+  while (pending_.empty()) {
+    if (!Expand(frame)) return std::nullopt;
+  }
+  win::InputEvent event = pending_.front();
+  pending_.pop_front();
+  return event;
+}
+
+std::optional<win::InputEvent> ScriptSource::TakeDialogAnswer() {
+  if (error_ || next_ >= lines_.size() || lines_[next_].kind != ScriptLine::Kind::kDialog)
+    return std::nullopt;
+  return win::InputEvent{.kind = Kind::kDialogAnswer, .answer = lines_[next_++].answer};
+}
+
+bool ScriptSource::Expand(const gfx::Bitmap& frame) {
+  if (error_ || next_ >= lines_.size()) return false;
+  const ScriptLine& line = lines_[next_++];
+  const std::vector<win::Point>& p = line.points;
+  switch (line.kind) {
+    case ScriptLine::Kind::kTap:
+      pending_ = {At(Kind::kDown, p[0]), At(Kind::kUp, p[0])};
+      return true;
+    case ScriptLine::Kind::kDoubleClick:
+      pending_ = {At(Kind::kDoubleTap, p[0]), At(Kind::kUp, p[0])};
+      return true;
+    case ScriptLine::Kind::kDrag:
+      pending_.push_back(At(Kind::kDown, p.front()));
+      for (std::size_t i = 1; i < p.size(); ++i) pending_.push_back(At(Kind::kMove, p[i]));
+      pending_.push_back(At(Kind::kUp, p.back()));
+      return true;
+    case ScriptLine::Kind::kControl: {
+      win::Hwnd control = win::FindShownControl(system_, line.controlId);
+      if (!control) {
+        error_ = ScriptError{line.number,
+                             "control: no shown control has id " + std::to_string(line.controlId)};
+        return false;
+      }
+      win::Rect r = win::ScreenRect(control);
+      win::Point centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+      pending_ = {At(Kind::kDown, centre), At(Kind::kUp, centre)};
+      return true;
+    }
+    case ScriptLine::Kind::kDialog:
+      pending_ = {win::InputEvent{.kind = Kind::kDialogAnswer, .answer = line.answer}};
+      return true;
+    case ScriptLine::Kind::kText:
+      pending_ = {win::InputEvent{.kind = Kind::kText, .text = line.text}};
+      return true;
+    case ScriptLine::Kind::kKey:
+      pending_ = {win::InputEvent{.kind = Kind::kKey, .key = line.key}};
+      return true;
+    case ScriptLine::Kind::kShot:
+      if (!gfx::WritePngFile(frame, line.file)) {
+        error_ = ScriptError{line.number, "shot: cannot write " + line.file.string()};
+        return false;
+      }
+      return true;
+  }
+  return true;
+}
+
+}  // namespace morvane::headless

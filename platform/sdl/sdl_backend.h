@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+
+#include "platform/gfx/bitmap.h"
+#include "platform/win/window_system.h"
+
+namespace morvane::sdl {
+
+struct SdlOptions {
+  std::optional<int> scale;                     // --scale N; remembered as the new choice
+  std::optional<std::filesystem::path> record;  // --record FILE
+  std::optional<gfx::Bitmap> icon;              // the game's icon
+};
+
+// Shows the frame of `system` in a window titled "Morvane" and runs its message loop on the
+// host's mouse and keyboard until the program quits or the window is closed. The stylus is the
+// left mouse button; presses outside the frame are ignored. Ctrl+= and Ctrl+− change the scale
+// (remembered), F11 and Alt+Enter toggle full screen, F12 writes a numbered screenshot.
+// Answers the quit code, or 1 after a message on `errors` when the display or the recording
+// cannot be opened.
+int RunSdl(win::WindowSystem& system, const SdlOptions& options, std::ostream& errors);
+
+}  // namespace morvane::sdl

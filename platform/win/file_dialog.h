@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/win/message.h"
+
+namespace morvane::win {
+
+// The files a file dialog lists: a label and a pattern "*.EXT", the extension matched without
+// regard to case.
+struct FileFilter {
+  std::u16string label;
+  std::u16string pattern;
+};
+
+enum class FileDialogMode { kOpen, kSave };
+
+// A modal file dialog over the whole screen of `owner`'s window system: the files of
+// `folder` that match the filter, a name field typed with the keyboard, OK and Cancel. Open
+// accepts only a file that exists; save adds the filter's extension to a name without one.
+// A name is a bare file name in `folder`. Answers the chosen file, or nothing when the player
+// cancels or the input ends.
+//
+// An answer given ahead (a script's `dialog` line) is taken without showing the dialog. Either
+// way the whole screen repaints afterwards, so what follows does not depend on how the dialog
+// was answered; and the answer, not the taps and keys inside the dialog, is what the session's
+// journal records.
+std::optional<std::filesystem::path> ChooseFile(Hwnd owner, FileDialogMode mode,
+                                                const FileFilter& filter,
+                                                const std::filesystem::path& folder);
+
+// The names `folder` holds that match `filter`, sorted.
+std::vector<std::u16string> MatchingFiles(const std::filesystem::path& folder,
+                                          const FileFilter& filter);
+
+// What an answer names: a relative path lies in `folder`; a save without an extension gets
+// the filter's; an open of a file that does not exist answers nothing.
+std::optional<std::filesystem::path> ResolveAnswer(const std::filesystem::path& answer,
+                                                   FileDialogMode mode, const FileFilter& filter,
+                                                   const std::filesystem::path& folder);
+
+// Control ids inside the file dialog, for scripts' `control` lines.
+constexpr int kFileDialogOk = 1;
+constexpr int kFileDialogCancel = 2;
+constexpr int kFileDialogName = 100;
+constexpr int kFileDialogList = 101;
+
+}  // namespace morvane::win

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/gfx/bitmap.h"
+#include "platform/win/message.h"
+
+namespace morvane::win {
+
+// One input of the player, in main-window coordinates. A tap is a kDown followed by a kUp at
+// the same place; a double tap is a kDoubleTap in place of the second kDown.
+struct InputEvent {
+  enum class Kind { kDown, kMove, kUp, kDoubleTap, kText, kKey, kDialogAnswer };
+
+  Kind kind = Kind::kDown;
+  Point point{};
+  std::u16string text{};  // kText
+  Key key = Key::kNone;   // kKey
+  // kDialogAnswer: the file chosen in the next file dialog, or none when it was cancelled.
+  std::optional<std::filesystem::path> answer{};
+
+  friend bool operator==(const InputEvent&, const InputEvent&) = default;
+};
+
+// Where the message loop takes its input: the host's events or a script.
+class InputSource {
+ public:
+  virtual ~InputSource() = default;
+  // Shows `frame` as painted so far, then waits for the next input. Nothing once the input
+  // has ended.
+  virtual std::optional<InputEvent> Next(const gfx::Bitmap& frame) = 0;
+  // The answer of a file dialog that opens now, when the input already holds one (a script's
+  // `dialog` line right after the tap that opened it); nothing means the dialog is shown.
+  virtual std::optional<InputEvent> TakeDialogAnswer() { return std::nullopt; }
+};
+
+// Receives every input as it is handled, so a session can be written down and played again.
+class InputJournal {
+ public:
+  virtual ~InputJournal() = default;
+  virtual void Record(const InputEvent& event) = 0;
+};
+
+// Handles one input completely: a tap goes to the topmost window under it (a tap outside a
+// dropped list only folds the list away; during a modal dialog only the dialog takes input),
+// moves and lifts go to the window holding the stylus, keys go to the modal dialog, and a
+// dialog answer waits for the next file dialog.
+void DeliverInput(WindowSystem& system, const InputEvent& event);
+
+// Runs the message loop: paints what waits, takes an input, records and handles it, until
+// the quit message or the end of the input. Returns the quit code, 0 when the input ended.
+int RunMessageLoop(WindowSystem& system, InputSource& source, InputJournal* journal);
+
+// The loop of a modal dialog inside the running loop: the same steps until `done` answers
+// true. Returns false when the quit message came or the input ended first.
+bool PumpUntil(WindowSystem& system, const std::function<bool()>& done);
+
+}  // namespace morvane::win

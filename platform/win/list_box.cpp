@@ -1,0 +1,160 @@
+#include "platform/win/list_box.h"
+
+#include <algorithm>
+
+#include "platform/win/control_look.h"
+#include "platform/win/controls.h"
+#include "platform/win/scroll_bar.h"
+#include "platform/win/window.h"
+
+namespace morvane::win {
+namespace {
+
+constexpr int kScrollBarWidth = 13;
+
+int VisibleRows(Hwnd list) {
+  return std::max(1, (ClientRect(list).Height() - 2) / ListBoxItemHeight());
+}
+
+int MaxTop(Hwnd list, const ListBoxState& s) {
+  return std::max(0, static_cast<int>(s.items.size()) - VisibleRows(list));
+}
+
+void ScrollTo(Hwnd list, ListBoxState& s, int top) {
+  top = std::clamp(top, 0, MaxTop(list, s));
+  if (top != s.top) {
+    s.top = top;
+    InvalidateRect(list, std::nullopt, true);
+  }
+  SetScrollPos(s.scrollBar, s.top);
+}
+
+void Paint(Hwnd list, gfx::Surface& surface, const ListBoxState& s) {
+  Rect box = ClientRect(list);
+  surface.FrameRect(box);
+  int right = box.right - 1 - (s.scrollBar ? kScrollBarWidth : 0);
+  int h = ListBoxItemHeight();
+  int rows = VisibleRows(list);
+  for (int row = 0; row < rows; ++row) {
+    int i = s.top + row;
+    if (i >= static_cast<int>(s.items.size())) break;
+    Rect line{1, 1 + row * h, right, 1 + (row + 1) * h};
+    bool picked = i == s.selected;
+    if (picked) surface.FillRect(line, kHighlightColor);
+    DrawLabel(surface, DialogFont(), {line.left + 2, line.top, line.right, line.bottom},
+              s.items[i].text, Align::kLeft, picked ? gfx::kWhite : gfx::kBlack);
+  }
+}
+
+void Scroll(Hwnd list, ListBoxState& s, int request, int position) {
+  int page = VisibleRows(list);
+  switch (request) {
+    case kLineUp:
+      ScrollTo(list, s, s.top - 1);
+      break;
+    case kLineDown:
+      ScrollTo(list, s, s.top + 1);
+      break;
+    case kPageUp:
+      ScrollTo(list, s, s.top - page);
+      break;
+    case kPageDown:
+      ScrollTo(list, s, s.top + page);
+      break;
+    case kThumbTrack:
+    case kThumbPosition:
+      ScrollTo(list, s, position);
+      break;
+    default:
+      break;
+  }
+}
+
+void Pick(Hwnd list, ListBoxState& s, Point p, bool twice) {
+  int row = (p.y - 1) / ListBoxItemHeight();
+  int i = s.top + row;
+  if (p.y < 1 || i >= static_cast<int>(s.items.size())) return;
+  SelectListBoxItem(list, i);
+  Hwnd owner = s.owner;
+  auto notify = [&](int code) {
+    SendMessage(
+        owner,
+        Message{
+            .kind = MessageKind::kCommand, .id = ControlId(list), .code = code, .control = list});
+  };
+  notify(kSelectionChange);
+  if (twice) notify(kDoubleClicked);
+}
+
+}  // namespace
+
+int ListBoxItemHeight() {
+  const gfx::Font* font = DialogFont();
+  return std::max(14, font ? font->LineHeight() + 2 : 0);
+}
+
+Hwnd CreateListBox(Hwnd parent, int id, const Rect& rect, Hwnd owner, bool withScrollBar) {
+  auto state = std::make_unique<ListBoxState>();
+  state->owner = owner;
+  ListBoxState* s = state.get();
+  Hwnd list = CreateWindowWithProc(*parent.system, {.parent = parent, .rect = rect, .id = id},
+                                   ListBoxProc, std::move(state));
+  if (!list) return {};
+  if (withScrollBar) {
+    s->scrollBar = CreateControl(
+        list, {.kind = ControlKind::kScrollBar,
+               .rect = {rect.Width() - kScrollBarWidth, 0, rect.Width(), rect.Height()}});
+  }
+  return list;
+}
+
+void SetListBoxItems(Hwnd list, std::vector<ListItem> items) {
+  ListBoxState* s = StateOf<ListBoxState>(list);
+  if (!s) return;
+  s->items = std::move(items);
+  s->selected = -1;
+  s->top = 0;
+  SetScrollRange(s->scrollBar, 0, std::max(0, static_cast<int>(s->items.size()) - 1),
+                 VisibleRows(list));
+  SetScrollPos(s->scrollBar, 0);
+  InvalidateRect(list, std::nullopt, true);
+}
+
+void SelectListBoxItem(Hwnd list, int index) {
+  ListBoxState* s = StateOf<ListBoxState>(list);
+  if (!s) return;
+  if (index < 0 || index >= static_cast<int>(s->items.size())) index = -1;
+  if (index != s->selected) {
+    s->selected = index;
+    InvalidateRect(list, std::nullopt, true);
+  }
+  if (index < 0) return;
+  if (index < s->top) ScrollTo(list, *s, index);
+  if (index >= s->top + VisibleRows(list)) ScrollTo(list, *s, index - VisibleRows(list) + 1);
+}
+
+int ListBoxSelection(Hwnd list) {
+  const ListBoxState* s = StateOf<ListBoxState>(list);
+  return s ? s->selected : -1;
+}
+
+std::intptr_t ListBoxProc(Hwnd list, const Message& message) {
+  ListBoxState* s = StateOf<ListBoxState>(list);
+  if (!s) return DefaultProc(list, message);
+  switch (message.kind) {
+    case MessageKind::kPaint:
+      Paint(list, *message.surface, *s);
+      return 0;
+    case MessageKind::kTap:
+    case MessageKind::kDoubleClick:
+      Pick(list, *s, message.point, message.kind == MessageKind::kDoubleClick);
+      return 0;
+    case MessageKind::kVScroll:
+      Scroll(list, *s, message.code, message.position);
+      return 0;
+    default:
+      return DefaultProc(list, message);
+  }
+}
+
+}  // namespace morvane::win

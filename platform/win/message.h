@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "platform/gfx/geometry.h"
+
+namespace morvane::gfx {
+class Surface;
+}
+
+namespace morvane::win {
+
+using gfx::Point;
+using gfx::Rect;
+
+class WindowSystem;
+
+// Names one window of a window system. A handle whose window was destroyed names nothing:
+// every operation on it does nothing and every question about it gets an empty answer.
+struct Hwnd {
+  WindowSystem* system = nullptr;
+  std::uint32_t id = 0;
+
+  explicit operator bool() const { return system != nullptr && id != 0; }
+  friend bool operator==(Hwnd, Hwnd) = default;
+};
+
+enum class MessageKind {
+  kCreate,       // value: the creation value
+  kPaint,        // surface: the window's pixels, clipped to what needs repainting
+  kTap,          // point: stylus down, in the window's coordinates
+  kDoubleClick,  // point: a second quick tap at about the same place
+  kStylusMove,   // point: only to the window that captured the stylus
+  kStylusUp,     // point: only to the window that captured the stylus
+  kCommand,      // id, code, control: a control tells its parent what happened
+  kVScroll,      // code (a ScrollRequest), position, control: a scroll bar was used
+  kClose,        // the close box was tapped; the default handling destroys the window
+  kDestroy,      // the window is going; its children still exist
+  kInitDialog,   // value: the dialog's creation value; its controls exist
+  kText,         // text: typed characters (only the modal file dialog takes the keyboard)
+  kKey,          // key: a named key
+};
+
+// Notification codes of the kCommand message.
+constexpr int kClicked = 0;          // a push or radio button was tapped
+constexpr int kSelectionChange = 1;  // the user picked an item of a drop-down list
+
+// The request codes of kVScroll, in the handheld's numbering.
+enum ScrollRequest : int {
+  kLineUp = 0,
+  kLineDown = 1,
+  kPageUp = 2,
+  kPageDown = 3,
+  kThumbPosition = 4,
+  kThumbTrack = 5,
+  kTop = 6,
+  kBottom = 7,
+  kEndScroll = 8,
+};
+
+enum class Key { kNone, kBackspace, kEnter, kEscape, kUp, kDown };
+
+struct Message {
+  MessageKind kind = MessageKind::kCreate;
+  Point point{};
+  int id = 0;
+  int code = 0;
+  int position = 0;
+  Hwnd control{};
+  std::intptr_t value = 0;
+  gfx::Surface* surface = nullptr;
+  std::u16string_view text{};
+  Key key = Key::kNone;
+};
+
+// A window procedure: answers one message sent to one window.
+using WindowProc = std::function<std::intptr_t(Hwnd, const Message&)>;
+
+}  // namespace morvane::win

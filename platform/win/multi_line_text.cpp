@@ -1,0 +1,89 @@
+#include "platform/win/multi_line_text.h"
+
+#include <algorithm>
+
+#include "platform/gfx/text_wrap.h"
+#include "platform/win/control_look.h"
+#include "platform/win/window.h"
+
+namespace morvane::win {
+namespace {
+
+constexpr int kInset = 2;
+
+Rect TextBox(Hwnd text) {
+  Rect box = ClientRect(text);
+  return {box.left + kInset, box.top + kInset, box.right - kInset, box.bottom - kInset};
+}
+
+std::vector<std::u16string_view> Lines(const gfx::Font& font, const Rect& box,
+                                       std::u16string_view text) {
+  return gfx::WrapLines(text, box.Width(),
+                        [&](std::u16string_view t) { return font.TextWidth(t); });
+}
+
+// Keeps the scroll position for the current text: a new text starts at its first line.
+void Relayout(Hwnd text, MultiLineTextState& s) {
+  std::u16string now = WindowText(text);
+  if (now == s.laidOut) return;
+  s.laidOut = std::move(now);
+  s.topLine = 0;
+  s.dragging = false;
+}
+
+void Paint(Hwnd text, gfx::Surface& surface, MultiLineTextState& s) {
+  Relayout(text, s);
+  if (s.border) surface.FrameRect(ClientRect(text));
+  const gfx::Font* font = DialogFont();
+  if (!font) return;
+  Rect box = TextBox(text);
+  gfx::Surface inside = surface.ClippedTo(box);
+  std::vector<std::u16string_view> lines = Lines(*font, box, s.laidOut);
+  int y = box.top;
+  for (std::size_t i = s.topLine; i < lines.size() && y < box.bottom; ++i) {
+    font->DrawLine(inside, {box.left, y}, lines[i], gfx::kBlack);
+    y += font->LineHeight();
+  }
+}
+
+void Drag(Hwnd text, MultiLineTextState& s, int y) {
+  const gfx::Font* font = DialogFont();
+  if (!s.dragging || !font) return;
+  Rect box = TextBox(text);
+  int lineCount = static_cast<int>(Lines(*font, box, s.laidOut).size());
+  int shown = std::max(1, box.Height() / font->LineHeight());
+  int top = std::clamp(s.dragTopLine + (s.dragY - y) / font->LineHeight(), 0,
+                       std::max(0, lineCount - shown));
+  if (top == s.topLine) return;
+  s.topLine = top;
+  InvalidateRect(text, std::nullopt, true);
+}
+
+}  // namespace
+
+std::intptr_t MultiLineTextProc(Hwnd text, const Message& message) {
+  MultiLineTextState* s = StateOf<MultiLineTextState>(text);
+  if (!s) return DefaultProc(text, message);
+  switch (message.kind) {
+    case MessageKind::kPaint:
+      Paint(text, *message.surface, *s);
+      return 0;
+    case MessageKind::kTap:
+      Relayout(text, *s);
+      s->dragging = true;
+      s->dragY = message.point.y;
+      s->dragTopLine = s->topLine;
+      SetCapture(text);
+      return 0;
+    case MessageKind::kStylusMove:
+      Drag(text, *s, message.point.y);
+      return 0;
+    case MessageKind::kStylusUp:
+      s->dragging = false;
+      return 0;
+    default:
+      return DefaultProc(text, message);
+  }
+}
+
+}  // namespace morvane::win

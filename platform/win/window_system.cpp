@@ -1,0 +1,39 @@
+#include "platform/win/window_system.h"
+
+namespace morvane::win {
+
+WindowSystem::WindowSystem() : frame_(gfx::kScreenWidth, gfx::kScreenHeight, gfx::kWhite) {}
+
+WindowSystem::~WindowSystem() = default;
+
+WindowData* WindowSystem::Find(std::uint32_t id) {
+  auto it = windows_.find(id);
+  return it == windows_.end() ? nullptr : it->second.get();
+}
+
+const WindowData* WindowSystem::Find(std::uint32_t id) const {
+  auto it = windows_.find(id);
+  return it == windows_.end() ? nullptr : it->second.get();
+}
+
+WindowData& WindowSystem::Add(std::unique_ptr<WindowData> window) {
+  WindowData& w = *window;
+  windows_[w.id] = std::move(window);
+  return w;
+}
+
+void WindowSystem::Remove(std::uint32_t id) {
+  windows_.erase(id);
+  if (mainId_ == id) mainId_ = 0;
+}
+
+const WindowProc* WindowSystem::ClassProc(const std::u16string& name) const {
+  auto it = classes_.find(name);
+  return it == classes_.end() ? nullptr : &it->second;
+}
+
+bool WindowSystem::AddClass(const std::u16string& name, WindowProc proc) {
+  return classes_.emplace(name, std::move(proc)).second;
+}
+
+}  // namespace morvane::win

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/gfx/bitmap.h"
+#include "platform/gfx/surface.h"
+#include "platform/win/message.h"
+#include "platform/win/window.h"
+
+namespace morvane::win {
+
+class InputSource;
+class InputJournal;
+
+// What a control keeps besides the common window fields.
+struct ControlState {
+  virtual ~ControlState() = default;
+};
+
+struct WindowData {
+  std::uint32_t id = 0;
+  std::uint32_t parent = 0;             // 0 for the main window
+  std::vector<std::uint32_t> children;  // creation order
+  Rect rect{};                          // in the parent's coordinates
+  bool visible = false;
+  bool enabled = true;
+  bool destroying = false;
+  // Taps pass through to what lies beneath (static texts, pictures, group boxes).
+  bool passesTaps = false;
+  // Draws only lines and labels, so the parent shows through it and is not clipped by it,
+  // and it repaints with whatever of its parent repaints (group boxes).
+  bool seeThrough = false;
+  // Lies above every other window of the main window (dropped lists, modal dialogs).
+  bool topmost = false;
+  int controlId = 0;
+  std::u16string text;
+  WindowProc proc;
+  std::unique_ptr<ControlState> state;
+  // Repaint requests waiting for the next pass, in window coordinates.
+  std::vector<Rect> invalid;
+  bool eraseInvalid = false;
+};
+
+// One screen's windows, the frame they draw into, and the state of the message loop. Every
+// window handle points back to its system, so the window functions need no global state.
+class WindowSystem {
+ public:
+  WindowSystem();
+  WindowSystem(const WindowSystem&) = delete;
+  WindowSystem& operator=(const WindowSystem&) = delete;
+  ~WindowSystem();
+
+  gfx::Bitmap& Frame() { return frame_; }
+  const gfx::Bitmap& Frame() const { return frame_; }
+
+  WindowData* Find(std::uint32_t id);
+  const WindowData* Find(std::uint32_t id) const;
+  WindowData* Find(Hwnd h) { return h.system == this ? Find(h.id) : nullptr; }
+  Hwnd Handle(std::uint32_t id) { return Hwnd{this, id}; }
+  std::uint32_t MainId() const { return mainId_; }
+
+  WindowData& Add(std::unique_ptr<WindowData> window);
+  void Remove(std::uint32_t id);
+  std::uint32_t NextId() { return nextId_++; }
+  void SetMain(std::uint32_t id) { mainId_ = id; }
+
+  const WindowProc* ClassProc(const std::u16string& name) const;
+  bool AddClass(const std::u16string& name, WindowProc proc);
+
+  // The loop's end.
+  std::optional<int> quitCode;
+
+  // The window holding the stylus between its down and its lift.
+  std::uint32_t capture = 0;
+  // The dropped list of a drop-down list, and how to fold it away: a tap anywhere else only
+  // folds it.
+  std::uint32_t popup = 0;
+  std::function<void()> dismissPopup;
+  // The modal dialog: it alone takes input and paints while it is open.
+  std::uint32_t modal = 0;
+
+  // Where the running message loop takes its input and records it; set by the loop.
+  InputSource* input = nullptr;
+  InputJournal* journal = nullptr;
+  // File dialog answers given ahead of their dialog, oldest first.
+  std::deque<std::optional<std::filesystem::path>> queuedAnswers;
+
+ private:
+  gfx::Bitmap frame_;
+  std::map<std::uint32_t, std::unique_ptr<WindowData>> windows_;
+  std::map<std::u16string, WindowProc> classes_;
+  std::uint32_t nextId_ = 1;
+  std::uint32_t mainId_ = 0;
+};
+
+// The control state of type T kept by a window, or null.
+template <class T>
+T* StateOf(Hwnd h) {
+  if (!h) return nullptr;
+  WindowData* w = h.system->Find(h);
+  return w ? dynamic_cast<T*>(w->state.get()) : nullptr;
+}
+
+// Creates a window with a procedure of its own (controls and dialogs), the way
+// CreateAppWindow does for registered classes.
+Hwnd CreateWindowWithProc(WindowSystem& system, const WindowSpec& spec, WindowProc proc,
+                          std::unique_ptr<ControlState> state);
+
+// Sets how a window takes taps and shows what lies under it (see WindowData).
+void SetWindowTraits(Hwnd window, bool passesTaps, bool seeThrough, bool topmost);
+
+// The shown part of a window in frame coordinates: its rectangle cut by its ancestors', less
+// its shown children that are not see-through and the topmost windows above it.
+std::vector<Rect> VisibleRegion(const WindowSystem& system, std::uint32_t id);
+
+// Requests a repaint, in every shown window, of whatever of it shows inside `area` (frame
+// coordinates): used when something that covered the area goes away.
+void InvalidateScreenArea(WindowSystem& system, const Rect& area, bool erase);
+
+}  // namespace morvane::win

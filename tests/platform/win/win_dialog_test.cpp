@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/win/dialog.h"
+#include "platform/win/radio_button.h"
+#include "tests/platform/win/win_test_support.h"
+
+namespace morvane::win {
+namespace {
+
+constexpr DialogItem kItems[] = {
+    {1001, ControlKind::kPushButton, u"More agents", 69, 62, 51, 12},
+    {1005, ControlKind::kRadioButton, u"Tracking", 6, 54, 53, 10},
+    {1006, ControlKind::kRadioButton, u"Research", 6, 64, 54, 10},
+    {1016, ControlKind::kGroupBox, u"Agent activity", 4, 44, 64, 43},
+    {1017, ControlKind::kMultiLineText, u"", 3, 31, 84, 56, false, true},
+};
+constexpr DialogTemplate kTemplate{.cx = 123, .cy = 90, .caption = u"g", .items = kItems};
+
+TEST(DialogTest, BuiltFromTemplateInDialogUnitsAtTheGivenPlace) {
+  WindowSystem system;
+  RegisterWindowClass(system, u"MAP", DefaultProc);
+  Hwnd main = CreateAppWindow(system, {.className = u"MAP", .visible = true});
+  Hwnd map = CreateAppWindow(
+      system, {.className = u"MAP", .parent = main, .rect = {0, 0, 240, 240}, .visible = true});
+  std::vector<std::string> seen;
+  Hwnd dialog = CreateDialogFromTemplate(
+      map, kTemplate,
+      [&](Hwnd d, const Message& m) -> std::intptr_t {
+        if (m.kind == MessageKind::kInitDialog) {
+          // The controls exist when the dialog is told to set itself up.
+          seen.push_back("init " + std::to_string(m.value) +
+                         (GetDlgItem(d, 1017) ? " with controls" : ""));
+          SetRadioTick(GetDlgItem(d, 1006), true);
+          SetWindowText(d, u"Moderate surveillance");
+          return 1;
+        }
+        if (m.kind == MessageKind::kCommand) seen.push_back("command " + std::to_string(m.id));
+        if (m.kind == MessageKind::kDestroy)
+          seen.push_back(IsRadioTicked(GetDlgItem(d, 1006)) ? "destroy, research" : "destroy");
+        return 0;
+      },
+      17);
+  ASSERT_TRUE(dialog);
+  EXPECT_FALSE(IsWindowVisible(dialog));
+  MoveWindow(dialog, WindowRect(dialog).Offset(48, 48));
+  ShowWindow(dialog, true);
+  EXPECT_EQ(WindowText(dialog), u"Moderate surveillance");
+
+  DialogBaseUnits units = BaseUnitsOf(kTemplate);
+  Rect client = DialogUnitsToPixels(units, 0, 0, 123, 90);
+  EXPECT_EQ(WindowRect(dialog),
+            (Rect{48, 48, 48 + client.Width() + 2, 48 + client.Height() + kCaptionHeight + 2}));
+  Rect more = DialogUnitsToPixels(units, 69, 62, 51, 12).Offset(49, 49 + kCaptionHeight);
+  EXPECT_EQ(ScreenRect(GetDlgItem(dialog, 1001)), more);
+  EXPECT_FALSE(IsWindowVisible(GetDlgItem(dialog, 1017)));
+  EXPECT_EQ(FindShownControl(system, 1017), Hwnd{});
+
+  // The group box lies above the radio buttons yet lets taps through to them.
+  Rect research = ScreenRect(GetDlgItem(dialog, 1005));
+  testing::Tap(system, research.left + 3, research.top + 3);
+  testing::Tap(system, more.left + 3, more.top + 3);
+  EXPECT_TRUE(IsRadioTicked(GetDlgItem(dialog, 1005)));
+  EXPECT_FALSE(IsRadioTicked(GetDlgItem(dialog, 1006)));
+  SetRadioTick(GetDlgItem(dialog, 1006), true);
+
+  Rect close = CloseBoxRect(dialog).Offset(48, 48);
+  testing::Tap(system, close.left + 2, close.top + 2);
+  EXPECT_FALSE(IsWindow(dialog));
+  EXPECT_EQ(seen, (std::vector<std::string>{"init 17 with controls", "command 1005", "command 1001",
+                                            "destroy, research"}));
+}
+
+}  // namespace
+}  // namespace morvane::win

@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/headless/demo/demo_screen.h"
+#include "platform/headless/headless.h"
+#include "platform/headless/printing_sound_player.h"
+#include "platform/headless/script.h"
+#include "platform/headless/script_recorder.h"
+#include "platform/win/file_dialog.h"
+#include "platform/win/window.h"
+#include "tests/platform/win/win_test_support.h"
+
+namespace morvane::headless {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(ScriptTest, ParsesEveryLineForm) {
+  auto parsed = ParseScript(
+      "# a comment\n\ntap 0 319\ndblclick 5 6\ndrag 1 2 3 4 5 6\ncontrol 1001\n"
+      "dialog saves/a b.vqm\ndialog cancel\ntext  two words \nkey Backspace\nshot out.png\r\n");
+  auto& lines = std::get<std::vector<ScriptLine>>(parsed);
+  ASSERT_EQ(lines.size(), 9u);
+  EXPECT_EQ(lines[0].number, 3);
+  EXPECT_EQ(lines[0].points, (std::vector<win::Point>{{0, 319}}));
+  EXPECT_EQ(lines[2].points.size(), 3u);
+  EXPECT_EQ(lines[3].controlId, 1001);
+  EXPECT_EQ(lines[4].answer, fs::path("saves/a b.vqm"));
+  EXPECT_EQ(lines[5].answer, std::nullopt);
+  EXPECT_EQ(lines[6].text, u" two words ");
+  EXPECT_EQ(lines[7].key, win::Key::kBackspace);
+  EXPECT_EQ(lines[8].file, fs::path("out.png"));
+}
+
+TEST(ScriptTest, MalformedLinesAreErrorsWithTheirNumber) {
+  const char* bad[] = {"tap 1",     "tap 240 0", "tap 0 320",  "dblclick -1 5", "tap 1 2 3",
+                       "tap a b",   "jump 1 2",  "drag 1 2 3", "control",       "control x",
+                       "key Space", "dialog",    "shot",       "drag 1 2"};
+  for (const char* line : bad) {
+    auto parsed = ParseScript(std::string("tap 1 1\n# note\n") + line + "\n");
+    ASSERT_TRUE(std::holds_alternative<ScriptError>(parsed)) << line;
+    EXPECT_EQ(std::get<ScriptError>(parsed).line, 3) << line;
+  }
+}
+
+TEST(PrintingSoundPlayerTest, PrintsOneLinePerSound) {
+  std::ostringstream out;
+  PrintingSoundPlayer player(out);
+  player.PlayAsync(fs::path("data") / "click.wav");
+  player.PlayAsync("camera.wav");
+  EXPECT_EQ(out.str(), "sound click.wav\nsound camera.wav\n");
+}
+
+// The demonstration screen run on scripts, with a saves folder of its own.
+class DemoTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::path(MORVANE_TEST_TMP_DIR) /
+          ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::remove_all(dir);
+    fs::create_directories(dir / "saves");
+    for (const char* name : {"A.vqm", "b.VQM", "c.txt"})
+      std::ofstream(dir / "saves" / name) << "12345\n";
+  }
+
+  // Runs a script on a fresh demonstration; answers the exit status.
+  int Run(win::WindowSystem& system, const std::string& script) {
+    demo::BuildDemo(system, dir / "saves");
+    errors.str("");
+    return RunHeadless(system, script, "test.txt", errors);
+  }
+
+  std::u16string Status(win::WindowSystem& system) {
+    return win::WindowText(win::FindShownControl(system, demo::kStatus));
+  }
+
+  fs::path dir;
+  std::ostringstream errors;
+};
+
+TEST_F(DemoTest, RunErrorsNameTheLine) {
+  win::WindowSystem system;
+  EXPECT_EQ(Run(system, "tap 1 1\ncontrol 4242\ntap 2 2\n"), 1);
+  EXPECT_EQ(errors.str(), "test.txt:2: control: no shown control has id 4242\n");
+  win::WindowSystem other;
+  EXPECT_EQ(Run(other, "tap 1 1\ntap 300 1\n"), 1);
+  EXPECT_NE(errors.str().find("test.txt:2:"), std::string::npos);
+}
+
+TEST_F(DemoTest, ShotsAreWrittenAfterThePendingPaints) {
+  win::WindowSystem system;
+  fs::path shot = dir / "every_control.png";
+  EXPECT_EQ(Run(system, "control 13\nshot " + shot.string() + "\n"), 0) << errors.str();
+  EXPECT_GT(fs::file_size(shot), 1000u);
+  win::WindowSystem broken;
+  EXPECT_EQ(Run(broken, "shot " + (dir / "no" / "such" / "x.png").string() + "\n"), 1);
+}
+
+TEST_F(DemoTest, ClosingTheDroppedListRepaintsWhatItCovered) {
+  win::WindowSystem system;
+  ASSERT_EQ(Run(system, ""), 0);
+  gfx::Bitmap before = system.Frame();
+  win::Rect field = win::ScreenRect(win::FindShownControl(system, demo::kNameList));
+  // Drop the list, then pick its second item.
+  std::string script = "tap 20 " + std::to_string(field.top + 5) + "\ntap 20 " +
+                       std::to_string(field.bottom + 1 + 14 + 4) + "\n";
+  win::WindowSystem played;
+  ASSERT_EQ(Run(played, script), 0) << errors.str();
+  EXPECT_EQ(Status(played), u"Picked 1, data 101");
+  // Under the list everything is as it was.
+  for (int y = field.bottom; y < 150; ++y) {
+    for (int x = field.left; x < field.right; ++x)
+      ASSERT_EQ(played.Frame().At(x, y), before.At(x, y)) << x << "," << y;
+  }
+}
+
+TEST_F(DemoTest, FileDialogsAnsweredByDialogLines) {
+  struct Case {
+    std::string script;
+    std::u16string status;
+  };
+  const Case cases[] = {
+      {"control 10\ndialog A.vqm\n", u"Chose A.vqm"},
+      {"dialog b.VQM\ncontrol 10\n", u"Chose b.VQM"},  // an answer given ahead waits
+      {"control 10\ndialog missing.vqm\n", u"Cancelled"},
+      {"control 10\ndialog cancel\n", u"Cancelled"},
+      {"control 11\ndialog new\n", u"Chose new.VQM"},
+      {"control 11\ndialog new.sav\n", u"Chose new.sav"},
+  };
+  for (const Case& c : cases) {
+    win::WindowSystem system;
+    ASSERT_EQ(Run(system, c.script), 0) << errors.str();
+    EXPECT_EQ(Status(system), c.status) << c.script;
+  }
+}
+
+TEST_F(DemoTest, FileDialogDrivenByTapsAndKeys) {
+  struct Case {
+    std::string script;
+    std::u16string status;
+  };
+  win::Rect firstFile{5, 47, 220, 60};  // the list's first line, in the full-screen dialog
+  std::string pickFirst = "tap 20 " + std::to_string(firstFile.top + 4) + "\n";
+  const Case cases[] = {
+      {"control 10\n" + pickFirst + "control 1\n", u"Chose A.vqm"},
+      {"control 10\ntext b.VQMx\nkey Backspace\nkey Enter\n", u"Chose b.VQM"},
+      {"control 10\nkey Down\nkey Down\nkey Enter\n", u"Chose b.VQM"},
+      // Open waits for a name that exists; save refuses a way out of the folder.
+      {"control 10\ntext nothing.vqm\nkey Enter\nkey Escape\n", u"Cancelled"},
+      {"control 11\ntext ../outside\nkey Enter\ncontrol 2\n", u"Cancelled"},
+      {"control 11\ntext fresh\ncontrol 1\n", u"Chose fresh.VQM"},
+  };
+  for (const Case& c : cases) {
+    win::WindowSystem system;
+    ASSERT_EQ(Run(system, c.script), 0) << errors.str();
+    EXPECT_EQ(Status(system), c.status) << c.script;
+    EXPECT_EQ(system.modal, 0u);
+  }
+}
+
+TEST_F(DemoTest, AnsweredOrShownTheDialogLeavesTheSameFrame) {
+  win::WindowSystem byLine, byTaps;
+  ASSERT_EQ(Run(byLine, "control 10\ndialog A.vqm\n"), 0);
+  ASSERT_EQ(Run(byTaps, "control 10\ntap 20 51\ncontrol 1\n"), 0);
+  EXPECT_EQ(Status(byTaps), u"Chose A.vqm");
+  EXPECT_TRUE(byLine.Frame() == byTaps.Frame());
+}
+
+TEST_F(DemoTest, MatchingFilesIgnoreCaseAndOtherExtensions) {
+  EXPECT_EQ(win::MatchingFiles(dir / "saves", {u"VQM", u"*.VQM"}),
+            (std::vector<std::u16string>{u"A.vqm", u"b.VQM"}));
+  EXPECT_TRUE(win::MatchingFiles(dir / "none", {u"VQM", u"*.VQM"}).empty());
+}
+
+// A played session, recorded as it happens, replays to the same frame.
+TEST_F(DemoTest, RecordedSessionReplaysExactly) {
+  using Kind = win::InputEvent::Kind;
+  win::WindowSystem played;
+  demo::BuildDemo(played, dir / "saves");
+  win::Rect bar = win::ScreenRect(win::FindShownControl(played, demo::kScrollBar));
+  win::Point thumb{bar.left + 5, bar.top + 22};
+  auto at = [](Kind k, int x, int y) { return win::InputEvent{.kind = k, .point = {x, y}}; };
+  std::vector<win::InputEvent> session = {
+      at(Kind::kDown, 20, 66),
+      at(Kind::kUp, 20, 66),  // drop the names
+      at(Kind::kDown, 20, 100),
+      at(Kind::kUp, 20, 100),  // pick one
+      at(Kind::kDoubleTap, 30, 110),
+      at(Kind::kUp, 30, 110),
+      at(Kind::kDown, thumb.x, thumb.y),
+      at(Kind::kMove, thumb.x, thumb.y + 30),
+      at(Kind::kMove, thumb.x, thumb.y + 60),
+      at(Kind::kUp, thumb.x, thumb.y + 60),
+      at(Kind::kDown, 40, 48),  // Open...: the dialog is shown and typed into
+      {.kind = Kind::kText, .text = u"b.VQM"},
+      {.kind = Kind::kKey, .key = win::Key::kEnter},
+      at(Kind::kUp, 40, 48),
+  };
+  std::ostringstream recorded;
+  {
+    win::testing::ListSource source(session);
+    ScriptRecorder recorder(recorded);
+    win::RunMessageLoop(played, source, &recorder);
+  }
+  EXPECT_EQ(recorded.str(), "tap 20 66\ntap 20 100\ndblclick 30 110\ndrag " +
+                                std::to_string(thumb.x) + " " + std::to_string(thumb.y) + " " +
+                                std::to_string(thumb.x) + " " + std::to_string(thumb.y + 30) + " " +
+                                std::to_string(thumb.x) + " " + std::to_string(thumb.y + 60) +
+                                "\ntap 40 48\ndialog b.VQM\n");
+  EXPECT_EQ(Status(played), u"Chose b.VQM");
+  win::WindowSystem replayed;
+  ASSERT_EQ(Run(replayed, recorded.str()), 0) << errors.str();
+  EXPECT_TRUE(replayed.Frame() == played.Frame());
+}
+
+}  // namespace
+}  // namespace morvane::headless

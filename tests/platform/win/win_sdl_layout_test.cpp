@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/sdl/frame_layout.h"
+#include "platform/sdl/user_files.h"
+
+namespace morvane::sdl {
+namespace {
+
+TEST(FrameLayoutTest, WindowPixelsMapToFramePixels) {
+  struct Case {
+    const char* what;
+    Size window, drawable;
+    int scale;
+    gfx::Point at;
+    bool clamp;
+    std::optional<gfx::Point> expect;
+  };
+  const Case cases[] = {
+      {"scale 1", {240, 320}, {240, 320}, 1, {10, 20}, false, gfx::Point{10, 20}},
+      {"scale 3", {720, 960}, {720, 960}, 3, {719, 959}, false, gfx::Point{239, 319}},
+      {"scale 3, pixel block", {720, 960}, {720, 960}, 3, {5, 8}, false, gfx::Point{1, 2}},
+      {"high DPI drawable", {480, 640}, {960, 1280}, 2, {479, 1}, false, gfx::Point{239, 0}},
+      {"letter-box left", {1920, 1080}, {1920, 1080}, 16, {500, 500}, false, std::nullopt},
+      {"letter-box inside",
+       {1920, 1080},
+       {1920, 1080},
+       16,
+       {600 + 3 * 10 + 1, 60 + 3 * 20},
+       false,
+       gfx::Point{10, 20}},
+      {"just left of the frame", {1920, 1080}, {1920, 1080}, 16, {599, 500}, false, std::nullopt},
+      {"drag clamped", {1920, 1080}, {1920, 1080}, 16, {10, 5000}, true, gfx::Point{0, 319}},
+      {"window smaller than the frame: centred",
+       {100, 100},
+       {100, 100},
+       2,
+       {50, 50},
+       false,
+       gfx::Point{120, 160}},
+      {"empty window", {0, 0}, {0, 0}, 1, {0, 0}, false, std::nullopt},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(WindowToFrame(c.at, c.window, c.drawable, c.scale, c.clamp), c.expect) << c.what;
+  // Full screen 1920 × 1080 holds the frame three times: centred with bars left and right.
+  EXPECT_EQ(LayOutFrame({1920, 1080}, {1920, 1080}, 16), (FrameLayout{3, {600, 60}}));
+}
+
+TEST(UserFilesTest, ScaleIsRememberedAndShotsAreNumbered) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::path(MORVANE_TEST_TMP_DIR) / "user_files";
+  fs::remove_all(dir);
+  EXPECT_EQ(LoadScale(dir, 16), std::nullopt);
+  ASSERT_TRUE(SaveScale(dir, 3));
+  EXPECT_EQ(LoadScale(dir, 16), 3);
+  std::ofstream(dir / "scale") << "40\n";
+  EXPECT_EQ(LoadScale(dir, 16), std::nullopt);
+  EXPECT_EQ(NextScreenshotPath(dir), dir / "shot-0001.png");
+  std::ofstream(dir / "shot-0001.png") << "x";
+  EXPECT_EQ(NextScreenshotPath(dir), dir / "shot-0002.png");
+}
+
+}  // namespace
+}  // namespace morvane::sdl

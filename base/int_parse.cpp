@@ -5,7 +5,9 @@
 namespace morvane {
 
 namespace {
-bool IsSpace(char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
+bool IsSpace(char16_t c) {
+  return c == u' ' || (c >= u'\t' && c <= u'\r');
+}
 }  // namespace
 
 std::int32_t ParseLeadingInt(std::u16string_view text) {

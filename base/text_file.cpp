@@ -44,7 +44,9 @@ std::optional<TextReader> TextReader::Open(const std::filesystem::path& path) {
   return TextReader(DecodeText(bytes));
 }
 
-TextReader TextReader::FromBytes(std::string_view bytes) { return TextReader(DecodeText(bytes)); }
+TextReader TextReader::FromBytes(std::string_view bytes) {
+  return TextReader(DecodeText(bytes));
+}
 
 bool TextReader::ReadLine(std::u16string& out, std::size_t limit) {
   out.clear();

@@ -44,7 +44,11 @@ std::u16string Utf8ToUtf16(std::string_view bytes) {
   std::size_t i = 0;
   while (i < bytes.size()) {
     auto b0 = static_cast<std::uint8_t>(bytes[i]);
-    int extra = b0 < 0x80 ? 0 : (b0 >> 5) == 0x6 ? 1 : (b0 >> 4) == 0xE ? 2 : (b0 >> 3) == 0x1E ? 3 : -1;
+    int extra = b0 < 0x80           ? 0
+                : (b0 >> 5) == 0x6  ? 1
+                : (b0 >> 4) == 0xE  ? 2
+                : (b0 >> 3) == 0x1E ? 3
+                                    : -1;
     if (extra < 0 || i + extra >= bytes.size()) {
       AppendUtf16(out, kReplacement);
       ++i;

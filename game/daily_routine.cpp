@@ -1,7 +1,6 @@
 #include "game/daily_routine.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace morvane {
 
@@ -42,10 +41,10 @@ void Meet(GameState& game, Person& person, Person& other) {
                 person.id, other.id, person.location);
   } else {
     person.location = other.location;
-    AppendEvent(game, observed, kMeetingElsewhere,
-                FormatText(u"Met with %s in %s",
-                           {other.name.View(), LocationOf(game, other).name.View()}),
-                person.id, other.id, other.location);
+    AppendEvent(
+        game, observed, kMeetingElsewhere,
+        FormatText(u"Met with %s in %s", {other.name.View(), LocationOf(game, other).name.View()}),
+        person.id, other.id, other.location);
   }
   if (observed) other.seenToday = 1;
 }
@@ -71,21 +70,29 @@ void LandmarkLead(GameState& game, Person& person, std::int32_t category, std::i
   AppendEvent(game, observed, kLocationLeadEvent, lead, person.id, 0, person.location);
 }
 
-void CallNearby(GameState& game, Person& person) {
-  std::vector<Person*> nearby;
+namespace {
+
+// Every person but `person` that passes `wanted`, in index order, and one of them drawn.
+template <typename Wanted>
+Person* DrawOther(GameState& game, const Person& person, Wanted wanted) {
+  std::array<Person*, kPersonCount> candidates;
+  std::int32_t count = 0;
   for (auto& other : game.persons) {
-    if (other.get() != &person && other->location == person.location) nearby.push_back(other.get());
+    if (other.get() != &person && wanted(*other)) candidates[count++] = other.get();
   }
-  if (nearby.empty()) return;
-  CallPerson(game, person, *nearby[Draw(game.random, static_cast<std::int32_t>(nearby.size()))]);
+  return count == 0 ? nullptr : candidates[Draw(game.random, count)];
+}
+
+}  // namespace
+
+void CallNearby(GameState& game, Person& person) {
+  Person* callee = DrawOther(
+      game, person, [&](const Person& other) { return other.location == person.location; });
+  if (callee) CallPerson(game, person, *callee);
 }
 
 void MeetAnyone(GameState& game, Person& person) {
-  std::vector<Person*> others;
-  for (auto& other : game.persons) {
-    if (other.get() != &person) others.push_back(other.get());
-  }
-  Meet(game, person, *others[Draw(game.random, static_cast<std::int32_t>(others.size()))]);
+  Meet(game, person, *DrawOther(game, person, [](const Person&) { return true; }));
 }
 
 void CallPerson(GameState& game, Person& person, Person& other) {
@@ -104,7 +111,9 @@ void TravelTo(GameState& game, Person& person, std::int32_t location) {
               location);
 }
 
-void MeetPerson(GameState& game, Person& person, Person& other) { Meet(game, person, other); }
+void MeetPerson(GameState& game, Person& person, Person& other) {
+  Meet(game, person, other);
+}
 
 void ReportFinding(GameState& game, Person& person, std::u16string_view replacement,
                    std::int32_t category) {

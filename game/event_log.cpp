@@ -14,7 +14,9 @@ std::int32_t AppendEvent(EventLog& log, std::int32_t day, bool observed, std::in
   return static_cast<std::int32_t>(log.events.size());
 }
 
-void ClearEvents(EventLog& log) { log.events.clear(); }
+void ClearEvents(EventLog& log) {
+  log.events.clear();
+}
 
 namespace {
 bool HasUnread(const EventLog& log, bool memo) {
@@ -24,7 +26,11 @@ bool HasUnread(const EventLog& log, bool memo) {
 }
 }  // namespace
 
-bool HasUnreadMemo(const EventLog& log) { return HasUnread(log, true); }
-bool HasUnreadDispatch(const EventLog& log) { return HasUnread(log, false); }
+bool HasUnreadMemo(const EventLog& log) {
+  return HasUnread(log, true);
+}
+bool HasUnreadDispatch(const EventLog& log) {
+  return HasUnread(log, false);
+}
 
 }  // namespace morvane

@@ -41,6 +41,7 @@ struct Event {
 // Everything that happened in the mission, in the order it happened.
 struct EventLog {
   static constexpr std::size_t kCapacity = 2000;
+  EventLog() { events.reserve(kCapacity); }
   std::vector<Event> events;
 };
 

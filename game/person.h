@@ -56,7 +56,9 @@ class Person {
   void SetMapIcon(std::u16string_view text) { mapIcon.Assign(text); }
 
   // Trait n is 1 to 7. Setting a value makes the trait unrevealed again.
-  void SetTrait(int n, bool value) { traits[n - 1] = {value ? std::uint8_t{1} : std::uint8_t{0}, 0}; }
+  void SetTrait(int n, bool value) {
+    traits[n - 1] = {value ? std::uint8_t{1} : std::uint8_t{0}, 0};
+  }
   bool GetTrait(int n) const { return traits[n - 1].value != 0; }
 
   std::int32_t id = 0;

@@ -57,8 +57,8 @@ void Person::SaveRecord(RecordWriter& out) const {
 }
 
 bool Person::LoadRecord(RecordReader& in) {
-  bool ok = ReadInt(in, role) && ReadInt(in, id) && ReadText(in, name) &&
-            ReadText(in, portrait) && ReadText(in, mapIcon);
+  bool ok = ReadInt(in, role) && ReadInt(in, id) && ReadText(in, name) && ReadText(in, portrait) &&
+            ReadText(in, mapIcon);
   for (Trait& trait : traits) ok = ok && ReadFlag(in, trait.value) && ReadFlag(in, trait.revealed);
   return ok && ReadInRange(in, 0, kLocationCount - 1, location) && ReadFlag(in, seenToday) &&
          ReadInRange(in, kTracking, kBoth, activityMode) && ReadInt(in, callChance) &&

@@ -28,7 +28,9 @@ constexpr std::int32_t kPlannerAttackerAfterDays = 12;
 constexpr std::int32_t kPlannerContactsFinancier = 10;
 constexpr std::int32_t kPlannerMeetsRatherThanCalls = 60;
 
-bool Chance(GameState& game, std::int32_t percent) { return Draw(game.random, 100) < percent; }
+bool Chance(GameState& game, std::int32_t percent) {
+  return Draw(game.random, 100) < percent;
+}
 
 // The hand-over meeting that wakes the next member of the chain.
 void Activate(CellMember& next) {

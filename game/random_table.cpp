@@ -34,6 +34,8 @@ std::int32_t Draw(RandomTable& table, std::int32_t n) {
   return n > 0 ? value % n : 0;
 }
 
-void SetCursor(RandomTable& table, std::int32_t cursor) { table.cursor = cursor; }
+void SetCursor(RandomTable& table, std::int32_t cursor) {
+  table.cursor = cursor;
+}
 
 }  // namespace morvane

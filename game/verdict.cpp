@@ -11,8 +11,8 @@ struct RatingBand {
   std::u16string_view rating;
 };
 // The rating table by day number, 0 to 48.
-constexpr std::array<RatingBand, 6> kRatings = {{
-    {16, u"A1"}, {24, u"A2"}, {30, u"B1"}, {36, u"B2"}, {41, u"C1"}, {48, u"C2"}}};
+constexpr std::array<RatingBand, 6> kRatings = {
+    {{16, u"A1"}, {24, u"A2"}, {30, u"B1"}, {36, u"B2"}, {41, u"C1"}, {48, u"C2"}}};
 
 constexpr std::int32_t kPointsPerRightName = 25;
 

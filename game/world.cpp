@@ -104,7 +104,8 @@ bool LoadLocations(Locations& locations, std::int32_t country, const DataFolder&
 CalendarDate DateParts(std::int32_t mission, std::int32_t day) {
   std::int64_t offset = kMissions[mission].startDayOffset;
   // Days 1 to 365 of the year; later (or earlier) days wrap round into the neighbouring year.
-  auto s = static_cast<std::int32_t>(((offset + day - 1) % kDaysInYear + kDaysInYear) % kDaysInYear + 1);
+  auto s =
+      static_cast<std::int32_t>(((offset + day - 1) % kDaysInYear + kDaysInYear) % kDaysInYear + 1);
   std::size_t month = 0;
   while (s > kMonthDays[month]) s -= kMonthDays[month++];
   CalendarDate date;

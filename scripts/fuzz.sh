@@ -15,8 +15,14 @@ for target in $(cat build-fuzz/fuzz/targets.txt); do
   corpus=build-fuzz/corpus/$target
   mkdir -p "$corpus"
   seeds=(fuzz/seeds/"${target#fuzz_}")
+  [ "$target" = fuzz_data_files ] && seeds+=(content/text)
   echo "== $target: $seconds s"
-  ASAN_OPTIONS=detect_leaks=0 "build-fuzz/$target" -max_total_time="$seconds" -print_final_stats=1 \
-    -timeout=10 -rss_limit_mb=2048 "$corpus" "${seeds[@]}" 2>&1 | grep -E '^(#|stat::|==|SUMMARY|Done)' | tail -8
-  [ "${PIPESTATUS[0]}" -eq 0 ] || { echo "$target found a fault"; exit 1; }
+  log=build-fuzz/$target.log
+  if ! ASAN_OPTIONS=detect_leaks=0 "build-fuzz/$target" -max_total_time="$seconds" \
+    -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 "$corpus" "${seeds[@]}" >"$log" 2>&1; then
+    tail -60 "$log"
+    echo "$target found a fault; the input that shows it is named in the lines above"
+    exit 1
+  fi
+  grep -E '^(Done|stat::number_of_executed_units|stat::new_units_added)|cov:' "$log" | tail -4
 done

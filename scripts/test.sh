@@ -18,3 +18,6 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 build build-asan -DCMAKE_BUILD_TYPE=Debug -DMORVANE_SANITIZE=ON -DMORVANE_BENCH=OFF
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+# A short run of every fuzz target; `bash scripts/fuzz.sh 600` hunts longer.
+bash scripts/fuzz.sh 20

@@ -66,7 +66,9 @@ TEST(ShippedContent, EveryMissionLeftAloneEndsInTheAttackWithinItsWindow) {
     std::set<const Person*> members = {cell.planner, cell.financier, cell.supplier, cell.attacker};
     EXPECT_EQ(members.size(), 4u);
     for (const auto& p : game->persons) {
-      if (p->role == role::kOrdinary) EXPECT_FALSE(p->GetTrait(3)) << "mission " << m;
+      if (p->role == role::kOrdinary) {
+        EXPECT_FALSE(p->GetTrait(3)) << "mission " << m;
+      }
     }
     std::int32_t day = testing::PlayUntilTheAttack(*game);
     EXPECT_GE(day, 26) << "mission " << m;

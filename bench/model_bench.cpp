@@ -5,7 +5,9 @@
 namespace morvane {
 namespace {
 
-std::unique_ptr<GameState> Game() { return testing::ShippedGame(DataFolder(MORVANE_BENCH_DATA_DIR)); }
+std::unique_ptr<GameState> Game() {
+  return testing::ShippedGame(DataFolder(MORVANE_BENCH_DATA_DIR));
+}
 
 // Building each of the 22 missions from its seed.
 void BM_GenerateMission(benchmark::State& state) {

@@ -60,17 +60,20 @@ bool CompressionFits(const Info& info) {
 
 }  // namespace
 
-bool BmpHeaderIsConsistent(std::string_view b) {
+bool BmpHeaderIsConsistent(std::string_view b, std::uint64_t fileSize) {
   if (b.size() < kFileHeaderSize + 4 || b[0] != 'B' || b[1] != 'M') return false;
   std::uint64_t pixelsAt = Le(b, 10, 4);
   std::uint32_t infoSize = Le(b, 14, 4);
   if (!OneOf(infoSize, {kCoreHeaderSize, 40, 52, 56, 64, 108, 124})) return false;
   std::uint64_t headersEnd = kFileHeaderSize + infoSize;
-  if (headersEnd > b.size() || pixelsAt < headersEnd || pixelsAt > b.size()) return false;
+  if (headersEnd > b.size() || pixelsAt < headersEnd || pixelsAt > fileSize) return false;
 
   Info info = ReadInfo(b, infoSize);
   std::int64_t rows = info.height < 0 ? -info.height : info.height;
   if (info.width <= 0 || rows == 0) return false;
+  if (static_cast<std::uint64_t>(info.width) * static_cast<std::uint64_t>(rows) > kBmpMaxPixels) {
+    return false;
+  }
   if (!OneOf(info.bitsPerPixel, {1, 4, 8, 16, 24, 32}) || !CompressionFits(info)) return false;
 
   std::uint64_t paletteEntries = info.coloursUsed;
@@ -80,7 +83,7 @@ bool BmpHeaderIsConsistent(std::string_view b) {
   if (info.compression != kRle8 && info.compression != kRle4) {
     std::uint64_t rowBytes =
         (static_cast<std::uint64_t>(info.width) * info.bitsPerPixel + 31) / 32 * 4;
-    if (rowBytes * static_cast<std::uint64_t>(rows) > b.size() - pixelsAt) return false;
+    if (rowBytes * static_cast<std::uint64_t>(rows) > fileSize - pixelsAt) return false;
   }
   return true;
 }

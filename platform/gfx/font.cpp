@@ -88,9 +88,9 @@ struct Font::Face {
   }
 };
 
-std::optional<Font> Font::Create(const FontSpec& spec) {
-  bool bold = spec.weight >= 600;
-  std::optional<FontFile> file = FindFontFile(spec.face, bold);
+std::optional<Font> Font::Create(const FontSpec& wanted) {
+  bool bold = wanted.weight >= 600;
+  std::optional<FontFile> file = FindFontFile(wanted.face, bold);
   FT_Library library = Library();
   if (!file || library == nullptr) return std::nullopt;
   auto face = std::make_unique<Face>();
@@ -99,7 +99,7 @@ std::optional<Font> Font::Create(const FontSpec& spec) {
     return std::nullopt;
   }
   face->embolden = bold && !file->bold;
-  face->SetMetrics(spec.height);
+  face->SetMetrics(wanted.height);
   if (FT_Set_Pixel_Sizes(face->ft, 0, face->em) != 0) return std::nullopt;
   return Font(std::move(face));
 }

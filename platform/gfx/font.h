@@ -34,7 +34,7 @@ constexpr int FontHeightForPoints(int points, int pixelsPerInch) {
 class Font {
  public:
   // Nothing if no scalable face can be found or opened.
-  static std::optional<Font> Create(const FontSpec& spec);
+  static std::optional<Font> Create(const FontSpec& wanted);
 
   Font(Font&&) noexcept;
   Font& operator=(Font&&) noexcept;

@@ -10,7 +10,8 @@ namespace morvane::gfx {
 namespace {
 
 // Wine's Tahoma is not in fontconfig's folders; it is added to our own configuration so that
-// dialogs get a Tahoma-like face when the package is installed.
+// dialogs get a Tahoma-like face when the package is installed. Without it, fontconfig's
+// sans-serif choice stands in, as it does for any face it does not know.
 constexpr const char* kExtraFontFiles[] = {
     "/usr/share/wine/fonts/tahoma.ttf",
     "/usr/share/wine/fonts/tahomabd.ttf",

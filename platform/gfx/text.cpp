@@ -26,15 +26,15 @@ void DrawTextInBox(Surface& surface, const Font& font, const Rect& box, std::u16
   }
 }
 
-bool DrawTextLine(Surface& surface, const FontSpec& spec, Point at, std::u16string_view text) {
-  std::optional<Font> font = Font::Create(spec);
+bool DrawTextLine(Surface& surface, const FontSpec& wanted, Point at, std::u16string_view text) {
+  std::optional<Font> font = Font::Create(wanted);
   if (font) DrawTextLine(surface, *font, at, text);
   return font.has_value();
 }
 
-bool DrawTextInBox(Surface& surface, const FontSpec& spec, const Rect& box,
+bool DrawTextInBox(Surface& surface, const FontSpec& wanted, const Rect& box,
                    std::u16string_view text) {
-  std::optional<Font> font = Font::Create(spec);
+  std::optional<Font> font = Font::Create(wanted);
   if (font) DrawTextInBox(surface, *font, box, text);
   return font.has_value();
 }

@@ -22,8 +22,8 @@ void DrawTextInBox(Surface& surface, const Font& font, const Rect& box, std::u16
 
 // The same with a font made for this one text; false (and nothing drawn) if no font could be
 // made. Usable on any surface, with or without a window.
-bool DrawTextLine(Surface& surface, const FontSpec& spec, Point at, std::u16string_view text);
-bool DrawTextInBox(Surface& surface, const FontSpec& spec, const Rect& box,
+bool DrawTextLine(Surface& surface, const FontSpec& wanted, Point at, std::u16string_view text);
+bool DrawTextInBox(Surface& surface, const FontSpec& wanted, const Rect& box,
                    std::u16string_view text);
 
 }  // namespace morvane::gfx

@@ -18,13 +18,13 @@ struct StreamDeleter {
 // or SDL refuses it.
 std::vector<Uint8> ReadWave(const std::filesystem::path& path, SDL_AudioFormat format, int channels,
                             int rate) {
-  SDL_AudioSpec spec;
+  SDL_AudioSpec source;
   Uint8* samples = nullptr;
   Uint32 length = 0;
-  if (SDL_LoadWAV(path.c_str(), &spec, &samples, &length) == nullptr) return {};
+  if (SDL_LoadWAV(path.c_str(), &source, &samples, &length) == nullptr) return {};
   std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owned(samples, SDL_FreeWAV);
   std::unique_ptr<SDL_AudioStream, StreamDeleter> stream(
-      SDL_NewAudioStream(spec.format, spec.channels, spec.freq, format, channels, rate));
+      SDL_NewAudioStream(source.format, source.channels, source.freq, format, channels, rate));
   if (!stream || SDL_AudioStreamPut(stream.get(), samples, static_cast<int>(length)) != 0 ||
       SDL_AudioStreamFlush(stream.get()) != 0) {
     return {};

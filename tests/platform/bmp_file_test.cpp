@@ -134,5 +134,23 @@ TEST(BmpFile, RleRunsPastThePictureStayInside) {
   }
 }
 
+// A compressed file of a few bytes may claim any size; beyond what any screen shows it is
+// refused before memory is taken for it.
+TEST(BmpFile, RefusesHugeCompressedPictures) {
+  std::string b = Bmp24(Bitmap(1, 1)).substr(0, 54);
+  PutLe(b, 28, 8, 2);
+  PutLe(b, 30, 1, 4);  // RLE8
+  PutLe(b, 46, 2, 4);
+  b += std::string(8, '\0') + std::string("\x00\x01", 2);  // palette, end of bitmap
+  PutLe(b, 10, 54 + 8, 4);
+  PutLe(b, 2, static_cast<std::uint32_t>(b.size()), 4);
+  for (std::uint32_t side : {64u, 4096u, 30000u}) {
+    PutLe(b, 18, side, 4);
+    PutLe(b, 22, side, 4);
+    WriteBytes(kTmp / "huge.bmp", b);
+    EXPECT_EQ(LoadBmpFile(kTmp / "huge.bmp").has_value(), side * side <= (1u << 24)) << side;
+  }
+}
+
 }  // namespace
 }  // namespace morvane::gfx

@@ -72,15 +72,15 @@ TEST_F(DrawTest, TallPictureScrolledUpShowsItsLaterRows) {
   EXPECT_EQ(frame_.At(0, 240), kGrey);
 }
 
-// The text a font made to `spec` draws, for comparing with the primitives.
-Bitmap Reference(const gfx::FontSpec& spec, std::u16string_view text, const gfx::Rect* box) {
+// The text a font made to `font` draws, for comparing with the primitives.
+Bitmap Reference(const gfx::FontSpec& font, std::u16string_view text, const gfx::Rect* box) {
   Bitmap b(gfx::kScreenWidth, gfx::kScreenHeight, kGrey);
   gfx::Surface s(b);
   s.SetBackground(gfx::TextBackground::kTransparent);
   if (box != nullptr) {
-    gfx::DrawTextInBox(s, spec, *box, text);
+    gfx::DrawTextInBox(s, font, *box, text);
   } else {
-    gfx::DrawTextLine(s, spec, {5, 5}, text);
+    gfx::DrawTextLine(s, font, {5, 5}, text);
   }
   return b;
 }
@@ -89,7 +89,7 @@ TEST_F(DrawTest, TextAtHeightAndWeightFromPointsAndBold) {
   struct Case {
     int points;
     int bold;
-    gfx::FontSpec spec;
+    gfx::FontSpec font;
   };
   const Case cases[] = {
       {7, 0, {"Arial", -9, 0}},
@@ -101,7 +101,7 @@ TEST_F(DrawTest, TextAtHeightAndWeightFromPointsAndBold) {
     SCOPED_TRACE(c.points * 10 + c.bold);
     frame_ = Bitmap(gfx::kScreenWidth, gfx::kScreenHeight, kGrey);
     DrawTextAt(dc_, 5, 5, u"Rome, 12 May", c.points, c.bold);
-    EXPECT_EQ(frame_, Reference(c.spec, u"Rome, 12 May", nullptr));
+    EXPECT_EQ(frame_, Reference(c.font, u"Rome, 12 May", nullptr));
     EXPECT_EQ(surface_.Background(), gfx::TextBackground::kTransparent);
   }
 }

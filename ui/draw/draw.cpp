@@ -45,17 +45,17 @@ int DrawKeyedBitmap(DrawContext& dc, std::u16string_view name, int x, int y) {
 
 void DrawTextAt(DrawContext& dc, int x, int y, std::u16string_view text, int points, int bold) {
   dc.surface.SetBackground(gfx::TextBackground::kTransparent);
-  gfx::FontSpec spec{kFace, gfx::FontHeightForPoints(points, dc.surface.PixelsPerInchY()),
+  gfx::FontSpec font{kFace, gfx::FontHeightForPoints(points, dc.surface.PixelsPerInchY()),
                      bold == 1 ? gfx::kBoldWeight : 0};
-  gfx::DrawTextLine(dc.surface, spec, {x, y}, UpToTerminator(text));
+  gfx::DrawTextLine(dc.surface, font, {x, y}, UpToTerminator(text));
 }
 
 void DrawWrappedText(DrawContext& dc, std::u16string_view text, const gfx::Rect& rect,
                      bool transparent) {
-  gfx::FontSpec spec{kFace,
+  gfx::FontSpec font{kFace,
                      gfx::FontHeightForPoints(kWrappedTextPoints, dc.surface.PixelsPerInchY()), 0};
   if (transparent) dc.surface.SetBackground(gfx::TextBackground::kTransparent);
-  gfx::DrawTextInBox(dc.surface, spec, rect, UpToTerminator(text));
+  gfx::DrawTextInBox(dc.surface, font, rect, UpToTerminator(text));
 }
 
 void PlayWave(const DataFolder& data, sound::SoundPlayer& player, std::u16string_view name) {

@@ -59,6 +59,14 @@ std::string FirstDay(int start_offset) {
   return "";
 }
 
+// The card's value face, narrowed for the few values that would run off the card's edge.
+Font ValueFont(const Fonts& fonts, const std::string& text, int width) {
+  for (Font font : {Font{Typeface::kSansBold, 10}, Font{Typeface::kSans, 10}}) {
+    if (fonts.Width(font, text) <= width) return font;
+  }
+  return {Typeface::kSans, 9};
+}
+
 Canvas Card(const ArtSources& sources, int index, const MissionCard& mission) {
   const Fonts& fonts = sources.fonts;
   Canvas c(200, 105, kManila);
@@ -69,11 +77,15 @@ Canvas Card(const ArtSources& sources, int index, const MissionCard& mission) {
   Rect map{8, 27, 88, 99};
   Paste(c, CountryMap(sources, mission.country, map.Width(), map.Height()), {map.left, map.top});
   FrameRect(c, {map.left - 1, map.top - 1, map.right + 1, map.bottom + 1}, kInk);
-  Font label{Typeface::kSans, 8}, value{Typeface::kSansBold, 10};
+  Font label{Typeface::kSans, 8};
+  auto value = [&](int y, const std::string& text) {
+    int room = c.Width() - 4 - 96;
+    fonts.Draw(c, ValueFont(fonts, text, room), {96, y}, text, kInk);
+  };
   fonts.Draw(c, label, {96, 27}, "Country", kInkSoft);
-  fonts.Draw(c, value, {96, 37}, kCountryNames[mission.country], kInk);
+  value(37, kCountryNames[mission.country]);
   fonts.Draw(c, label, {96, 51}, "Suspected target", kInkSoft);
-  fonts.Draw(c, value, {96, 61}, mission.target, kInk);
+  value(61, mission.target);
   fonts.Draw(c, label, {96, 75}, "Day one", kInkSoft);
   fonts.Draw(c, {Typeface::kMono, 9}, {96, 85}, FirstDay(mission.start_offset), kInk);
   return c;

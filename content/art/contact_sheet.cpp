@@ -64,8 +64,8 @@ class MockScreen {
   Canvas screen_;
 };
 
-std::vector<Canvas> MockScreens(const std::vector<Picture>& pictures, const Fonts& fonts) {
-  auto mock = [&] { return MockScreen(pictures, fonts); };
+std::vector<Canvas> MockScreens(const std::vector<Picture>& pictures, const ArtSources& sources) {
+  auto mock = [&] { return MockScreen(pictures, sources.fonts); };
   std::vector<Canvas> screens;
   screens.push_back(mock().Put("startup.bmp", 0, 0).Result());
   screens.push_back(mock().Put("startup.bmp", 0, 0).Put("continue_mission.bmp", 0, 220).Result());
@@ -74,8 +74,10 @@ std::vector<Canvas> MockScreens(const std::vector<Picture>& pictures, const Font
   MockScreen map = mock();
   map.Put("france.bmp", 0, 0).Put("freeagents.bmp", 0, 220);
   for (int i = 0; i < 11; ++i) map.Put("smallagent.bmp", 40 + 12 * i, 224, true);
+  // Seven people at France's second location, their icons growing from its map point.
+  Place at = sources.places[0].size() > 1 ? sources.places[0][1] : Place{"", 60, 100};
   for (int k = 0; k < 7; ++k) {
-    int cx = 60 + 17 * (k % 5), cy = 100 + 22 * (k / 5);
+    int cx = at.x + 17 * (k % 5), cy = at.y + 22 * (k / 5);
     map.Box({cx - 1, cy - 1, cx + 17, cy + 22}).Put("b_" + std::to_string(k + 1) + ".bmp", cx, cy);
   }
   screens.push_back(map.Desk().Result());
@@ -145,8 +147,9 @@ std::vector<Canvas> MockScreens(const std::vector<Picture>& pictures, const Font
 
 }  // namespace
 
-Canvas ContactSheet(const std::vector<Picture>& pictures, const Fonts& fonts) {
-  std::vector<Canvas> screens = MockScreens(pictures, fonts);
+Canvas ContactSheet(const std::vector<Picture>& pictures, const ArtSources& sources) {
+  const Fonts& fonts = sources.fonts;
+  std::vector<Canvas> screens = MockScreens(pictures, sources);
   // Lay out the screens, then every picture, in rows that wrap at the sheet's width.
   struct Placed {
     const Canvas* image;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <vector>
 
 namespace morvane::art {
@@ -61,16 +60,11 @@ void Bevel(Canvas& c, const Rect& r, Color light, Color dark) {
 }
 
 void DashedLine(Canvas& c, Point a, Point b, Color color, int on, int off) {
-  int dx = std::abs(b.x - a.x), dy = -std::abs(b.y - a.y);
-  int sx = a.x < b.x ? 1 : -1, sy = a.y < b.y ? 1 : -1;
-  int err = dx + dy;
-  for (int step = 0;; ++step) {
-    if (off == 0 || step % (on + off) < on) c.Set(a.x, a.y, color);
-    if (a.x == b.x && a.y == b.y) break;
-    int e2 = 2 * err;
-    if (e2 >= dy) err += dy, a.x += sx;
-    if (e2 <= dx) err += dx, a.y += sy;
-  }
+  int step = 0;
+  ForEachLinePixel(a, b, [&](Point p) {
+    if (off == 0 || step % (on + off) < on) c.Set(p.x, p.y, color);
+    ++step;
+  });
 }
 
 void Line(Canvas& c, Point a, Point b, Color color) {

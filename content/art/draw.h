@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdlib>
 #include <span>
 
 #include "content/art/canvas.h"
@@ -25,6 +26,20 @@ void FrameRect(Canvas& c, const Rect& r, Color color);
 // A raised or sunken bevel: light on the top and left edges, dark on the bottom and right.
 void Bevel(Canvas& c, const Rect& r, Color light, Color dark);
 void Line(Canvas& c, Point a, Point b, Color color);
+// Calls visit(Point) for each pixel of the Bresenham line from `a` to `b`, both ends included.
+template <typename Visit>
+void ForEachLinePixel(Point a, Point b, Visit visit) {
+  int dx = std::abs(b.x - a.x), dy = -std::abs(b.y - a.y);
+  int sx = a.x < b.x ? 1 : -1, sy = a.y < b.y ? 1 : -1;
+  int err = dx + dy;
+  for (;;) {
+    visit(a);
+    if (a.x == b.x && a.y == b.y) break;
+    int e2 = 2 * err;
+    if (e2 >= dy) err += dy, a.x += sx;
+    if (e2 <= dx) err += dx, a.y += sy;
+  }
+}
 // A line of `on` pixels drawn, `off` left, repeated.
 void DashedLine(Canvas& c, Point a, Point b, Color color, int on, int off);
 void FillEllipse(Canvas& c, const Rect& box, Color color);

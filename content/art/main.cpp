@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
   for (const Sound& s : SynthesizeAllSounds()) {
     if (!WriteFile(out / s.file, EncodeWav(s.samples))) return Fail("cannot write", s.file);
   }
-  if (argc == 5 && !WritePng(argv[4], ContactSheet(pictures, sources.fonts))) {
+  if (argc == 5 && !WritePng(argv[4], ContactSheet(pictures, sources))) {
     return Fail("cannot write", argv[4]);
   }
   return 0;

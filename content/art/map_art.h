@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/art/place_labels.h"
 #include "content/art/sources.h"
 
 namespace morvane::art {
@@ -10,6 +11,9 @@ inline constexpr int kMapHeight = 220;
 // A country map in the projection of its location file: sea, the country, its neighbours and
 // borders. At full size (240 × 220) each location gets a marker and its name; smaller sizes
 // scale the same map down for the mission cards.
+// Where each location's name is written on the full-size map.
+std::vector<Label> PlaceNameLabels(const Fonts& fonts, const std::vector<Place>& places);
+
 Canvas CountryMap(const ArtSources& sources, int country, int width, int height);
 
 }  // namespace morvane::art

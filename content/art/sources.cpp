@@ -1,5 +1,6 @@
 #include "content/art/sources.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -53,6 +54,32 @@ std::vector<Place> LoadPlaces(const std::filesystem::path& path) {
   return places;
 }
 
+// outlines.txt: "map NAME" starts a country map's rings, each "ring OWNER N" is followed by a
+// line of N points "x y x y ...".
+void LoadLand(const std::filesystem::path& path,
+              std::array<std::vector<LandRing>, kCountryCount>& land) {
+  std::ifstream file(path);
+  std::vector<LandRing>* map = nullptr;
+  std::string word;
+  while (file >> word) {
+    if (word == "map") {
+      file >> word;
+      auto stem = std::find(kCountryStems.begin(), kCountryStems.end(), word);
+      map = stem == kCountryStems.end() ? nullptr : &land[stem - kCountryStems.begin()];
+    } else if (word == "ring") {
+      LandRing ring;
+      std::size_t count = 0;
+      file >> ring.owner >> count;
+      std::replace(ring.owner.begin(), ring.owner.end(), '_', ' ');
+      ring.points.resize(count);
+      for (PointF& p : ring.points) file >> p.x >> p.y;
+      if (map != nullptr && file) map->push_back(std::move(ring));
+    } else {
+      std::getline(file, word);  // a comment
+    }
+  }
+}
+
 }  // namespace
 
 PersonLook PersonAt(const ArtSources& sources, int index) {
@@ -64,6 +91,7 @@ PersonLook PersonAt(const ArtSources& sources, int index) {
 
 void LoadSources(const std::filesystem::path& content_dir, ArtSources& sources) {
   sources.people = LoadPeople(content_dir / "text" / "people.tsv");
+  LoadLand(content_dir / "maps" / "outlines.txt", sources.land);
   for (int i = 0; i < kCountryCount; ++i) {
     sources.places[i] = LoadPlaces(content_dir / "text" / (std::string(kCountryStems[i]) + ".dat"));
   }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/art/draw.h"
 #include "content/art/text.h"
 
 namespace morvane::art {
@@ -24,6 +25,12 @@ struct Place {
   int y = 0;
 };
 
+// One outer ring of a country's land on a country map, in the map's pixels.
+struct LandRing {
+  std::string owner;  // "France", "United Kingdom", ...
+  std::vector<PointF> points;
+};
+
 inline constexpr int kCountryCount = 6;
 inline constexpr int kPersonCount = 76;
 
@@ -33,6 +40,7 @@ struct ArtSources {
   Fonts fonts;
   std::vector<PersonLook> people;
   std::array<std::vector<Place>, kCountryCount> places;
+  std::array<std::vector<LandRing>, kCountryCount> land;
 };
 
 // The country files in country-table order: map bitmap and location file share the stem.

@@ -21,6 +21,8 @@ namespace {
 
 using Kind = win::InputEvent::Kind;
 
+constexpr int kRaisePollMilliseconds = 500;
+
 struct KeyEntry {
   SDL_Keycode code;
   win::Key key;
@@ -46,14 +48,19 @@ int ComfortableScale(SDL_Window* window) {
 // The host's window and its events as the message loop's input.
 class SdlSource : public win::InputSource {
  public:
-  SdlSource(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* texture, int scale)
-      : window_(window), renderer_(renderer), texture_(texture), scale_(scale) {}
+  SdlSource(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* texture, int scale,
+            std::function<bool()> raiseRequested)
+      : window_(window),
+        renderer_(renderer),
+        texture_(texture),
+        scale_(scale),
+        raiseRequested_(std::move(raiseRequested)) {}
 
   std::optional<win::InputEvent> Next(const gfx::Bitmap& frame) override {
     frame_ = &frame;
     Present();
     SDL_Event e;
-    while (!closed_ && SDL_WaitEvent(&e)) {
+    while (!closed_ && WaitEvent(e)) {
       if (std::optional<win::InputEvent> input = Translate(e)) return input;
     }
     closed_ = true;
@@ -71,6 +78,16 @@ class SdlSource : public win::InputSource {
     SDL_GetRendererOutputSize(renderer_, &s.width, &s.height);
     return s;
   }
+  // Blocks until the next host event. Requests from another copy of the game come on no SDL
+  // event, so when they are listened for the wait wakes twice a second to look for one.
+  bool WaitEvent(SDL_Event& e) {
+    if (!raiseRequested_) return SDL_WaitEvent(&e) != 0;
+    for (;;) {
+      if (SDL_WaitEventTimeout(&e, kRaisePollMilliseconds)) return true;
+      if (raiseRequested_()) SDL_RaiseWindow(window_);
+    }
+  }
+
   int Scale() const { return fullScreen_ ? headless::kMaxScale : scale_; }
 
   void Present() {
@@ -181,6 +198,7 @@ class SdlSource : public win::InputSource {
   SDL_Renderer* renderer_;
   SDL_Texture* texture_;
   int scale_;
+  std::function<bool()> raiseRequested_;
   bool fullScreen_ = false;
   bool closed_ = false;
   bool pressed_ = false;
@@ -249,7 +267,7 @@ int RunSdl(win::WindowSystem& system, const SdlOptions& options, std::ostream& e
   SDL_ShowWindow(sdl.window);
   SDL_StartTextInput();
 
-  SdlSource source(sdl.window, sdl.renderer, sdl.texture, scale);
+  SdlSource source(sdl.window, sdl.renderer, sdl.texture, scale, options.raiseRequested);
   std::optional<headless::ScriptRecorder> recorder;
   if (options.record) recorder.emplace(recording);
   return win::RunMessageLoop(system, source, recorder ? &*recorder : nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 
@@ -13,6 +14,9 @@ struct SdlOptions {
   std::optional<int> scale;                     // --scale N; remembered as the new choice
   std::optional<std::filesystem::path> record;  // --record FILE
   std::optional<gfx::Bitmap> icon;              // the game's icon
+  // Asked now and then while the program waits for input: whether another copy of the game
+  // asked this one to come to the front.
+  std::function<bool()> raiseRequested = {};
 };
 
 // Shows the frame of `system` in a window titled "Morvane" and runs its message loop on the

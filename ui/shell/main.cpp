@@ -1,0 +1,66 @@
+// The program: one copy at a time in a window, or any number headless on a script.
+#include <iostream>
+#include <memory>
+
+#include "platform/headless/headless.h"
+#include "platform/headless/printing_sound_player.h"
+#include "platform/headless/run_options.h"
+#include "platform/os/instance_lock.h"
+#include "platform/os/program_path.h"
+#include "platform/sdl/sdl_backend.h"
+#include "platform/sound/sdl_sound_player.h"
+#include "save/saves_folder.h"
+#include "ui/shell/start_up.h"
+
+namespace {
+
+using namespace morvane;
+
+constexpr std::string_view kLockName = "Zelvik";
+
+std::filesystem::path SavesFolder(const headless::RunOptions& options) {
+  if (options.saveDir) return *options.saveDir;
+  return DefaultSavesFolder().value_or(std::filesystem::current_path());
+}
+
+DataFolder Data(const headless::RunOptions& options) {
+  return options.data ? DataFolder(*options.data) : DataFolder::BesideProgram(os::ProgramPath());
+}
+
+int RunHeadless(const headless::RunOptions& options) {
+  win::WindowSystem system;
+  headless::PrintingSoundPlayer sound(std::cout);
+  ui::App app(system, sound, Data(options), SavesFolder(options));
+  if (!ui::StartGame(app, std::cerr)) return 1;
+  return headless::RunHeadlessFile(system, *options.script, std::cerr);
+}
+
+int RunInWindow(const headless::RunOptions& options) {
+  std::optional<os::InstanceLock> lock = os::InstanceLock::Acquire(kLockName);
+  if (!lock) {
+    os::AskRunningCopyToRaise(kLockName, "Morvane");
+    return 0;
+  }
+  win::WindowSystem system;
+  sound::SdlSoundPlayer sound;
+  ui::App app(system, sound, Data(options), SavesFolder(options));
+  if (!ui::StartGame(app, std::cerr)) return 1;
+  sdl::SdlOptions sdlOptions{.scale = options.scale,
+                             .record = options.record,
+                             .icon = ui::LoadDataBitmap(app.game.data, u"icon_48.bmp")};
+  sdlOptions.raiseRequested = [&lock] { return lock->TakeRaiseRequest().has_value(); };
+  int code = sdl::RunSdl(system, sdlOptions, std::cerr);
+  if (code != 0 && !system.quitCode) {
+    std::cerr << "morvane: to play without a display, run a script of taps with "
+                 "`morvane --headless SCRIPT` (see the README)\n";
+  }
+  return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::optional<headless::RunOptions> options = headless::ParseRunOptions(argc, argv, std::cerr);
+  if (!options) return 2;
+  return options->script ? RunHeadless(*options) : RunInWindow(*options);
+}

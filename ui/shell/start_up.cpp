@@ -1,0 +1,67 @@
+#include "ui/shell/start_up.h"
+
+#include <ostream>
+#include <system_error>
+
+#include "game/mission_generation.h"
+#include "platform/win/window.h"
+#include "ui/arrest/arrest_screen.h"
+#include "ui/reader/reader_screen.h"
+#include "ui/shell/window_procedure.h"
+
+namespace morvane::ui {
+
+namespace {
+
+constexpr std::int32_t kStartUpCursor = 800;
+
+std::string PathOf(const App& app, std::u16string_view name) {
+  auto path = DataPath(app.game.data, name);
+  return path ? path->string() : app.game.data.Dir().string();
+}
+
+bool LoadTables(App& app, std::ostream& errors) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(app.game.data.Dir(), ec)) {
+    errors << "morvane: the data folder " << app.game.data.Dir().string() << " is not there\n";
+    return false;
+  }
+  GameState& game = app.game;
+  SetCursor(game.random, kStartUpCursor);
+  if (!LoadRandomTable(game.random, game.data)) {
+    errors << "morvane: cannot read the random table " << PathOf(app, u"rand.txt") << '\n';
+    return false;
+  }
+  if (std::int32_t bad = FirstNegativeEntry(game.random); bad >= 0) {
+    errors << "morvane: the random table " << PathOf(app, u"rand.txt") << " holds a negative number"
+           << " (value " << bad + 1 << "); every value must be 0 or more\n";
+    return false;
+  }
+  LoadLeadTemplates(game.templates, game.data);  // without templates every lead is empty
+  if (!GenerateMission(game)) {
+    errors << "morvane: cannot read the person names " << PathOf(app, u"name.txt") << '\n';
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool StartGame(App& app, std::ostream& errors) {
+  win::RegisterWindowClass(app.system, kWindowClassName,
+                           [&app](win::Hwnd window, const win::Message& message) {
+                             return GameWindowProc(app, window, message);
+                           });
+  if (!LoadTables(app, errors)) return false;
+
+  app.screens.main = win::CreateAppWindow(
+      app.system, {.className = kWindowClassName, .title = kMainWindowTitle, .visible = true});
+  win::UpdateWindow(app.screens.main);
+  // The map is shown from the start, under the title, but is not yet the current screen.
+  app.screens.map = CreateScreenWindow(app, true);
+  CreateArrestScreen(app);
+  CreateReaderScreen(app);
+  return true;
+}
+
+}  // namespace morvane::ui

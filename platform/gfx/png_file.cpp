@@ -57,4 +57,28 @@ bool WritePngFile(const Bitmap& bitmap, const std::filesystem::path& path) {
   return EncodePng(bitmap, rows, encoded) && WriteFileAtomically(path, encoded);
 }
 
+std::optional<Bitmap> ReadPngFile(const std::filesystem::path& path) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return std::nullopt;
+  image.format = PNG_FORMAT_BGRA;  // little-endian 0xAARRGGBB words
+  constexpr png_uint_32 kMaxSide = 1u << 14;
+  if (image.width == 0 || image.height == 0 || image.width > kMaxSide || image.height > kMaxSide) {
+    png_image_free(&image);
+    return std::nullopt;
+  }
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(image.width) * image.height);
+  if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
+    png_image_free(&image);
+    return std::nullopt;
+  }
+  Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
+  for (int y = 0; y < bitmap.Height(); ++y) {
+    for (int x = 0; x < bitmap.Width(); ++x) {
+      bitmap.Set(x, y, pixels[static_cast<std::size_t>(y) * bitmap.Width() + x] & 0xFFFFFF);
+    }
+  }
+  return bitmap;
+}
+
 }  // namespace morvane::gfx

@@ -1,0 +1,63 @@
+#include "tests/e2e/e2e_support.h"
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "platform/gfx/png_file.h"
+
+namespace morvane::testing {
+
+namespace {
+
+std::string ReadAll(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::string Quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
+
+}  // namespace
+
+E2eTest::E2eTest() {
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  dir_ = std::filesystem::path(MORVANE_TEST_TMP_DIR) / "e2e" /
+         (std::string(info->test_suite_name()) + "." + info->name());
+  saves_ = dir_ / "saves";
+  std::filesystem::remove_all(dir_);
+  std::filesystem::create_directories(saves_);
+}
+
+RunResult E2eTest::Run(std::string_view script) const {
+  std::ofstream(dir_ / "script.txt") << script;
+  std::string command = "cd " + Quoted(dir_) + " && " + Quoted(MORVANE_BINARY) +
+                        " --headless script.txt --data " + Quoted(MORVANE_TEST_DATA_DIR) +
+                        " --save-dir " + Quoted(saves_) + " >out.txt 2>err.txt";
+  int status = std::system(command.c_str());
+  RunResult result;
+  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  result.out = ReadAll(dir_ / "out.txt");
+  result.err = ReadAll(dir_ / "err.txt");
+  return result;
+}
+
+gfx::Bitmap E2eTest::Shot(std::string_view name) const {
+  std::optional<gfx::Bitmap> shot = gfx::ReadPngFile(dir_ / name);
+  EXPECT_TRUE(shot) << "no shot " << name;
+  return shot.value_or(gfx::Bitmap(1, 1));
+}
+
+std::string E2eTest::SavedFile(std::string_view name) const { return ReadAll(saves_ / name); }
+
+std::vector<std::string> Sounds(const RunResult& run) {
+  std::vector<std::string> sounds;
+  std::istringstream in(run.out);
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("sound ", 0) == 0) sounds.push_back(line.substr(6));
+  }
+  return sounds;
+}
+
+}  // namespace morvane::testing

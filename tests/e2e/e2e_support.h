@@ -1,0 +1,44 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/gfx/bitmap.h"
+
+namespace morvane::testing {
+
+// What one run of the real program on a script gave.
+struct RunResult {
+  int exitCode = -1;
+  std::string out;  // standard output: the sounds played, one `sound NAME.wav` a line
+  std::string err;
+};
+
+// Runs the game headless on scripts, each test in a scratch folder of its own with its own
+// saves folder. Shots named in a script are written into the scratch folder.
+class E2eTest : public ::testing::Test {
+ protected:
+  E2eTest();
+
+  // Runs `morvane --headless` on the script text, with the built data folder.
+  RunResult Run(std::string_view script) const;
+  // A shot the last run wrote.
+  gfx::Bitmap Shot(std::string_view name) const;
+  // The bytes of a file in the saves folder.
+  std::string SavedFile(std::string_view name) const;
+
+  const std::filesystem::path& Dir() const { return dir_; }
+  const std::filesystem::path& Saves() const { return saves_; }
+
+ private:
+  std::filesystem::path dir_;
+  std::filesystem::path saves_;
+};
+
+// The sound lines of a run's output, in order.
+std::vector<std::string> Sounds(const RunResult& run);
+
+}  // namespace morvane::testing

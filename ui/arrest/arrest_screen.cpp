@@ -1,23 +1,146 @@
 #include "ui/arrest/arrest_screen.h"
 
+#include <algorithm>
+#include <array>
+
+#include "platform/win/controls.h"
+#include "platform/win/drop_down_list.h"
+#include "platform/win/window.h"
+#include "ui/arrest/arrest_controls.h"
+#include "ui/reader/reader_screen.h"
+
 namespace morvane::ui {
 
+namespace {
+
+using win::ControlKind;
+
+// In the role selector's order; its position picks the description's lead category.
+constexpr std::array<std::u16string_view, 4> kRoles = {u"Planner", u"Financier", u"Supplier",
+                                                       u"Attacker"};
+
+struct Label {
+  std::u16string_view text;
+  int x;
+  int y;
+};
+// Beside the four name selectors.
+constexpr std::array<Label, 4> kLabels = {{{u"Planned by", 2, 35},
+                                           {u"Financied by", 2, 60},
+                                           {u"Supplied by", 2, 85},
+                                           {u"Attacker", 2, 110}}};
+constexpr int kLabelPoints = 8;
+
+// The name selectors' tops, planner first; each is as high as its dropped list.
+constexpr std::array<int, 4> kNameSelectorTops = {30, 55, 80, 105};
+constexpr int kNameSelectorLeft = 80;
+constexpr int kNameSelectorWidth = 150;
+constexpr int kSelectorHeight = 100;
+constexpr gfx::Rect kRoleSelectorRect{130, 145, 230, 245};
+constexpr gfx::Rect kArrestButtonRect{130, 0, 230, 24};
+constexpr gfx::Rect kRoleDescriptionRect{2, 175, 230, 240};
+
+bool IsSelector(int id) {
+  return id == kRoleSelectorId ||
+         std::find(std::begin(kNameSelectorIds), std::end(kNameSelectorIds), id) !=
+             std::end(kNameSelectorIds);
+}
+
+// Whether the person is in sight: watched now, or seen under observation today.
+bool InSight(const App& app, const Person& person) {
+  return CountWatchers(app.game.agents, person) > 0 || person.seenToday;
+}
+
+// Any selector changed: the description is drawn anew, and the four names are remembered.
+void SelectionChanged(App& app) {
+  ArrestState& arrest = app.arrest;
+  win::InvalidateRect(app.screens.arrest, std::nullopt, true);
+  std::array<int, 4> positions{};
+  for (std::size_t role = 0; role < positions.size(); ++role) {
+    positions[role] = win::SelectedListItem(arrest.nameSelectors[role]);
+  }
+  if (std::none_of(positions.begin(), positions.end(), [](int p) { return p == -1; })) {
+    win::EnableWindow(arrest.arrestButton, true);
+  }
+  for (std::size_t role = 0; role < positions.size(); ++role) {
+    arrest.remembered[role] =
+        static_cast<std::int32_t>(win::ListItemData(arrest.nameSelectors[role], positions[role]));
+  }
+}
+
+void OrderArrest(App& app) {
+  if (!ArrestVerdict(app.game, app.arrest.remembered)) return;
+  ShowNextItem(app, ReaderFamily::kMemos);
+  ShowScreen(app, app.screens.reader);
+}
+
+}  // namespace
+
 void CreateArrestScreen(App& app) {
-  if (!app.screens.arrest) app.screens.arrest = CreateScreenWindow(app, false);
+  if (app.screens.arrest) return;
+  win::Hwnd screen = CreateScreenWindow(app, false);
+  app.screens.arrest = screen;
+  win::UpdateWindow(screen);
+
+  ArrestState& arrest = app.arrest;
+  arrest.roleSelector = win::CreateControl(
+      screen,
+      {.kind = ControlKind::kDropDownList, .id = kRoleSelectorId, .rect = kRoleSelectorRect});
+  for (std::u16string_view role : kRoles) win::AddListItem(arrest.roleSelector, role);
+  win::SelectListItem(arrest.roleSelector, 0);
+
+  for (std::size_t role = 0; role < arrest.nameSelectors.size(); ++role) {
+    int top = kNameSelectorTops[role];
+    arrest.nameSelectors[role] = win::CreateControl(
+        screen, {.kind = ControlKind::kDropDownList,
+                 .id = kNameSelectorIds[role],
+                 .rect = {kNameSelectorLeft, top, kNameSelectorLeft + kNameSelectorWidth,
+                          top + kSelectorHeight},
+                 .scrollBar = true});
+  }
+  arrest.arrestButton = win::CreateControl(screen, {.kind = ControlKind::kPushButton,
+                                                    .id = kArrestButtonId,
+                                                    .text = u"Arrest",
+                                                    .rect = kArrestButtonRect});
 }
 
 void FillNameSelectors(App& app) {
-  (void)app;
+  ArrestState& arrest = app.arrest;
+  for (win::Hwnd selector : arrest.nameSelectors) win::ClearList(selector);
+  win::EnableWindow(arrest.arrestButton, false);
+  // Where each selector's remembered person landed; -1 while not listed.
+  std::array<int, 4> noted = {-1, -1, -1, -1};
+  for (const auto& person : app.game.persons) {
+    if (!InSight(app, *person)) continue;
+    for (std::size_t role = 0; role < arrest.nameSelectors.size(); ++role) {
+      int at = win::AddListItem(arrest.nameSelectors[role], person->name);
+      win::SetListItemData(arrest.nameSelectors[role], at, person->id);
+      if (person->id == arrest.remembered[role]) noted[role] = at;
+    }
+  }
+  for (std::size_t role = 0; role < arrest.nameSelectors.size(); ++role) {
+    win::SelectListItem(arrest.nameSelectors[role], noted[role]);
+  }
 }
 
 void PaintArrestScreen(App& app, DrawContext& dc) {
-  (void)app;
   DrawBitmap(dc, u"background.bmp", 0, 0);
+  DrawKeyedBitmap(dc, u"request.bmp", 0, 0);
+  // A fresh description at every paint, whatever caused it.
+  int role = win::SelectedListItem(app.arrest.roleSelector);
+  Text300 description;
+  PickLead(app.game.templates, app.game.random, lead_category::kPlannerRole + role, u"",
+           description);
+  DrawWrappedText(dc, description, kRoleDescriptionRect, true);
+  for (const Label& label : kLabels) DrawTextAt(dc, label.x, label.y, label.text, kLabelPoints, 0);
 }
 
 void ArrestCommand(App& app, const win::Message& message) {
-  (void)app;
-  (void)message;
+  if (message.id == kArrestButtonId && message.code == win::kClicked) {
+    OrderArrest(app);
+  } else if (IsSelector(message.id) && message.code == win::kSelectionChange) {
+    SelectionChanged(app);
+  }
 }
 
 }  // namespace morvane::ui

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "game/event_log.h"
+#include "platform/gfx/geometry.h"
+#include "ui/reader/reader_state.h"
+
+namespace morvane::ui {
+
+// Where a layout's sheet of paper comes from.
+enum class Sheet {
+  kNamed,        // always the same picture
+  kFaxByActor,   // one of two fax sheets, by the actor's id
+  kNamedByText,  // a news picture: the reader text is its file name
+};
+
+// What stands above the event's text.
+enum class Heading {
+  kNone,
+  kDate,         // "8th September,"
+  kDateAndName,  // "8th September," then "Re: " and the actor's name
+};
+
+// How the reader shows one kind of item.
+struct ReaderLook {
+  Sheet sheet;
+  std::u16string_view sheetName;  // for kNamed
+  gfx::Point sheetAt;
+  int portraits;  // 0; 1 the actor's; 2 the actor's and then the other person's
+  gfx::Rect textRect;
+  Heading heading;
+  int lineBreaks;  // between the heading and the event's text
+};
+
+inline constexpr gfx::Point kSheetAt{30, 10};
+inline constexpr gfx::Rect kWideText{40, 60, 195, 220};
+
+// By ReaderLayout, 0 to 6.
+inline constexpr std::array<ReaderLook, 7> kReaderLooks = {{
+    {Sheet::kNamed, u"memo1.bmp", kSheetAt, 0, kWideText, Heading::kDateAndName, 2},
+    {Sheet::kFaxByActor, {}, kSheetAt, 1, {40, 60, 175, 220}, Heading::kDateAndName, 5},
+    {Sheet::kNamed, u"memo2.bmp", kSheetAt, 0, kWideText, Heading::kDate, 1},
+    {Sheet::kFaxByActor, {}, kSheetAt, 2, {40, 60, 145, 220}, Heading::kDateAndName, 5},
+    {Sheet::kNamed, u"emptytray.bmp", kSheetAt, 0, kWideText, Heading::kNone, 0},
+    {Sheet::kNamedByText, {}, {30, 0}, 0, {0, 0, 0, 0}, Heading::kNone, 0},
+    {Sheet::kNamed, u"memo1.bmp", kSheetAt, 0, kWideText, Heading::kDateAndName, 2},
+}};
+
+inline const ReaderLook& LookOf(ReaderLayout layout) {
+  return kReaderLooks[static_cast<std::size_t>(layout)];
+}
+
+// The family each event kind reaches the player in, and the layout it is read in.
+struct KindLayout {
+  ReaderFamily family;
+  ReaderLayout layout;
+};
+
+// By EventKind, 0 to 8.
+inline constexpr std::array<KindLayout, kEventKindCount> kKindLayouts = {{
+    {ReaderFamily::kMemos, ReaderLayout::kStartingLead},  // starting lead
+    {ReaderFamily::kDispatches, ReaderLayout::kLead},     // location lead
+    {ReaderFamily::kDispatches, ReaderLayout::kContact},  // call
+    {ReaderFamily::kDispatches, ReaderLayout::kContact},  // meeting elsewhere
+    {ReaderFamily::kDispatches, ReaderLayout::kContact},  // meeting
+    {ReaderFamily::kDispatches, ReaderLayout::kLead},     // travel
+    {ReaderFamily::kDispatches, ReaderLayout::kFinding},  // research finding
+    {ReaderFamily::kMemos, ReaderLayout::kMemo},          // memo text
+    {ReaderFamily::kMemos, ReaderLayout::kNews},          // news picture
+}};
+
+// The layout of an event read in `family`, or nothing when the kind belongs to the other one.
+inline std::optional<ReaderLayout> LayoutFor(std::int32_t kind, ReaderFamily family) {
+  if (kind < 0 || kind >= kEventKindCount) return std::nullopt;
+  const KindLayout& entry = kKindLayouts[static_cast<std::size_t>(kind)];
+  if (entry.family != family) return std::nullopt;
+  return entry.layout;
+}
+
+}  // namespace morvane::ui

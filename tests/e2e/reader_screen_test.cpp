@@ -1,0 +1,242 @@
+// The reader: memos and dispatches read one at a time, each in its layout, until the family runs
+// out and the map comes back.
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "base/utf.h"
+#include "platform/gfx/bmp_file.h"
+#include "platform/gfx/surface.h"
+#include "platform/gfx/text.h"
+#include "save/saved_mission.h"
+#include "tests/e2e/e2e_support.h"
+#include "tests/support/shipped_game.h"
+
+namespace morvane::testing {
+namespace {
+
+constexpr std::string_view kStartMission0 = "tap 120 170\ntap 120 150\n";
+constexpr std::string_view kOpenMemos = "tap 90 280\n";
+constexpr std::string_view kOpenDispatches = "tap 125 280\n";
+constexpr std::string_view kTapReader = "tap 120 120\n";
+constexpr gfx::Rect kScreen{0, 0, 240, 240};
+constexpr std::u16string_view kFiveBreaks = u"\r\n\r\n\r\n\r\n\r\n";
+constexpr gfx::Rect kMemoTray{72, 245, 108, 320};
+// Short of the month name, which reaches into the tray.
+constexpr gfx::Rect kDispatchTray{108, 245, 140, 320};
+
+// A picture placed on the reader, as the player sees it.
+struct Placed {
+  std::u16string_view name;
+  gfx::Point at;
+};
+
+class ReaderScreenTest : public E2eTest {
+ protected:
+  ReaderScreenTest() : data_(MORVANE_TEST_DATA_DIR), game_(ShippedGame(data_)) {
+    EXPECT_TRUE(game_ && StartMission(*game_, 0));
+  }
+
+  GameState& Game() { return *game_; }
+
+  void MarkEverythingRead() {
+    for (Event& event : Game().log.events) event.read = 1;
+  }
+
+  // The mission in hand as a saved file, and the script lines that load it from the title.
+  std::string SaveAndLoadScript(const std::string& name) {
+    std::ofstream(Saves() / name, std::ios::binary) << SavedMissionText(Game());
+    return "tap 120 190\ndialog " + name + "\n";
+  }
+
+  gfx::Bitmap Picture(std::u16string_view name) const {
+    auto path = DataPath(data_, name);
+    std::optional<gfx::Bitmap> picture = path ? gfx::LoadBmpFile(*path) : std::nullopt;
+    EXPECT_TRUE(picture) << Utf16ToUtf8(name);
+    return picture.value_or(gfx::Bitmap(1, 1));
+  }
+
+  std::u16string_view Portrait(std::int32_t id) const { return game_->PersonAt(id).portrait; }
+
+  // The reader as it should look: the background, the pictures in order, then the text on white
+  // in its rectangle.
+  gfx::Bitmap Expected(const std::vector<Placed>& pictures, std::u16string_view text = {},
+                       gfx::Rect textRect = {}) const {
+    gfx::Bitmap frame(240, 240);
+    gfx::Surface surface(frame);
+    surface.Blit(Picture(u"background.bmp"), {0, 0, 240, 240}, {0, 0});
+    for (const Placed& p : pictures) {
+      gfx::Bitmap picture = Picture(p.name);
+      surface.Blit(picture, picture.Bounds(), p.at);
+    }
+    gfx::DrawTextInBox(surface, gfx::FontSpec{"Arial", -10, 0}, textRect, text);
+    return frame;
+  }
+
+  // Whether the shot shows `expected`, drawn with its top-left corner at `at`, wherever it
+  // covers `area`.
+  static bool Shows(const gfx::Bitmap& shot, const gfx::Bitmap& expected, gfx::Rect area,
+                    gfx::Point at = {0, 0}) {
+    area = area.Intersect(expected.Bounds().Offset(at.x, at.y));
+    if (area.Empty()) return false;
+    for (int y = area.top; y < area.bottom; ++y) {
+      for (int x = area.left; x < area.right; ++x) {
+        if (shot.At(x, y) != expected.At(x - at.x, y - at.y)) return false;
+      }
+    }
+    return true;
+  }
+
+  std::u16string Date(std::int32_t day) const {
+    return std::u16string(DateText(game_->missionIndex, day).View());
+  }
+
+  // The heading of a lead or a dispatch: the date and the person it is about.
+  std::u16string Regarding(const Event& e) const {
+    return Date(e.day) + u",\r\nRe: " + std::u16string(game_->PersonAt(e.actor).name.View());
+  }
+
+  DataFolder data_;
+  std::unique_ptr<GameState> game_;
+};
+
+TEST_F(ReaderScreenTest, BriefingThenStartingLeadsInOrderThenTheMapWithAnEmptyMemoTray) {
+  const std::vector<Event> log = Game().log.events;
+  std::vector<const Event*> memos;
+  for (const Event& e : log) {
+    if (IsMemoKind(e.kind)) memos.push_back(&e);
+  }
+  ASSERT_GE(memos.size(), 3u);
+  ASSERT_EQ(memos[0]->kind, kMemoText);
+
+  std::string script = std::string(kStartMission0) + "shot before.png\n" + std::string(kOpenMemos);
+  for (std::size_t i = 0; i < memos.size(); ++i) {
+    script += "shot memo" + std::to_string(i) + ".png\n" + std::string(kTapReader);
+  }
+  script += "shot after.png\n";
+  RunResult run = Run(script);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+
+  const Event& briefing = *memos[0];
+  EXPECT_TRUE(Shows(
+      Shot("memo0.png"),
+      Expected({{u"memo2.bmp", {30, 10}}},
+               Date(briefing.day).append(u",\r\n\r\n").append(briefing.text), {40, 60, 195, 220}),
+      kScreen));
+  for (std::size_t i = 1; i < memos.size(); ++i) {
+    const Event& lead = *memos[i];
+    ASSERT_EQ(lead.kind, kStartingLead);
+    EXPECT_TRUE(
+        Shows(Shot("memo" + std::to_string(i) + ".png"),
+              Expected({{u"memo1.bmp", {30, 10}}},
+                       Regarding(lead).append(u"\r\n\r\n").append(lead.text), {40, 60, 195, 220}),
+              kScreen))
+        << "starting lead " << i;
+  }
+
+  EXPECT_TRUE(Shows(Shot("before.png"), Picture(u"desk_memo.bmp"), kMemoTray, {72, 245}));
+  gfx::Bitmap after = Shot("after.png");
+  EXPECT_TRUE(Shows(after, Picture(u"desk_memo_empty.bmp"), kMemoTray, {72, 245}));
+  EXPECT_FALSE(Shows(after, Picture(u"background.bmp"), kScreen)) << "the map is back";
+
+  std::vector<std::string> sounds = Sounds(run);
+  std::vector<std::string> expected = {"newday.wav", "click.wav", "click.wav"};
+  expected.insert(expected.end(), memos.size(), "flip_paper.wav");
+  expected.push_back("click.wav");
+  EXPECT_EQ(sounds, expected);
+}
+
+TEST_F(ReaderScreenTest, DispatchesShowFaxesByParityPortraitsAndOnlyObservedEvents) {
+  MarkEverythingRead();
+  GameState& game = Game();
+  game.day = 5;
+  AppendEvent(game, false, kCall, u"Called nobody we saw", 3, 4, 0);
+  AppendEvent(game, true, kResearchFinding, u"Has a sister in Lyon.", 7, 0, 0);
+  AppendEvent(game, true, kResearchFinding, u"Owes money to a bank.", 12, 0, 0);
+  AppendEvent(game, true, kCall, u"Called the other one", 20, 33, 0);
+  const std::vector<Event>& log = game.log.events;
+  const Event& finding7 = log[log.size() - 3];
+  const Event& finding12 = log[log.size() - 2];
+  const Event& call = log.back();
+
+  std::string script = SaveAndLoadScript("dispatches.VQM") + std::string(kOpenDispatches) +
+                       "shot d0.png\n" + std::string(kTapReader) + "shot d1.png\n" +
+                       std::string(kTapReader) + "shot d2.png\n" + std::string(kTapReader) +
+                       "shot after.png\n";
+  RunResult run = Run(script);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+
+  EXPECT_TRUE(Shows(
+      Shot("d0.png"),
+      Expected({{u"fax1.bmp", {30, 10}}, {Portrait(7), {150, 55}}},
+               Regarding(finding7).append(kFiveBreaks).append(finding7.text), {40, 60, 175, 220}),
+      kScreen));
+  EXPECT_TRUE(Shows(
+      Shot("d1.png"),
+      Expected({{u"fax2.bmp", {30, 10}}, {Portrait(12), {150, 55}}},
+               Regarding(finding12).append(kFiveBreaks).append(finding12.text), {40, 60, 175, 220}),
+      kScreen));
+  EXPECT_TRUE(Shows(
+      Shot("d2.png"),
+      Expected({{u"fax2.bmp", {30, 10}}, {Portrait(20), {150, 55}}, {Portrait(33), {150, 135}}},
+               Regarding(call).append(kFiveBreaks).append(call.text), {40, 60, 145, 220}),
+      kScreen));
+  EXPECT_TRUE(Shows(Shot("after.png"), Picture(u"desk_memo_empty.bmp"), kDispatchTray, {108, 245}));
+}
+
+TEST_F(ReaderScreenTest, AnEmptyFamilyReturnsToTheMapAndANewsPictureShowsAlone) {
+  MarkEverythingRead();
+  AppendEvent(Game(), true, kNewsPicture, u"news_attack.bmp", -1, 0, 0);
+
+  std::string script = SaveAndLoadScript("news.VQM") + "shot loaded.png\n" +
+                       std::string(kOpenDispatches) + "shot no_dispatch.png\n" +
+                       std::string(kOpenMemos) + "shot news.png\n" + std::string(kTapReader) +
+                       "shot after.png\n";
+  RunResult run = Run(script);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+
+  gfx::Bitmap loaded = Shot("loaded.png");
+  gfx::Bitmap noDispatch = Shot("no_dispatch.png");
+  EXPECT_TRUE(Shows(noDispatch, loaded, {0, 0, 240, 320})) << "still the map, trays unchanged";
+  EXPECT_TRUE(Shows(noDispatch, Picture(u"desk_memo.bmp"), kMemoTray, {72, 245}));
+  EXPECT_TRUE(Shows(Shot("news.png"), Expected({{u"news_attack.bmp", {30, 0}}}), kScreen));
+  EXPECT_TRUE(Shows(Shot("after.png"), Picture(u"desk_memo_empty.bmp"), kMemoTray, {72, 245}));
+  // Load, then the dispatch tray: to the reader and straight back.
+  EXPECT_EQ(Sounds(run), (std::vector<std::string>{"click.wav", "click.wav", "click.wav",
+                                                   "click.wav", "flip_paper.wav", "click.wav"}));
+}
+
+// With the log full, the verdict's memos find no room: the reader comes up on the empty tray,
+// and a tap there changes nothing.
+TEST_F(ReaderScreenTest, ATapOnTheEmptyTrayPlaysNothingAndChangesNothing) {
+  GameState& game = Game();
+  while (game.log.events.size() < EventLog::kCapacity) {
+    AppendEvent(game, true, kMemoText, u"filler", -1, 0, 0);
+  }
+  MarkEverythingRead();
+  // Only person 0 in sight: the names remembered from start-up (person 0) stand preselected, so
+  // a change of the role selector enables the arrest.
+  for (Agent& agent : game.agents) agent = {0, kFree};
+  AssignWatchers(game.agents, game.PersonAt(0), 1);
+
+  std::string script = SaveAndLoadScript("full.VQM") +
+                       "tap 50 280\n"   // the arrest screen
+                       "control 202\n"  // drop the role selector
+                       "tap 150 172\n"  // Planner again: a change all the same
+                       "control 201\n"  // Arrest
+                       "shot empty.png\n" +
+                       std::string(kTapReader) + "shot tapped.png\n";
+  RunResult run = Run(script);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+
+  gfx::Bitmap empty = Shot("empty.png");
+  EXPECT_TRUE(Shows(empty, Expected({{u"emptytray.bmp", {30, 10}}}), kScreen));
+  EXPECT_EQ(empty, Shot("tapped.png"));
+  // Load, arrest screen, then the map and the reader after the verdict; the tap adds nothing.
+  EXPECT_EQ(Sounds(run),
+            (std::vector<std::string>{"click.wav", "click.wav", "click.wav", "click.wav"}));
+}
+
+}  // namespace
+}  // namespace morvane::testing

@@ -1,104 +1,26 @@
 // The reader: memos and dispatches read one at a time, each in its layout, until the family runs
 // out and the map comes back.
 
-#include <fstream>
-#include <string>
-#include <vector>
+#include <algorithm>
 
-#include "base/utf.h"
-#include "platform/gfx/bmp_file.h"
-#include "platform/gfx/surface.h"
-#include "platform/gfx/text.h"
-#include "save/saved_mission.h"
-#include "tests/e2e/e2e_support.h"
-#include "tests/support/shipped_game.h"
+#include "tests/e2e/reader_arrest_fixture.h"
 
 namespace morvane::testing {
 namespace {
 
-constexpr std::string_view kStartMission0 = "tap 120 170\ntap 120 150\n";
-constexpr std::string_view kOpenMemos = "tap 90 280\n";
-constexpr std::string_view kOpenDispatches = "tap 125 280\n";
-constexpr std::string_view kTapReader = "tap 120 120\n";
-constexpr gfx::Rect kScreen{0, 0, 240, 240};
 constexpr std::u16string_view kFiveBreaks = u"\r\n\r\n\r\n\r\n\r\n";
 constexpr gfx::Rect kMemoTray{72, 245, 108, 320};
 // Short of the month name, which reaches into the tray.
 constexpr gfx::Rect kDispatchTray{108, 245, 140, 320};
 
-// A picture placed on the reader, as the player sees it.
-struct Placed {
-  std::u16string_view name;
-  gfx::Point at;
-};
-
-class ReaderScreenTest : public E2eTest {
+class ReaderScreenTest : public ModelMissionTest {
  protected:
-  ReaderScreenTest() : data_(MORVANE_TEST_DATA_DIR), game_(ShippedGame(data_)) {
-    EXPECT_TRUE(game_ && StartMission(*game_, 0));
-  }
-
-  GameState& Game() { return *game_; }
-
-  void MarkEverythingRead() {
-    for (Event& event : Game().log.events) event.read = 1;
-  }
-
-  // The mission in hand as a saved file, and the script lines that load it from the title.
-  std::string SaveAndLoadScript(const std::string& name) {
-    std::ofstream(Saves() / name, std::ios::binary) << SavedMissionText(Game());
-    return "tap 120 190\ndialog " + name + "\n";
-  }
-
-  gfx::Bitmap Picture(std::u16string_view name) const {
-    auto path = DataPath(data_, name);
-    std::optional<gfx::Bitmap> picture = path ? gfx::LoadBmpFile(*path) : std::nullopt;
-    EXPECT_TRUE(picture) << Utf16ToUtf8(name);
-    return picture.value_or(gfx::Bitmap(1, 1));
-  }
-
   std::u16string_view Portrait(std::int32_t id) const { return game_->PersonAt(id).portrait; }
-
-  // The reader as it should look: the background, the pictures in order, then the text on white
-  // in its rectangle.
-  gfx::Bitmap Expected(const std::vector<Placed>& pictures, std::u16string_view text = {},
-                       gfx::Rect textRect = {}) const {
-    gfx::Bitmap frame(240, 240);
-    gfx::Surface surface(frame);
-    surface.Blit(Picture(u"background.bmp"), {0, 0, 240, 240}, {0, 0});
-    for (const Placed& p : pictures) {
-      gfx::Bitmap picture = Picture(p.name);
-      surface.Blit(picture, picture.Bounds(), p.at);
-    }
-    gfx::DrawTextInBox(surface, gfx::FontSpec{"Arial", -10, 0}, textRect, text);
-    return frame;
-  }
-
-  // Whether the shot shows `expected`, drawn with its top-left corner at `at`, wherever it
-  // covers `area`.
-  static bool Shows(const gfx::Bitmap& shot, const gfx::Bitmap& expected, gfx::Rect area,
-                    gfx::Point at = {0, 0}) {
-    area = area.Intersect(expected.Bounds().Offset(at.x, at.y));
-    if (area.Empty()) return false;
-    for (int y = area.top; y < area.bottom; ++y) {
-      for (int x = area.left; x < area.right; ++x) {
-        if (shot.At(x, y) != expected.At(x - at.x, y - at.y)) return false;
-      }
-    }
-    return true;
-  }
-
-  std::u16string Date(std::int32_t day) const {
-    return std::u16string(DateText(game_->missionIndex, day).View());
-  }
 
   // The heading of a lead or a dispatch: the date and the person it is about.
   std::u16string Regarding(const Event& e) const {
-    return Date(e.day) + u",\r\nRe: " + std::u16string(game_->PersonAt(e.actor).name.View());
+    return Date(e.day).append(u",\r\nRe: ").append(game_->PersonAt(e.actor).name);
   }
-
-  DataFolder data_;
-  std::unique_ptr<GameState> game_;
 };
 
 TEST_F(ReaderScreenTest, BriefingThenStartingLeadsInOrderThenTheMapWithAnEmptyMemoTray) {
@@ -205,6 +127,37 @@ TEST_F(ReaderScreenTest, AnEmptyFamilyReturnsToTheMapAndANewsPictureShowsAlone) 
   // Load, then the dispatch tray: to the reader and straight back.
   EXPECT_EQ(Sounds(run), (std::vector<std::string>{"click.wav", "click.wav", "click.wav",
                                                    "click.wav", "flip_paper.wav", "click.wav"}));
+}
+
+TEST_F(ReaderScreenTest, TheAttackOpensTheReaderOnItsNewsAndMemosThenTheMapReturns) {
+  GameState& game = Game();
+  std::size_t memosAtStart = 0;
+  for (const Event& e : game.log.events) memosAtStart += IsMemoKind(e.kind) ? 1 : 0;
+  std::int32_t days = 0;
+  while (DayStep(game)) ++days;
+  const std::vector<Event>& log = game.log.events;
+  ASSERT_EQ(log[log.size() - 3].kind, kNewsPicture);
+
+  std::string script = std::string(kStartMission0) + std::string(kOpenMemos);
+  for (std::size_t i = 0; i < memosAtStart; ++i) script += kTapReader;
+  for (std::int32_t i = 0; i <= days; ++i) script += kNewDay;
+  script += "shot news.png\n" + std::string(kTapReader) + "shot memo1.png\n" +
+            std::string(kTapReader) + "shot memo2.png\n" + std::string(kTapReader) +
+            "shot after.png\n";
+  RunResult run = Run(script);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+
+  EXPECT_TRUE(Shows(Shot("news.png"), Expected({{u"news_attack.bmp", {30, 0}}}), kScreen));
+  EXPECT_TRUE(Shows(Shot("memo1.png"), ExpectedMemo(log[log.size() - 2]), kScreen));
+  EXPECT_TRUE(Shows(Shot("memo2.png"), ExpectedMemo(log.back()), kScreen));
+  EXPECT_TRUE(Shows(Shot("after.png"), Picture(u"desk_memo_empty.bmp"), kMemoTray, {72, 245}));
+  // The attack's day takes no new-day sound; the reader comes up, and the map after the last memo.
+  std::vector<std::string> sounds = Sounds(run);
+  ASSERT_GE(sounds.size(), 5u);
+  EXPECT_EQ(std::vector<std::string>(sounds.end() - 5, sounds.end()),
+            (std::vector<std::string>{"click.wav", "flip_paper.wav", "flip_paper.wav",
+                                      "flip_paper.wav", "click.wav"}));
+  EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "newday.wav"), 1 + days);
 }
 
 // With the log full, the verdict's memos find no room: the reader comes up on the empty tray,

@@ -1,0 +1,106 @@
+#pragma once
+
+// What the reader's and the arrest screen's end-to-end tests share: a mission built with the
+// model, handed to the program as a saved file, and the reader's pictures as they should look.
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "base/utf.h"
+#include "platform/gfx/bmp_file.h"
+#include "platform/gfx/surface.h"
+#include "platform/gfx/text.h"
+#include "save/saved_mission.h"
+#include "tests/e2e/e2e_support.h"
+#include "tests/support/shipped_game.h"
+
+namespace morvane::testing {
+
+inline constexpr std::string_view kStartMission0 = "tap 120 170\ntap 120 150\n";
+inline constexpr std::string_view kOpenMemos = "tap 90 280\n";
+inline constexpr std::string_view kOpenDispatches = "tap 125 280\n";
+inline constexpr std::string_view kOpenArrest = "tap 50 280\n";
+inline constexpr std::string_view kOpenMap = "tap 15 280\n";
+inline constexpr std::string_view kNewDay = "tap 160 280\n";
+inline constexpr std::string_view kOptions = "tap 210 280\n";
+inline constexpr std::string_view kTapReader = "tap 120 120\n";
+inline constexpr gfx::Rect kScreen{0, 0, 240, 240};
+
+// A picture placed on the reader, as the player sees it.
+struct Placed {
+  std::u16string_view name;
+  gfx::Point at;
+};
+
+// Mission 0 as it starts, in the model, to be changed by a test and loaded by the program.
+class ModelMissionTest : public E2eTest {
+ protected:
+  ModelMissionTest() : data_(MORVANE_TEST_DATA_DIR), game_(ShippedGame(data_)) {
+    EXPECT_TRUE(game_ && StartMission(*game_, 0));
+  }
+
+  GameState& Game() { return *game_; }
+
+  void MarkEverythingRead() {
+    for (Event& event : Game().log.events) event.read = 1;
+  }
+
+  // The mission in hand as a saved file, and the script lines that load it from the title or
+  // the continue screen.
+  std::string SaveAndLoadScript(const std::string& name) {
+    std::ofstream(Saves() / name, std::ios::binary) << SavedMissionText(Game());
+    return "tap 120 190\ndialog " + name + "\n";
+  }
+
+  gfx::Bitmap Picture(std::u16string_view name) const {
+    auto path = DataPath(data_, name);
+    std::optional<gfx::Bitmap> picture = path ? gfx::LoadBmpFile(*path) : std::nullopt;
+    EXPECT_TRUE(picture) << Utf16ToUtf8(name);
+    return picture.value_or(gfx::Bitmap(1, 1));
+  }
+
+  // The reader as it should look: the background, the pictures in order, then the text on white
+  // in its rectangle.
+  gfx::Bitmap Expected(const std::vector<Placed>& pictures, std::u16string_view text = {},
+                       gfx::Rect textRect = {}) const {
+    gfx::Bitmap frame(240, 240);
+    gfx::Surface surface(frame);
+    surface.Blit(Picture(u"background.bmp"), {0, 0, 240, 240}, {0, 0});
+    for (const Placed& p : pictures) {
+      gfx::Bitmap picture = Picture(p.name);
+      surface.Blit(picture, picture.Bounds(), p.at);
+    }
+    gfx::DrawTextInBox(surface, gfx::FontSpec{"Arial", -10, 0}, textRect, text);
+    return frame;
+  }
+
+  // A memo of the desk: its date, then its text two lines lower.
+  gfx::Bitmap ExpectedMemo(const Event& memo) const {
+    return Expected({{u"memo2.bmp", {30, 10}}},
+                    Date(memo.day).append(u",\r\n\r\n").append(memo.text), {40, 60, 195, 220});
+  }
+
+  // Whether the shot shows `expected`, drawn with its top-left corner at `at`, wherever it
+  // covers `area`.
+  static bool Shows(const gfx::Bitmap& shot, const gfx::Bitmap& expected, gfx::Rect area,
+                    gfx::Point at = {0, 0}) {
+    area = area.Intersect(expected.Bounds().Offset(at.x, at.y));
+    if (area.Empty()) return false;
+    for (int y = area.top; y < area.bottom; ++y) {
+      for (int x = area.left; x < area.right; ++x) {
+        if (shot.At(x, y) != expected.At(x - at.x, y - at.y)) return false;
+      }
+    }
+    return true;
+  }
+
+  std::u16string Date(std::int32_t day) const {
+    return std::u16string(DateText(game_->missionIndex, day).View());
+  }
+
+  DataFolder data_;
+  std::unique_ptr<GameState> game_;
+};
+
+}  // namespace morvane::testing

@@ -13,10 +13,11 @@ using testing::Sounds;
 using Strings = std::vector<std::string>;
 
 // The built game folder's data, for computing what a run should show.
-DataFolder Data() { return DataFolder(MORVANE_TEST_DATA_DIR); }
+DataFolder Data() {
+  return DataFolder(MORVANE_TEST_DATA_DIR);
+}
 
-bool SameRows(const gfx::Bitmap& a, int aTop, const gfx::Bitmap& b, int bTop, int rows,
-              int width) {
+bool SameRows(const gfx::Bitmap& a, int aTop, const gfx::Bitmap& b, int bTop, int rows, int width) {
   for (int y = 0; y < rows; ++y) {
     for (int x = 0; x < width; ++x) {
       if (a.At(x, aTop + y) != b.At(x, bTop + y)) return false;
@@ -35,11 +36,11 @@ constexpr const char* kStartFirstMission = "tap 120 170\ntap 120 150\n";
 class ShellTest : public testing::E2eTest {};
 
 TEST_F(ShellTest, BandBoundariesDoNothing) {
-  auto run = Run(
-      "shot before.png\n"
-      "tap 120 140\ntap 120 160\ntap 120 180\ntap 120 200\ntap 120 220\ntap 120 240\n"
-      "tap 120 260\ntap 120 230\ntap 120 300\n"
-      "shot after.png\n");
+  auto run =
+      Run("shot before.png\n"
+          "tap 120 140\ntap 120 160\ntap 120 180\ntap 120 200\ntap 120 220\ntap 120 240\n"
+          "tap 120 260\ntap 120 230\ntap 120 300\n"
+          "shot after.png\n");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_TRUE(Sounds(run).empty());
   EXPECT_TRUE(Same(Shot("before.png"), Shot("after.png")));
@@ -75,9 +76,9 @@ TEST_F(ShellTest, QuickDoubleTapOnNewMissionActsOnce) {
 TEST_F(ShellTest, StartingTheSameMissionTwiceBuildsTheSameMission) {
   // Start, leave through the options icon, save; start again, leave, save again.
   std::string leaveAndSave = "tap 210 280\ntap 120 210\n";
-  auto run = Run(std::string(kStartFirstMission) + "tap 160 280\n" + leaveAndSave +
-                 "dialog one.VQM\n" + "tap 120 170\ntap 120 150\n" + "tap 160 280\n" +
-                 leaveAndSave + "dialog two.VQM\n");
+  auto run =
+      Run(std::string(kStartFirstMission) + "tap 160 280\n" + leaveAndSave + "dialog one.VQM\n" +
+          "tap 120 170\ntap 120 150\n" + "tap 160 280\n" + leaveAndSave + "dialog two.VQM\n");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   std::string one = SavedFile("one.VQM");
   ASSERT_FALSE(one.empty());
@@ -150,16 +151,16 @@ TEST_F(LoadTest, CancelledOrBadLoadsChangeNothingAndAGoodOneEntersPlay) {
   std::ofstream(Saves() / "bad.VQM") << "12345\n1\n2\n";
   std::ofstream(Saves() / "worse.VQM") << "not a saved mission\n";
   WriteSave("good.VQM", 5, 3);
-  auto run = Run(
-      "shot title.png\n"
-      "tap 120 190\ndialog cancel\n"
-      "tap 120 190\ndialog bad.VQM\n"
-      "tap 120 190\ndialog worse.VQM\n"
-      "tap 120 190\ndialog missing.VQM\n"
-      "shot unchanged.png\n"
-      "tap 120 190\ndialog good.VQM\n"
-      "shot loaded.png\n"
-      "tap 210 280\ntap 120 210\ndialog again.VQM\n");
+  auto run =
+      Run("shot title.png\n"
+          "tap 120 190\ndialog cancel\n"
+          "tap 120 190\ndialog bad.VQM\n"
+          "tap 120 190\ndialog worse.VQM\n"
+          "tap 120 190\ndialog missing.VQM\n"
+          "shot unchanged.png\n"
+          "tap 120 190\ndialog good.VQM\n"
+          "shot loaded.png\n"
+          "tap 210 280\ntap 120 210\ndialog again.VQM\n");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_TRUE(Same(Shot("title.png"), Shot("unchanged.png")));
   EXPECT_EQ(Sounds(run), Strings{"click.wav"});

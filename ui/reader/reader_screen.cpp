@@ -46,8 +46,7 @@ std::u16string_view SheetName(const ReaderLook& look, const Event& event,
 
 // Nothing left in the family: back to the map, with the trays shown empty.
 void ReturnToMap(App& app) {
-  app.reader.text.Clear();
-  app.reader.item.reset();
+  ForgetReaderItem(app);
   win::InvalidateRect(app.screens.main, kMemoTrayRect, true);
   win::InvalidateRect(app.screens.main, kDispatchTrayRect, true);
   win::InvalidateRect(app.screens.reader, kReaderRect, true);
@@ -83,6 +82,12 @@ void ShowNextItem(App& app, ReaderFamily family) {
     return;
   }
   ReturnToMap(app);
+}
+
+void ForgetReaderItem(App& app) {
+  app.reader.layout = ReaderLayout::kEmptyTray;
+  app.reader.item.reset();
+  app.reader.text.Clear();
 }
 
 void ReaderTap(App& app) {

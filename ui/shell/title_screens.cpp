@@ -5,6 +5,7 @@
 #include "platform/win/scroll_bar.h"
 #include "platform/win/window.h"
 #include "save/saved_mission.h"
+#include "ui/reader/reader_screen.h"
 #include "ui/shell/saves_chooser.h"
 
 namespace morvane::ui {
@@ -41,6 +42,8 @@ void RepaintMainWindow(App& app, bool erase) {
 }
 
 void EnterPlay(App& app) {
+  // A loaded or new mission has a new log: the reader must not keep an item of the old one.
+  ForgetReaderItem(app);
   app.game.phase = GamePhase::kPlaying;
   ShowScreen(app, app.screens.map);
   RepaintMainWindow(app, true);

@@ -99,13 +99,14 @@ constexpr std::string_view kSaveFromTitle = "tap 120 210\n";
 TEST_F(ArrestScreenTest, NamingTheCellWinsWithTheRatingOfTheDayAndRemembersTheChoices) {
   Game().day = 20;
   PutTheCellInSight();
-  std::string script = SaveAndLoadScript("cell.VQM") + std::string(kOpenArrest) +
-                       PickNames(CellIds()) + std::string(kOpenMap) + std::string(kOpenArrest) +
-                       "shot reopened.png\n" + Control(kArrestButtonId) +
-                       "shot still_disabled.png\n" + PickRole(3) + Control(kArrestButtonId) +
-                       "shot news.png\n" + std::string(kTapReader) + "shot memo.png\n" +
-                       std::string(kTapReader) + std::string(kOptions) +
-                       std::string(kSaveFromTitle) + "dialog won.VQM\n";
+  std::string load = SaveAndLoadScript("cell.VQM");
+  // The choices outlive leaving the screen and loading the mission again.
+  std::string script =
+      load + std::string(kOpenArrest) + PickNames(CellIds()) + std::string(kOptions) + load +
+      std::string(kOpenArrest) + "shot reopened.png\n" + Control(kArrestButtonId) +
+      "shot still_disabled.png\n" + PickRole(3) + Control(kArrestButtonId) + "shot news.png\n" +
+      std::string(kTapReader) + "shot memo.png\n" + std::string(kTapReader) +
+      std::string(kOptions) + std::string(kSaveFromTitle) + "dialog won.VQM\n";
   RunResult run = Run(script);
   ASSERT_EQ(run.exitCode, 0) << run.err;
 
@@ -116,7 +117,7 @@ TEST_F(ArrestScreenTest, NamingTheCellWinsWithTheRatingOfTheDayAndRemembersTheCh
   EXPECT_TRUE(Shows(Shot("memo.png"), ExpectedMemo(Game().log.events.back()), kScreen));
   EXPECT_EQ(SavedFile("won.VQM"), expected);
   EXPECT_NE(expected.find("rating for this mission is A2"), std::string::npos);
-  // Load, arrest screen, map, arrest screen, reader; two items; the map.
+  // Load, arrest screen, load again, arrest screen, reader; two items; the map.
   EXPECT_EQ(Sounds(run), (std::vector<std::string>{"click.wav", "click.wav", "click.wav",
                                                    "click.wav", "click.wav", "flip_paper.wav",
                                                    "flip_paper.wav", "click.wav"}));

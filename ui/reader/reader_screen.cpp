@@ -8,7 +8,7 @@ namespace morvane::ui {
 
 namespace {
 
-// The reader repaints a little past its window, over the top of the desk bar.
+// What the reader repaints; the window clips it to its own 240 by 240 pixels.
 constexpr gfx::Rect kReaderRect{0, 0, 240, 245};
 // The desk's trays, which change when a family runs out.
 constexpr gfx::Rect kMemoTrayRect{72, 240, 108, 320};

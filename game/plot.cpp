@@ -86,27 +86,50 @@ void Planner::DailyAction(GameState& game) {
   Research(game);
 }
 
+namespace {
+
+// When a relay member hands the plot on: for certain once its counter passes `mustAfter`, by a
+// chance drawn every day once it passes `drawAfter` (drawn even when the hand-over is done).
+struct RelayRule {
+  std::int32_t mustAfter;
+  std::int32_t drawAfter;
+  std::int32_t chance;
+};
+constexpr RelayRule kFinancierRelay{kFinancierMustHandOver, kFinancierMayHandOver,
+                                    kFinancierHandOverChance};
+// The supplier's draw comes only after its certain hand-over, so it never changes anything.
+constexpr RelayRule kSupplierRelay{kSupplierMustHandOver, kSupplierLateDraw,
+                                   kSupplierHandOverChance};
+
+// An active financier's or supplier's day: maybe the hand-over meeting that wakes `next`, then
+// the count of the day and research.
+void RelayDay(GameState& game, CellMember& member, std::uint8_t& secondContact, CellMember& next,
+              const RelayRule& rule) {
+  const std::int32_t c = member.dayCounter;
+  bool handOver = false;
+  if (c > rule.mustAfter && !member.contact) {
+    handOver = true;
+  } else if (c > rule.drawAfter) {
+    handOver = Chance(game, rule.chance) && !member.contact;
+  }
+  if (handOver) {
+    Activate(next);
+    MeetPerson(game, member, next);
+    member.contact = 1;
+    secondContact = 1;
+  }
+  ++member.dayCounter;
+  member.Research(game);
+}
+
+}  // namespace
+
 void Financier::DailyAction(GameState& game) {
   if (!activated && !secondContact) {
     IdleDay(game);
     return;
   }
-  const std::int32_t c = dayCounter;
-  bool handOver = false;
-  if (c > kFinancierMustHandOver && !contact) {
-    handOver = true;
-  } else if (c > kFinancierMayHandOver) {
-    handOver = Chance(game, kFinancierHandOverChance) && !contact;  // drawn even after it
-  }
-  if (handOver) {
-    Supplier& supplier = *game.cell.supplier;
-    Activate(supplier);
-    MeetPerson(game, *this, supplier);
-    contact = 1;
-    secondContact = 1;
-  }
-  ++dayCounter;
-  Research(game);
+  RelayDay(game, *this, secondContact, *game.cell.supplier, kFinancierRelay);
 }
 
 void Supplier::DailyAction(GameState& game) {
@@ -114,23 +137,7 @@ void Supplier::DailyAction(GameState& game) {
     IdleDay(game);
     return;
   }
-  const std::int32_t c = dayCounter;
-  bool handOver = false;
-  if (c > kSupplierMustHandOver && !contact) {
-    handOver = true;
-  } else if (c > kSupplierLateDraw) {
-    // Reached only after the hand-over; the draw changes nothing but is part of the day.
-    handOver = Chance(game, kSupplierHandOverChance) && !contact;
-  }
-  if (handOver) {
-    Attacker& attacker = *game.cell.attacker;
-    Activate(attacker);
-    MeetPerson(game, *this, attacker);
-    contact = 1;
-    secondContact = 1;
-  }
-  ++dayCounter;
-  Research(game);
+  RelayDay(game, *this, secondContact, *game.cell.attacker, kSupplierRelay);
 }
 
 void Attacker::DailyAction(GameState& game) {

@@ -17,30 +17,32 @@ struct SurfaceDeleter {
 };
 using SdlSurface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
-bool HeaderHoldsTogether(const std::filesystem::path& path) {
-  std::error_code error;
-  std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (error) return false;
-  std::string head(kBmpHeadersMaxSize, '\0');
-  std::ifstream in(path, std::ios::binary);
-  in.read(head.data(), static_cast<std::streamsize>(head.size()));
-  head.resize(static_cast<std::size_t>(in.gcount()));
-  return BmpHeaderIsConsistent(head, size);
-}
-
 // SDL's plain-memory loader needs no video subsystem. It is given only files whose headers
 // hold together, since it accepts some that lie about their palette or compression.
-SdlSurface ReadWithSdl(const std::filesystem::path& path) {
-  if (!HeaderHoldsTogether(path)) return nullptr;
-  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-  if (file == nullptr) return nullptr;
-  return SdlSurface(SDL_LoadBMP_RW(file, /*freesrc=*/1));
+SdlSurface ReadWithSdl(std::string_view bytes) {
+  if (!BmpHeaderIsConsistent(bytes.substr(0, kBmpHeadersMaxSize), bytes.size())) return nullptr;
+  SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (memory == nullptr) return nullptr;
+  return SdlSurface(SDL_LoadBMP_RW(memory, /*freesrc=*/1));
 }
+
+// Pictures larger than this are no pictures of the game.
+constexpr std::uintmax_t kMaxFileBytes = 64u << 20;
 
 }  // namespace
 
 std::optional<Bitmap> LoadBmpFile(const std::filesystem::path& path) {
-  SdlSurface loaded = ReadWithSdl(path);
+  std::error_code error;
+  std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error || size > kMaxFileBytes) return std::nullopt;
+  std::string bytes(size, '\0');
+  std::ifstream in(path, std::ios::binary);
+  if (!in.read(bytes.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+  return LoadBmpBytes(bytes);
+}
+
+std::optional<Bitmap> LoadBmpBytes(std::string_view bytes) {
+  SdlSurface loaded = ReadWithSdl(bytes);
   if (!loaded || loaded->w <= 0 || loaded->h <= 0) return std::nullopt;
   // SDL converts whatever the file holds straight into our pixels. Any alpha the file carries
   // is dropped, not blended: bitmaps are opaque.

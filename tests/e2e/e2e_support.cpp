@@ -17,7 +17,9 @@ std::string ReadAll(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-std::string Quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
+std::string Quoted(const std::filesystem::path& path) {
+  return "'" + path.string() + "'";
+}
 
 }  // namespace
 
@@ -49,7 +51,9 @@ gfx::Bitmap E2eTest::Shot(std::string_view name) const {
   return shot.value_or(gfx::Bitmap(1, 1));
 }
 
-std::string E2eTest::SavedFile(std::string_view name) const { return ReadAll(saves_ / name); }
+std::string E2eTest::SavedFile(std::string_view name) const {
+  return ReadAll(saves_ / name);
+}
 
 std::vector<std::string> Sounds(const RunResult& run) {
   std::vector<std::string> sounds;

@@ -1,6 +1,7 @@
 #include "ui/shell/app.h"
 
 #include "platform/win/window.h"
+#include "ui/shell/resources.h"
 
 namespace morvane::ui {
 
@@ -19,7 +20,7 @@ void HideAllScreens(App& app) {
 }
 
 win::Hwnd CreateScreenWindow(App& app, bool visible) {
-  return win::CreateAppWindow(app.system, {.className = kWindowClassName,
+  return win::CreateAppWindow(app.system, {.className = LoadStringResource(kClassNameString),
                                            .parent = app.screens.main,
                                            .rect = {0, 0, 240, 240},
                                            .visible = visible});

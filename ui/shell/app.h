@@ -12,8 +12,6 @@
 
 namespace morvane::ui {
 
-// The one window class of the game's windows: the main window and its three screens.
-inline constexpr std::u16string_view kWindowClassName = u"ZELVIK";
 inline constexpr std::u16string_view kMainWindowTitle = u"Morvane";
 
 // The windows of the game: the main window with the desk bar, and the three screens that take

@@ -10,6 +10,7 @@
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sound/sdl_sound_player.h"
 #include "save/saves_folder.h"
+#include "ui/shell/resources.h"
 #include "ui/shell/start_up.h"
 
 namespace {
@@ -47,7 +48,7 @@ int RunInWindow(const headless::RunOptions& options) {
   if (!ui::StartGame(app, std::cerr)) return 1;
   sdl::SdlOptions sdlOptions{.scale = options.scale,
                              .record = options.record,
-                             .icon = ui::LoadDataBitmap(app.game.data, u"icon_48.bmp")};
+                             .icon = ui::LoadIconResource(ui::kProgramIcon)};
   sdlOptions.raiseRequested = [&lock] { return lock->TakeRaiseRequest().has_value(); };
   int code = sdl::RunSdl(system, sdlOptions, std::cerr);
   if (code != 0 && !system.quitCode) {

@@ -7,6 +7,7 @@
 #include "platform/win/window.h"
 #include "ui/arrest/arrest_screen.h"
 #include "ui/reader/reader_screen.h"
+#include "ui/shell/resources.h"
 #include "ui/shell/window_procedure.h"
 
 namespace morvane::ui {
@@ -48,14 +49,16 @@ bool LoadTables(App& app, std::ostream& errors) {
 }  // namespace
 
 bool StartGame(App& app, std::ostream& errors) {
-  win::RegisterWindowClass(app.system, kWindowClassName,
+  // One window class, named by the program's string resource, for every window of the game.
+  std::u16string_view className = LoadStringResource(kClassNameString);
+  win::RegisterWindowClass(app.system, className,
                            [&app](win::Hwnd window, const win::Message& message) {
                              return GameWindowProc(app, window, message);
                            });
   if (!LoadTables(app, errors)) return false;
 
   app.screens.main = win::CreateAppWindow(
-      app.system, {.className = kWindowClassName, .title = kMainWindowTitle, .visible = true});
+      app.system, {.className = className, .title = kMainWindowTitle, .visible = true});
   win::UpdateWindow(app.screens.main);
   // The map is shown from the start, under the title, but is not yet the current screen.
   app.screens.map = CreateScreenWindow(app, true);

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "save/saved_mission.h"
+#include "tests/e2e/e2e_support.h"
+#include "tests/support/shipped_game.h"
+
+namespace morvane {
+namespace {
+
+using testing::Sounds;
+using Strings = std::vector<std::string>;
+
+// The built game folder's data, for computing what a run should show.
+DataFolder Data() {
+  return DataFolder(MORVANE_TEST_DATA_DIR);
+}
+
+bool SameRows(const gfx::Bitmap& a, int aTop, const gfx::Bitmap& b, int bTop, int rows, int width) {
+  for (int y = 0; y < rows; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (a.At(x, aTop + y) != b.At(x, bTop + y)) return false;
+    }
+  }
+  return true;
+}
+
+bool Same(const gfx::Bitmap& a, const gfx::Bitmap& b) {
+  return a.Width() == b.Width() && a.Height() == b.Height() &&
+         SameRows(a, 0, b, 0, a.Height(), a.Width());
+}
+
+constexpr const char* kStartFirstMission = "tap 120 170\ntap 120 150\n";
+
+class ShellTest : public testing::E2eTest {};
+
+TEST_F(ShellTest, BandBoundariesDoNothing) {
+  auto run =
+      Run("shot before.png\n"
+          "tap 120 140\ntap 120 160\ntap 120 180\ntap 120 200\ntap 120 220\ntap 120 240\n"
+          "tap 120 260\ntap 120 230\ntap 120 300\n"
+          "shot after.png\n");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(Sounds(run).empty());
+  EXPECT_TRUE(Same(Shot("before.png"), Shot("after.png")));
+}
+
+TEST_F(ShellTest, ExitBandEndsTheProgram) {
+  auto run = Run("tap 120 250\nshot never.png\n");
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_FALSE(std::filesystem::exists(Dir() / "never.png"));
+}
+
+TEST_F(ShellTest, NextWrapsAroundAllMissions) {
+  std::string script = "tap 120 170\nshot first.png\n";
+  for (int i = 0; i < kMissionCount; ++i) script += "tap 120 237\n";
+  script += "shot wrapped.png\ntap 120 237\nshot second.png\n";
+  auto run = Run(script);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  Strings sounds = Sounds(run);
+  ASSERT_EQ(sounds.size(), 1u + kMissionCount + 1);
+  EXPECT_EQ(sounds[0], "newday.wav");
+  EXPECT_EQ(sounds[1], "camera.wav");
+  EXPECT_TRUE(Same(Shot("first.png"), Shot("wrapped.png")));
+  EXPECT_FALSE(Same(Shot("first.png"), Shot("second.png")));
+}
+
+TEST_F(ShellTest, QuickDoubleTapOnNewMissionActsOnce) {
+  // The second tap of a quick double tap arrives as a double click.
+  auto run = Run("tap 120 170\ndblclick 120 170\n");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(Sounds(run), Strings{"newday.wav"});
+}
+
+TEST_F(ShellTest, StartingTheSameMissionTwiceBuildsTheSameMission) {
+  // Start, leave through the options icon, save; start again, leave, save again.
+  std::string leaveAndSave = "tap 210 280\ntap 120 210\n";
+  auto run =
+      Run(std::string(kStartFirstMission) + "tap 160 280\n" + leaveAndSave + "dialog one.VQM\n" +
+          "tap 120 170\ntap 120 150\n" + "tap 160 280\n" + leaveAndSave + "dialog two.VQM\n");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  std::string one = SavedFile("one.VQM");
+  ASSERT_FALSE(one.empty());
+  EXPECT_EQ(one, SavedFile("two.VQM"));
+
+  // The same as the model gives for mission 0 started from its seed, after one day.
+  auto game = testing::ShippedGame(Data());
+  ASSERT_TRUE(game);
+  SetCursor(game->random, 800);
+  ASSERT_TRUE(GenerateMission(*game));  // the start-up mission
+  ASSERT_TRUE(testing::StartMission(*game, 0));
+  ASSERT_TRUE(DayStep(*game));
+  game->phase = GamePhase::kContinue;
+  EXPECT_EQ(one, SavedMissionText(*game));
+}
+
+TEST_F(ShellTest, ContinueWorksOnlyOnTheContinueScreen) {
+  auto run = Run(std::string("tap 120 230\nshot title.png\n") + kStartFirstMission +
+                 "shot map.png\ntap 210 280\nshot continue.png\ntap 120 230\nshot again.png\n");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(Sounds(run), (Strings{"newday.wav", "click.wav", "click.wav"}));
+  EXPECT_TRUE(Same(Shot("map.png"), Shot("again.png")));
+  EXPECT_FALSE(Same(Shot("title.png"), Shot("continue.png")));
+}
+
+class InstructionsTest : public ShellTest {
+ protected:
+  // The scroll bar covers x from 225; the picture is compared left of it.
+  static constexpr int kPictureWidth = 220;
+};
+
+TEST_F(InstructionsTest, ScrollByLinesAndPagesWithinTheirBounds) {
+  std::string script = "tap 120 150\nshot at1.png\ntap 232 290\nshot at11.png\n";
+  script += "tap 232 5\ntap 232 5\nshot at0.png\n";
+  for (int i = 0; i < 13; ++i) script += "tap 232 260\n";
+  script += "shot bottom.png\ntap 232 260\nshot still.png\ntap 232 30\nshot pageup.png\n";
+  auto run = Run(script);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(Sounds(run).empty());
+  gfx::Bitmap at1 = Shot("at1.png"), at11 = Shot("at11.png"), at0 = Shot("at0.png");
+  EXPECT_TRUE(SameRows(at11, 0, at1, 10, 300, kPictureWidth));  // down by a line of 10
+  EXPECT_TRUE(SameRows(at1, 0, at0, 1, 300, kPictureWidth));    // back up, stopped at 0
+  gfx::Bitmap bottom = Shot("bottom.png");
+  EXPECT_TRUE(Same(bottom, Shot("still.png")));  // 2201 is the end
+  EXPECT_TRUE(SameRows(Shot("pageup.png"), 200, bottom, 0, 100, kPictureWidth));
+}
+
+TEST_F(InstructionsTest, LeavingReturnsToWhereTheyWereOpened) {
+  auto run = Run(std::string("shot title.png\ntap 120 150\ntap 50 50\nshot back.png\n") +
+                 kStartFirstMission +
+                 "tap 210 280\nshot continue.png\ntap 120 150\ntap 50 200\nshot back2.png\n");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(Same(Shot("title.png"), Shot("back.png")));
+  EXPECT_TRUE(Same(Shot("continue.png"), Shot("back2.png")));
+}
+
+class LoadTest : public ShellTest {
+ protected:
+  // A mission of the model, as the game would have saved it.
+  void WriteSave(const std::string& name, std::int32_t mission, int days) {
+    auto game = testing::ShippedGame(Data());
+    ASSERT_TRUE(game);
+    ASSERT_TRUE(testing::StartMission(*game, mission));
+    for (int d = 0; d < days; ++d) DayStep(*game);
+    std::ofstream(Saves() / name) << SavedMissionText(*game);
+  }
+};
+
+TEST_F(LoadTest, CancelledOrBadLoadsChangeNothingAndAGoodOneEntersPlay) {
+  std::ofstream(Saves() / "bad.VQM") << "12345\n1\n2\n";
+  std::ofstream(Saves() / "worse.VQM") << "not a saved mission\n";
+  WriteSave("good.VQM", 5, 3);
+  auto run =
+      Run("shot title.png\n"
+          "tap 120 190\ndialog cancel\n"
+          "tap 120 190\ndialog bad.VQM\n"
+          "tap 120 190\ndialog worse.VQM\n"
+          "tap 120 190\ndialog missing.VQM\n"
+          "shot unchanged.png\n"
+          "tap 120 190\ndialog good.VQM\n"
+          "shot loaded.png\n"
+          "tap 210 280\ntap 120 210\ndialog again.VQM\n");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(Same(Shot("title.png"), Shot("unchanged.png")));
+  EXPECT_EQ(Sounds(run), Strings{"click.wav"});
+  // The loaded mission is on the map: mission 5's country, day 4 on the desk's calendar.
+  EXPECT_FALSE(Same(Shot("title.png"), Shot("loaded.png")));
+  std::string again = SavedFile("again.VQM");
+  std::string good = SavedFile("good.VQM");
+  ASSERT_FALSE(again.empty());
+  EXPECT_EQ(again, good);
+}
+
+}  // namespace
+}  // namespace morvane

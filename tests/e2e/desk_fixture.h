@@ -13,6 +13,7 @@
 
 #include "platform/gfx/bmp_file.h"
 #include "platform/gfx/font.h"
+#include "platform/gfx/surface.h"
 #include "platform/win/dialog.h"
 #include "save/saved_mission.h"
 #include "tests/e2e/e2e_support.h"

@@ -95,7 +95,8 @@ inline gfx::Rect DialogControl(int id) {
 
 inline gfx::Rect CaptionText() {
   gfx::Rect d = DialogRect();
-  return {d.left + 2, d.top + 1, d.right - 3 - win::kCaptionHeight, d.top + 1 + win::kCaptionHeight};
+  return {d.left + 2, d.top + 1, d.right - 3 - win::kCaptionHeight,
+          d.top + 1 + win::kCaptionHeight};
 }
 
 inline gfx::Point Centre(const gfx::Rect& r) {

@@ -126,9 +126,9 @@ TEST_F(SuspectDialogTest, TwoAgentsWithBothTickedSplitAndBothIsTickedAtTheNextOp
   OnePerson one = WithWatchers(2);
   ASSERT_EQ(one.person().activityMode, kTracking);
   const std::string open = TapPerson(*one.state, one.id);
-  auto run = RunFrom(*one.state, open + Click(ui::kBothRadio) + Shoot("ticked") + CloseBoxTap() +
-                                     open + Shoot("reopened") + CloseBoxTap() +
-                                     LeaveAndSave("after.VQM"));
+  auto run =
+      RunFrom(*one.state, open + Click(ui::kBothRadio) + Shoot("ticked") + CloseBoxTap() + open +
+                              Shoot("reopened") + CloseBoxTap() + LeaveAndSave("after.VQM"));
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(PixelsIn(Shot("ticked.png"), RadioButtons()),
             PixelsIn(Shot("reopened.png"), RadioButtons()));
@@ -215,8 +215,21 @@ std::u16string TextOfLines(int lines) {
 TEST_F(SuspectDialogTest, DossierWalksTheObservedEventsOfThePerson) {
   const DossierCase cases[] = {
       {"entries at 3, 9 and 12",
-       {kOther, kOther, kOther, {true, true, 1}, kOther, {true, false, 5}, kOther, kOther, kOther,
-        {true, true, 2}, kOther, kOther, {true, true, 3}, kOther, {true, false, 5}},
+       {kOther,
+        kOther,
+        kOther,
+        {true, true, 1},
+        kOther,
+        {true, false, 5},
+        kOther,
+        kOther,
+        kOther,
+        {true, true, 2},
+        kOther,
+        kOther,
+        {true, true, 3},
+        kOther,
+        {true, false, 5}},
        {{ui::kViewDossier, 2},
         {ui::kNextEntry, 3},
         {ui::kNextEntry, 4},

@@ -66,7 +66,9 @@ constexpr DossierButton kDossierButtons[] = {
     {kPreviousEntry, DossierMove::kBack},
 };
 
-win::Hwnd Item(win::Hwnd dialog, int control) { return win::GetDlgItem(dialog, control); }
+win::Hwnd Item(win::Hwnd dialog, int control) {
+  return win::GetDlgItem(dialog, control);
+}
 
 const gfx::Bitmap* Picture(const std::optional<gfx::Bitmap>& bitmap) {
   return bitmap ? &*bitmap : nullptr;
@@ -130,8 +132,7 @@ void WalkDossier(App& app, win::Hwnd dialog, SuspectDialog& state, DossierMove m
 // The free-agent strip of the map, where one agent icon went away or came back.
 void RepaintFreeAgentStrip(App& app, int left) {
   const std::int32_t free = CountFreeAgents(app.game.agents);
-  win::InvalidateRect(app.screens.map, gfx::Rect{left + 12 * free, 224, 60 + 12 * free, 250},
-                      true);
+  win::InvalidateRect(app.screens.map, gfx::Rect{left + 12 * free, 224, 60 + 12 * free, 250}, true);
 }
 
 void Command(App& app, win::Hwnd dialog, SuspectDialog& state, int control) {

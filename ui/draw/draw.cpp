@@ -58,6 +58,10 @@ void DrawWrappedText(DrawContext& dc, std::u16string_view text, const gfx::Rect&
   gfx::DrawTextInBox(dc.surface, font, rect, UpToTerminator(text));
 }
 
+void DrawFramedRect(DrawContext& dc, const gfx::Rect& rect) {
+  dc.surface.FrameRect(rect, gfx::kBlack, gfx::kWhite);
+}
+
 void PlayWave(const DataFolder& data, sound::SoundPlayer& player, std::u16string_view name) {
   std::optional<std::filesystem::path> path = DataPath(data, name);
   if (path) player.PlayAsync(*path);

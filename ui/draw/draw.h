@@ -36,6 +36,9 @@ void DrawTextAt(DrawContext& dc, int x, int y, std::u16string_view text, int poi
 void DrawWrappedText(DrawContext& dc, std::u16string_view text, const gfx::Rect& rect,
                      bool transparent);
 
+// A rectangle with a one-pixel black outline and a white inside.
+void DrawFramedRect(DrawContext& dc, const gfx::Rect& rect);
+
 // Starts the wave sound `name` of the data folder and returns at once.
 void PlayWave(const DataFolder& data, sound::SoundPlayer& player, std::u16string_view name);
 

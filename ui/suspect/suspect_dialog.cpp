@@ -1,12 +1,220 @@
 #include "ui/suspect/suspect_dialog.h"
 
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "platform/gfx/font.h"
+#include "platform/win/dialog.h"
+#include "platform/win/radio_button.h"
+#include "platform/win/static_controls.h"
 #include "platform/win/window.h"
+#include "ui/suspect/dossier.h"
+#include "ui/suspect/suspect_template.h"
 
 namespace morvane::ui {
+namespace {
+
+constexpr int kDialogLeft = 48;
+constexpr int kDialogTop = 48;
+constexpr int kNamePoints = 10;
+
+// What the open dialog holds from its opening to its closing.
+struct SuspectDialog {
+  std::int32_t person = 0;
+  DossierPlace dossier;
+  std::optional<gfx::Bitmap> portrait;
+  std::optional<gfx::Bitmap> agentIcon;  // shared by the five agent slots
+};
+
+// The caption for each number of agents on the person, and the buttons it turns on or off;
+// a button not named keeps its state. Both start enabled and the number moves by one at a
+// time, so More agents works below five agents and Less agents above none.
+struct SurveillanceLevel {
+  std::u16string_view caption;
+  std::optional<bool> moreAgents;
+  std::optional<bool> lessAgents;
+};
+constexpr std::array<SurveillanceLevel, kMaxAgentsPerPerson + 1> kSurveillanceLevels{{
+    {u"Not under surveillance", std::nullopt, false},
+    {u"Very light surveillance", std::nullopt, true},
+    {u"Moderate surveillance", std::nullopt, std::nullopt},
+    {u"Heavy surveillance", std::nullopt, std::nullopt},
+    {u"Very heavy surveillance", true, std::nullopt},
+    {u"Complete surveillance", false, std::nullopt},
+}};
+
+// The radio button of each activity mode, in mode order.
+constexpr std::array<int, 3> kActivityRadios{kTrackingRadio, kResearchRadio, kBothRadio};
+
+// The two views lie over each other; the portrait, name and location belong to both.
+constexpr int kAgentView[] = {kActivityGroup,      kAssignedLabel,      kAgentsLabel,
+                              kTrackingRadio,      kResearchRadio,      kBothRadio,
+                              kMoreAgents,         kLessAgents,         kViewDossier,
+                              kFirstAgentSlot,     kFirstAgentSlot + 1, kFirstAgentSlot + 2,
+                              kFirstAgentSlot + 3, kFirstAgentSlot + 4};
+constexpr int kDossierView[] = {kDossierText, kBackToAgents, kPreviousEntry, kNextEntry};
+
+// The dossier buttons and how each moves through the dossier.
+struct DossierButton {
+  int control;
+  DossierMove move;
+};
+constexpr DossierButton kDossierButtons[] = {
+    {kViewDossier, DossierMove::kFirst},
+    {kNextEntry, DossierMove::kNext},
+    {kPreviousEntry, DossierMove::kBack},
+};
+
+win::Hwnd Item(win::Hwnd dialog, int control) {
+  return win::GetDlgItem(dialog, control);
+}
+
+const gfx::Bitmap* Picture(const std::optional<gfx::Bitmap>& bitmap) {
+  return bitmap ? &*bitmap : nullptr;
+}
+
+std::int32_t AgentsOn(const GameState& game, const Person& person) {
+  return CountWatchers(game.agents, person) + CountDiggers(game.agents, person);
+}
+
+void ShowView(win::Hwnd dialog, bool dossier) {
+  for (int control : kAgentView) win::ShowWindow(Item(dialog, control), !dossier);
+  for (int control : kDossierView) win::ShowWindow(Item(dialog, control), dossier);
+}
+
+// More than five agents come only from a loaded mission; they change neither caption nor
+// buttons.
+void ShowSurveillance(win::Hwnd dialog, std::int32_t agents) {
+  if (agents < 0 || agents > kMaxAgentsPerPerson) return;
+  const SurveillanceLevel& level = kSurveillanceLevels[agents];
+  win::SetWindowText(dialog, level.caption);
+  if (level.moreAgents) win::EnableWindow(Item(dialog, kMoreAgents), *level.moreAgents);
+  if (level.lessAgents) win::EnableWindow(Item(dialog, kLessAgents), *level.lessAgents);
+}
+
+// One agent icon per agent, in the first slots; the slot of an agent that left is cleared.
+void ShowAgentSlots(win::Hwnd dialog, const SuspectDialog& state, std::int32_t before,
+                    std::int32_t after) {
+  if (after < before && before <= kAgentSlotCount) {
+    win::SetPicture(Item(dialog, kFirstAgentSlot + before - 1), nullptr);
+  }
+  for (int slot = 0; slot < after && slot < kAgentSlotCount; ++slot) {
+    win::SetPicture(Item(dialog, kFirstAgentSlot + slot), Picture(state.agentIcon));
+  }
+}
+
+void InitDialog(App& app, win::Hwnd dialog, SuspectDialog& state) {
+  const Person& person = app.game.PersonAt(state.person);
+  win::SetRadioTick(Item(dialog, kActivityRadios[person.activityMode]), true);
+  const std::int32_t agents = AgentsOn(app.game, person);
+  ShowSurveillance(dialog, agents);
+  state.portrait = LoadDataBitmap(app.game.data, person.portrait);
+  win::SetPicture(Item(dialog, kPortrait), Picture(state.portrait));
+  state.agentIcon = LoadDataBitmap(app.game.data, u"smallagent_framed.bmp");
+  ShowAgentSlots(dialog, state, agents, agents);
+  win::SetControlFont(Item(dialog, kPersonName),
+                      {.face = "Arial",
+                       .height = gfx::FontHeightForPoints(kNamePoints, gfx::kPixelsPerInch),
+                       .weight = gfx::kBoldWeight});
+  win::SetWindowText(Item(dialog, kPersonName), person.name);
+  win::SetWindowText(Item(dialog, kLocationName), app.game.locations[person.location].name);
+}
+
+void WalkDossier(App& app, win::Hwnd dialog, SuspectDialog& state, DossierMove move) {
+  std::optional<std::int32_t> event =
+      MoveInDossier(app.game.log, state.person, state.dossier, move);
+  if (!event) return;
+  win::SetWindowText(Item(dialog, kDossierText),
+                     DossierEntry(app.game.missionIndex, app.game.log.events[*event]));
+}
+
+// The free-agent strip of the map, where one agent icon went away or came back.
+void RepaintFreeAgentStrip(App& app, int left) {
+  const std::int32_t free = CountFreeAgents(app.game.agents);
+  win::InvalidateRect(app.screens.map, gfx::Rect{left + 12 * free, 224, 60 + 12 * free, 250}, true);
+}
+
+void Command(App& app, win::Hwnd dialog, SuspectDialog& state, int control) {
+  if (control == kViewDossier || control == kBackToAgents) {
+    ShowView(dialog, control == kViewDossier);
+  }
+  for (const DossierButton& button : kDossierButtons) {
+    if (button.control == control) WalkDossier(app, dialog, state, button.move);
+  }
+  Person& person = app.game.PersonAt(state.person);
+  const std::int32_t before = AgentsOn(app.game, person);
+  // New agents dig until the dialog closes and puts them to the ticked work.
+  if (control == kMoreAgents && before < kMaxAgentsPerPerson) {
+    AssignDiggers(app.game.agents, person, 1);
+    RepaintFreeAgentStrip(app, 40);
+  }
+  if (control == kLessAgents) {
+    ReleaseAgents(app.game.agents, person, 1);
+    RepaintFreeAgentStrip(app, 28);
+  }
+  const std::int32_t after = AgentsOn(app.game, person);
+  ShowSurveillance(dialog, after);
+  ShowAgentSlots(dialog, state, before, after);
+}
+
+// The ticked activity takes effect only now; a person left without agents keeps its old mode.
+void PutAgentsToWork(App& app, win::Hwnd dialog, const SuspectDialog& state) {
+  Person& person = app.game.PersonAt(state.person);
+  if (AgentsOn(app.game, person) == 0) return;
+  for (std::size_t mode = 0; mode < kActivityRadios.size(); ++mode) {
+    if (win::IsRadioTicked(Item(dialog, kActivityRadios[mode]))) {
+      Redistribute(app.game.agents, person, static_cast<ActivityMode>(mode));
+      return;
+    }
+  }
+}
+
+// Runs while the dialog's controls still exist, however the dialog closes.
+void CloseDialog(App& app, win::Hwnd dialog, SuspectDialog& state) {
+  PutAgentsToWork(app, dialog, state);
+  state.portrait.reset();
+  state.agentIcon.reset();
+  if (app.suspectDialog == dialog) app.suspectDialog = {};
+}
+
+std::intptr_t SuspectDialogProc(App& app, SuspectDialog& state, win::Hwnd dialog,
+                                const win::Message& message) {
+  switch (message.kind) {
+    case win::MessageKind::kInitDialog:
+      state.person = static_cast<std::int32_t>(message.value);
+      InitDialog(app, dialog, state);
+      return 1;
+    case win::MessageKind::kCommand:
+      if (message.code != win::kClicked) return 0;
+      Command(app, dialog, state, message.id);
+      return 1;
+    case win::MessageKind::kClose:
+      win::DestroyWindow(dialog);
+      return 1;
+    case win::MessageKind::kDestroy:
+      CloseDialog(app, dialog, state);
+      return 1;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
 
 void OpenSuspectDialog(App& app, std::int32_t person) {
-  (void)app;
-  (void)person;
+  CloseSuspectDialog(app);
+  auto state = std::make_shared<SuspectDialog>();
+  win::Hwnd dialog = win::CreateDialogFromTemplate(
+      app.screens.map, kSuspectDialogTemplate,
+      [&app, state](win::Hwnd d, const win::Message& m) {
+        return SuspectDialogProc(app, *state, d, m);
+      },
+      person);
+  if (!dialog) return;
+  win::MoveWindow(dialog, win::WindowRect(dialog).Offset(kDialogLeft, kDialogTop));
+  win::ShowWindow(dialog, true);
+  app.suspectDialog = dialog;
 }
 
 void CloseSuspectDialog(App& app) {

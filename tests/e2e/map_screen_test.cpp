@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include "base/utf.h"
+#include "tests/e2e/desk_fixture.h"
+
+namespace morvane::testing {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class MapScreenTest : public E2eTest {
+ protected:
+  // Writes `state` as a saved mission and runs the script after loading it from the title.
+  RunResult RunFrom(const GameState& state, const std::string& script) {
+    EXPECT_TRUE(SaveMissionTo(state, Saves() / "start.VQM"));
+    return Run(LoadFromTitle("start.VQM") + script);
+  }
+};
+
+bool FramedAt(const gfx::Bitmap& shot, gfx::Point corner) {
+  return shot.At(corner.x - 1, corner.y - 1) == gfx::kBlack &&
+         shot.At(corner.x + 16, corner.y + 21) == gfx::kBlack;
+}
+
+TEST_F(MapScreenTest, FreeAgentStripShowsOneIconPerFreeAgent) {
+  auto allFree = StartUpGame();
+  allFree->agents = AgentPool{};
+  auto run = RunFrom(*allFree, "shot map.png\n");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(ShowsStrip(Shot("map.png"), 16));
+  EXPECT_FALSE(ShowsStrip(Shot("map.png"), 15));
+
+  auto noneFree = StartUpGame();
+  noneFree->agents = AgentPool{};
+  for (std::int32_t id = 0; id < 4; ++id)
+    AssignWatchers(noneFree->agents, noneFree->PersonAt(id), 4);
+  run = RunFrom(*noneFree, "shot map.png\n");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(ShowsStrip(Shot("map.png"), 0));
+}
+
+TEST_F(MapScreenTest, SevenPersonsAtOneLocationFillTwoRowsAndTheSixthCanBeOpened) {
+  auto state = StartUpGame();
+  state->agents = AgentPool{};
+  const std::int32_t location = 1;
+  std::vector<std::int32_t> seven = PersonsAt(*state, location);
+  ASSERT_GE(seven.size(), 7u);
+  seven.resize(7);
+  for (std::int32_t id : seven) AssignWatchers(state->agents, state->PersonAt(id), 1);
+
+  const std::int32_t sixth = seven[5];
+  auto run = RunFrom(*state, "shot map.png\n" + TapPerson(*state, sixth) + "shot open.png\n");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(Sounds(run), (Strings{"click.wav", "open_profile.wav"}));
+
+  const gfx::Bitmap map = Shot("map.png");
+  const Location& at = state->locations[location];
+  for (int k = 0; k < 7; ++k) {
+    gfx::Point corner{at.x + 17 * (k % 5), at.y + 22 * (k / 5)};
+    SCOPED_TRACE(k);
+    EXPECT_TRUE(FramedAt(map, corner));
+    EXPECT_TRUE(ShowsPicture(map, corner,
+                             DataBitmap(Utf16ToUtf8(state->PersonAt(seven[k]).mapIcon)),
+                             {corner.x, corner.y, corner.x + 16, corner.y + 21}));
+  }
+  EXPECT_EQ(CellOf(*state, sixth), (gfx::Point{at.x, at.y + 22}));
+
+  // The dialog shows the sixth person's portrait inside the portrait's border.
+  gfx::Rect portrait = DialogControl(ui::kPortrait);
+  gfx::Rect inside{portrait.left + 1, portrait.top + 1, portrait.right - 1, portrait.bottom - 1};
+  EXPECT_TRUE(ShowsPicture(Shot("open.png"), {inside.left, inside.top},
+                           DataBitmap(Utf16ToUtf8(state->PersonAt(sixth).portrait)), inside));
+}
+
+TEST_F(MapScreenTest, TapOutsideEveryIconOpensNothing) {
+  auto state = StartUpGame();
+  gfx::Point corner = CellOf(*state, MapCells(*state).front().person);
+  auto run =
+      RunFrom(*state, TapAt({corner.x + 16, corner.y + 10}) + TapAt({corner.x + 8, corner.y + 21}));
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(Sounds(run), Strings{"click.wav"});
+}
+
+TEST_F(MapScreenTest, TapOnThePersonOfTheOpenDialogOpensItAfresh) {
+  auto state = StartUpGame();
+  const std::int32_t person = PersonClearOfTheDialog(*state);
+  AssignWatchers(state->agents, state->PersonAt(person), 1);
+  const std::string tap = TapPerson(*state, person);
+  auto run = RunFrom(
+      *state, tap + "shot first.png\ncontrol 1008\nshot dossier.png\n" + tap + "shot again.png\n");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(Sounds(run), (Strings{"click.wav", "open_profile.wav", "open_profile.wav"}));
+  const gfx::Rect dialog = DialogRect();
+  EXPECT_NE(PixelsIn(Shot("first.png"), dialog), PixelsIn(Shot("dossier.png"), dialog));
+  EXPECT_EQ(PixelsIn(Shot("first.png"), dialog), PixelsIn(Shot("again.png"), dialog));
+}
+
+// A person whose last watcher was taken away and who was given a digger in the open dialog is
+// out of sight until the dialog closes and sets the digger watching.
+TEST_F(MapScreenTest, APersonWithOnlyADiggerIsDrawnOnlyOnceTheDialogHasClosed) {
+  auto state = StartUpGame();
+  const std::int32_t person = PersonClearOfTheDialog(*state);
+  AssignWatchers(state->agents, state->PersonAt(person), 1);
+  state->PersonAt(person).seenToday = 0;
+  const gfx::Point corner = CellOf(*state, person);
+  const std::string tap = TapPerson(*state, person);
+  const std::string repaintMap = std::string(kOpenArrest) + kOpenMap;
+  auto run =
+      RunFrom(*state, tap + "control 1002\ncontrol 1001\n" + repaintMap + "shot digger.png\n" +
+                          tap + repaintMap + "shot watcher.png\n" + LeaveAndSave("after.VQM"));
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(Sounds(run), (Strings{"click.wav", "open_profile.wav", "click.wav", "click.wav",
+                                  "open_profile.wav", "click.wav", "click.wav"}));
+
+  const gfx::Bitmap icon = DataBitmap(Utf16ToUtf8(state->PersonAt(person).mapIcon));
+  const gfx::Rect area{corner.x, corner.y, corner.x + 16, corner.y + 21};
+  EXPECT_FALSE(ShowsPicture(Shot("digger.png"), corner, icon, area));
+  EXPECT_TRUE(ShowsPicture(Shot("watcher.png"), corner, icon, area));
+
+  auto expected = Loaded(*state);
+  Person& p = expected->PersonAt(person);
+  ReleaseAgents(expected->agents, p, 1);
+  AssignDiggers(expected->agents, p, 1);
+  Redistribute(expected->agents, p, static_cast<ActivityMode>(p.activityMode));
+  EXPECT_EQ(SavedFile("after.VQM"), SavedMissionText(*expected));
+}
+
+}  // namespace
+}  // namespace morvane::testing

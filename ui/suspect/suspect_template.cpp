@@ -1,0 +1,38 @@
+#include "ui/suspect/suspect_template.h"
+
+namespace morvane::ui {
+namespace {
+
+using win::ControlKind;
+
+// In dialog units, in the order the controls are made.
+constexpr win::DialogItem kSuspectItems[] = {
+    {kPortrait, ControlKind::kStaticPicture, u"", 5, 1, 22, 17, true, true},
+    {kMoreAgents, ControlKind::kPushButton, u"More agents", 69, 62, 51, 12},
+    {kLessAgents, ControlKind::kPushButton, u"Less agents", 69, 75, 51, 12},
+    {kPersonName, ControlKind::kStaticText, u"Static", 38, 1, 81, 16},
+    {kLocationName, ControlKind::kStaticText, u"Static", 38, 15, 71, 8},
+    {kTrackingRadio, ControlKind::kRadioButton, u"Tracking", 6, 54, 53, 10},
+    {kResearchRadio, ControlKind::kRadioButton, u"Research", 6, 64, 54, 10},
+    {kBothRadio, ControlKind::kRadioButton, u"Both", 6, 75, 52, 10},
+    {kActivityGroup, ControlKind::kGroupBox, u"Agent activity", 4, 44, 64, 43},
+    {kViewDossier, ControlKind::kPushButton, u"View dossier", 69, 48, 51, 12},
+    {kFirstAgentSlot, ControlKind::kStaticPicture, u"", 52, 31, 22, 17},
+    {kAssignedLabel, ControlKind::kStaticText, u"Assigned", 4, 28, 43, 8},
+    {kFirstAgentSlot + 1, ControlKind::kStaticPicture, u"", 64, 31, 22, 17},
+    {kFirstAgentSlot + 2, ControlKind::kStaticPicture, u"", 76, 31, 22, 17},
+    {kFirstAgentSlot + 3, ControlKind::kStaticPicture, u"", 88, 31, 22, 17},
+    {kFirstAgentSlot + 4, ControlKind::kStaticPicture, u"", 100, 31, 22, 17},
+    {kAgentsLabel, ControlKind::kStaticText, u"agents", 4, 36, 36, 8},
+    {kDossierText, ControlKind::kMultiLineText, u"", 3, 31, 84, 56, false, true},
+    {kBackToAgents, ControlKind::kPushButton, u"Agents", 89, 48, 32, 12, false},
+    {kNextEntry, ControlKind::kPushButton, u"Next", 89, 62, 32, 12, false},
+    {kPreviousEntry, ControlKind::kPushButton, u"Back", 89, 75, 32, 12, false},
+};
+
+}  // namespace
+
+const win::DialogTemplate kSuspectDialogTemplate{
+    .cx = 123, .cy = 90, .caption = u"g", .items = kSuspectItems};
+
+}  // namespace morvane::ui

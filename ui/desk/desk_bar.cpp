@@ -10,10 +10,8 @@ namespace morvane::ui {
 
 namespace {
 
-// The parts of the desk bar that change on their own, repainted one by one.
+// The date on the calendar, repainted on a new day.
 constexpr gfx::Rect kDateRect{140, 240, 200, 270};
-constexpr gfx::Rect kMemoTrayRect{72, 240, 108, 320};
-constexpr gfx::Rect kDispatchTrayRect{108, 240, 144, 320};
 // The map above its free-agent strip.
 constexpr gfx::Rect kMapAboveStrip{0, 0, 240, 220};
 

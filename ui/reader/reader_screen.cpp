@@ -1,6 +1,7 @@
 #include "ui/reader/reader_screen.h"
 
 #include "platform/win/window.h"
+#include "ui/desk/desk_bar.h"
 #include "ui/reader/reader_layouts.h"
 #include "ui/reader/reader_text.h"
 
@@ -10,10 +11,6 @@ namespace {
 
 // What the reader repaints; the window clips it to its own 240 by 240 pixels.
 constexpr gfx::Rect kReaderRect{0, 0, 240, 245};
-// The desk's trays, which change when a family runs out.
-constexpr gfx::Rect kMemoTrayRect{72, 240, 108, 320};
-constexpr gfx::Rect kDispatchTrayRect{108, 240, 144, 320};
-
 constexpr gfx::Point kActorPortraitAt{150, 55};
 constexpr gfx::Point kOtherPortraitAt{150, 135};
 

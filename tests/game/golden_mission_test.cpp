@@ -1,0 +1,105 @@
+// Pins the game's behaviour: missions played from their seeds must give, byte for byte, the
+// saved files recorded here. A change to the order of draws, to a rule or to the content
+// shows up as the first line that differs, named by what it holds. After a deliberate change,
+// MORVANE_UPDATE_GOLDEN=1 rewrites the recorded files.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "save/saved_mission.h"
+#include "tests/game/temp_data_folder.h"
+#include "tests/support/shipped_game.h"
+
+namespace morvane {
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// What line `n` (from 0) of a saved file holds, by the layout its header gives.
+std::string DescribeLine(const std::vector<std::string>& lines, std::size_t n) {
+  static const char* kHeader[] = {"header",      "planner id", "financier id", "supplier id",
+                                  "attacker id", "day",        "mission",      "country"};
+  if (n < 8) return kHeader[n];
+  std::array<int, 4> cell{};
+  for (int i = 0; i < 4; ++i) cell[i] = std::atoi(lines[1 + i].c_str());
+  std::size_t at = 8;
+  for (int person = 0; person < kPersonCount; ++person) {
+    bool sevenLast = person == cell[0] || person == cell[3];
+    std::size_t length =
+        person == cell[0] || person == cell[1] || person == cell[2] || person == cell[3]
+            ? (sevenLast ? 30 : 29)
+            : 25;
+    if (n < at + length) {
+      return "person " + std::to_string(person) + ", line " + std::to_string(n - at + 1);
+    }
+    at += length;
+  }
+  if (n < at + 2 * kAgentCount) return "agent " + std::to_string((n - at) / 2);
+  at += 2 * kAgentCount;
+  if (n == at) return "event count";
+  return "event " + std::to_string((n - at - 1) / 8) + ", line " +
+         std::to_string((n - at - 1) % 8 + 1);
+}
+
+void ExpectSameSave(const std::string& actual, const std::filesystem::path& golden) {
+  if (std::getenv("MORVANE_UPDATE_GOLDEN")) {
+    std::ofstream(golden, std::ios::binary) << actual;
+    return;
+  }
+  std::ifstream in(golden, std::ios::binary);
+  ASSERT_TRUE(in) << "no recorded file " << golden;
+  std::string expected((std::istreambuf_iterator<char>(in)), {});
+  if (actual == expected) return;
+  std::vector<std::string> a = Lines(actual), e = Lines(expected);
+  std::size_t n = 0;
+  while (n < a.size() && n < e.size() && a[n] == e[n]) ++n;
+  ADD_FAILURE() << golden.filename() << " differs first at line " << n + 1 << " ("
+                << DescribeLine(n < e.size() ? e : a, n) << "): recorded \""
+                << (n < e.size() ? e[n] : "<end>") << "\", played \""
+                << (n < a.size() ? a[n] : "<end>") << "\"";
+}
+
+std::filesystem::path Golden(std::string_view name) {
+  return std::filesystem::path(MORVANE_TEST_SOURCE_DIR) / "golden" / name;
+}
+
+TEST(GoldenMissions, UnattendedMissionsEndAsRecorded) {
+  auto game = testing::ShippedGame(testing::ShippedData());
+  ASSERT_TRUE(game);
+  for (std::int32_t mission : {0, 10, 21}) {
+    ASSERT_TRUE(testing::StartMission(*game, mission));
+    testing::PlayUntilTheAttack(*game);
+    ExpectSameSave(SavedMissionText(*game),
+                   Golden("mission" + std::to_string(mission) + "_attack.VQM"));
+  }
+}
+
+TEST(GoldenMissions, APlayedMissionEndsAsRecorded) {
+  // Watchers and diggers put on the persons the starting leads point at, every few days.
+  auto game = testing::ShippedGame(testing::ShippedData());
+  ASSERT_TRUE(game);
+  ASSERT_TRUE(testing::StartMission(*game, 4));
+  for (int day = 0; day < 41 && game->phase == GamePhase::kPlaying; ++day) {
+    if (day % 3 == 0) {
+      for (const auto& person : game->persons) {
+        if (person->seenToday &&
+            CountWatchers(game->agents, *person) + CountDiggers(game->agents, *person) < 3) {
+          AssignDiggers(game->agents, *person, 1);
+          Redistribute(game->agents, *person, static_cast<ActivityMode>(day % 3));
+        }
+      }
+    }
+    DayStep(*game);
+  }
+  ExpectSameSave(SavedMissionText(*game), Golden("mission4_played.VQM"));
+}
+
+}  // namespace
+}  // namespace morvane

@@ -30,8 +30,8 @@ void TitleFolder(Canvas& c, const ArtSources& sources) {
   const Fonts& fonts = sources.fonts;
   Rect folder{8, 10, 232, 134};
   FillRect(c, folder.Offset(3, 3), Mix(kWoodDark, kInk, 150));
-  FillRect(c, {folder.left, 4, 90, 12}, kManila);  // the folder's tab
-  fonts.Draw(c, {Typeface::kMono, 8}, {14, 4}, "FILE 22/98", kInkSoft);
+  FillRect(c, {folder.left, 0, 90, 12}, kManila);  // the folder's tab
+  fonts.Draw(c, {Typeface::kMono, 8}, {14, 1}, "FILE 22/98", kInkSoft);
   FillRect(c, folder, kManila);
   Bevel(c, folder, Shade(kManila, 2), kManilaDark);
   Emblem(c, {18, 20, 50, 52});

@@ -104,6 +104,17 @@ TEST_F(ShellTest, ContinueWorksOnlyOnTheContinueScreen) {
   EXPECT_FALSE(Same(Shot("title.png"), Shot("continue.png")));
 }
 
+TEST_F(ShellTest, ShowingTheCurrentScreenAgainPlaysNoClick) {
+  // Start (the map), the globe again, the arrest screen twice, the globe.
+  auto run = Run(std::string(kStartFirstMission) + "tap 10 280
+tap 50 280
+tap 50 280
+tap 10 280
+");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(Sounds(run), (Strings{"newday.wav", "click.wav", "click.wav", "click.wav"}));
+}
+
 class InstructionsTest : public ShellTest {
  protected:
   // The scroll bar covers x from 225; the picture is compared left of it.

@@ -106,11 +106,8 @@ TEST_F(ShellTest, ContinueWorksOnlyOnTheContinueScreen) {
 
 TEST_F(ShellTest, ShowingTheCurrentScreenAgainPlaysNoClick) {
   // Start (the map), the globe again, the arrest screen twice, the globe.
-  auto run = Run(std::string(kStartFirstMission) + "tap 10 280
-tap 50 280
-tap 50 280
-tap 10 280
-");
+  auto run =
+      Run(std::string(kStartFirstMission) + "tap 10 280\ntap 50 280\ntap 50 280\ntap 10 280\n");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(Sounds(run), (Strings{"newday.wav", "click.wav", "click.wav", "click.wav"}));
 }

@@ -13,8 +13,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace morvane::gfx;
-  static const std::filesystem::path path =
-      std::filesystem::temp_directory_path() / ("morvane-fuzz-" + std::to_string(getpid()) + ".bmp");
+  static const std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                            ("morvane-fuzz-" + std::to_string(getpid()) + ".bmp");
   std::ofstream(path, std::ios::binary)
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   auto bitmap = LoadBmpFile(path);

@@ -14,4 +14,10 @@ std::optional<std::filesystem::path> DataPath(const DataFolder& folder, std::u16
   return path;
 }
 
+std::optional<TextReader> OpenDataFile(const DataFolder& folder, std::u16string_view name) {
+  auto path = DataPath(folder, name);
+  if (!path) return std::nullopt;
+  return TextReader::Open(*path);
+}
+
 }  // namespace morvane

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "base/text_file.h"
+
 namespace morvane {
 
 // The folder that holds every content file of the game: data/ beside the program, or the
@@ -30,5 +32,8 @@ class DataFolder {
 // The full path of data file `name` (a bare file name). A name with a folder part, or a path
 // longer than kMaxPathLength, is refused rather than cut into a different path.
 std::optional<std::filesystem::path> DataPath(const DataFolder& folder, std::u16string_view name);
+
+// The text file `name` of the data folder, opened for reading; nothing if it cannot be read.
+std::optional<TextReader> OpenDataFile(const DataFolder& folder, std::u16string_view name);
 
 }  // namespace morvane

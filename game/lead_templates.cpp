@@ -41,22 +41,24 @@ void VisitCandidates(const LeadTemplates& templates, std::int32_t category, Visi
 
 }  // namespace
 
-bool LoadLeadTemplates(LeadTemplates& templates, const DataFolder& data) {
-  auto path = DataPath(data, u"zelvik.txt");
-  if (!path) return false;
-  auto reader = TextReader::Open(*path);
-  if (!reader) return false;
+void ReadLeadTemplates(LeadTemplates& templates, TextReader& reader) {
   templates.inFileOrder.clear();
   std::int32_t category = lead_category::kStartingLead;
   std::int32_t nextId = 1;
   std::u16string line;
-  while (ReadDataLine(*reader, kLineLimit, line)) {
+  while (ReadDataLine(reader, kLineLimit, line)) {
     if (std::int32_t number = ParseLeadingInt(line); number != 0) {
       category = number;
       continue;
     }
     templates.inFileOrder.push_back({nextId++, category, Text300(line)});
   }
+}
+
+bool LoadLeadTemplates(LeadTemplates& templates, const DataFolder& data) {
+  auto reader = OpenDataFile(data, u"zelvik.txt");
+  if (!reader) return false;
+  ReadLeadTemplates(templates, *reader);
   return true;
 }
 

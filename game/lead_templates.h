@@ -35,6 +35,8 @@ struct LeadTemplates {
 // is a template of the current category. Returns false, leaving the list as it was, when the
 // file cannot be read.
 bool LoadLeadTemplates(LeadTemplates& templates, const DataFolder& data);
+// The same from an open file.
+void ReadLeadTemplates(LeadTemplates& templates, TextReader& reader);
 
 // A random template of `category`, expanded with `replacement` for "$". A category without
 // templates gives the empty text and draws nothing.

@@ -6,16 +6,18 @@
 
 namespace morvane {
 
-bool LoadNames(NameList& list, const DataFolder& data) {
-  list.count = 0;
-  auto path = DataPath(data, u"name.txt");
-  if (!path) return false;
-  auto reader = TextReader::Open(*path);
-  if (!reader) return false;
+void ReadNames(NameList& list, TextReader& reader) {
   std::u16string line;
-  while (list.count < NameList::kCapacity && ReadDataLine(*reader, 40, line)) {
+  while (list.count < NameList::kCapacity && ReadDataLine(reader, 40, line)) {
     list.names[list.count++].Assign(line);
   }
+}
+
+bool LoadNames(NameList& list, const DataFolder& data) {
+  list.count = 0;
+  auto reader = OpenDataFile(data, u"name.txt");
+  if (!reader) return false;
+  ReadNames(list, *reader);
   return true;
 }
 

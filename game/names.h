@@ -19,6 +19,8 @@ struct NameList {
 // Reads name.txt (at most 39 characters a read, 76 names). Returns false with a count of 0 when
 // the file cannot be read.
 bool LoadNames(NameList& list, const DataFolder& data);
+// Appends the names of an open file, up to the list's capacity.
+void ReadNames(NameList& list, TextReader& reader);
 
 // Copies name i into `out` and returns true when there is one; otherwise leaves `out` alone.
 bool GetName(const NameList& list, std::int32_t i, Text40& out);

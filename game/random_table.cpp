@@ -7,16 +7,18 @@
 
 namespace morvane {
 
-bool LoadRandomTable(RandomTable& table, const DataFolder& data) {
-  auto path = DataPath(data, u"rand.txt");
-  if (!path) return false;
-  auto reader = TextReader::Open(*path);
-  if (!reader) return false;
+void ReadRandomTable(RandomTable& table, TextReader& reader) {
   std::u16string line;
   std::int32_t next = 0;
-  while (next < RandomTable::kSize && ReadDataLine(*reader, 40, line)) {
+  while (next < RandomTable::kSize && ReadDataLine(reader, 40, line)) {
     table.entries[next++] = ParseLeadingInt(line);
   }
+}
+
+bool LoadRandomTable(RandomTable& table, const DataFolder& data) {
+  auto reader = OpenDataFile(data, u"rand.txt");
+  if (!reader) return false;
+  ReadRandomTable(table, *reader);
   return true;
 }
 

@@ -19,6 +19,8 @@ struct RandomTable {
 // Reads rand.txt of the data folder into the table, one integer per line; reading stops once
 // the table is full. Returns false, leaving the table unchanged, when the file cannot be read.
 bool LoadRandomTable(RandomTable& table, const DataFolder& data);
+// The same from an open file.
+void ReadRandomTable(RandomTable& table, TextReader& reader);
 
 // The first entry below zero, or -1. Every rule of the game draws indexes and chances that
 // only make sense for a table of non-negative numbers, so the program refuses any other.

@@ -76,28 +76,30 @@ constexpr std::int32_t kDaysInYear = 365;
 
 }  // namespace
 
-bool LoadLocations(Locations& locations, std::int32_t country, const DataFolder& data) {
-  if (country < 0 || country >= kCountryCount) return false;
-  auto path = DataPath(data, kCountries[country].locationFile);
-  if (!path) return false;
-  auto reader = TextReader::Open(*path);
-  if (!reader) return false;
+void ReadLocations(Locations& locations, TextReader& reader) {
   constexpr std::size_t kLineLimit = 300;
   std::u16string line;
   // Only a record's first line skips empty reads; the other five are taken as they come, and a
   // record cut short by the end of the file keeps the old values of its missing fields.
   for (Location& location : locations) {
-    if (!ReadDataLine(*reader, kLineLimit, line)) break;
+    if (!ReadDataLine(reader, kLineLimit, line)) return;
     location.name.Assign(line);
-    if (!reader->ReadLine(line, kLineLimit)) break;
+    if (!reader.ReadLine(line, kLineLimit)) return;
     location.x = ParseLeadingInt(CutAtControl(line));
-    if (!reader->ReadLine(line, kLineLimit)) break;
+    if (!reader.ReadLine(line, kLineLimit)) return;
     location.y = ParseLeadingInt(CutAtControl(line));
     for (Text40& landmark : location.landmarks) {
-      if (!reader->ReadLine(line, kLineLimit)) return true;
+      if (!reader.ReadLine(line, kLineLimit)) return;
       landmark.Assign(CutAtControl(line));
     }
   }
+}
+
+bool LoadLocations(Locations& locations, std::int32_t country, const DataFolder& data) {
+  if (country < 0 || country >= kCountryCount) return false;
+  auto reader = OpenDataFile(data, kCountries[country].locationFile);
+  if (!reader) return false;
+  ReadLocations(locations, *reader);
   return true;
 }
 

@@ -46,6 +46,8 @@ extern const std::array<Country, kCountryCount> kCountries;
 // Reads the country's location file into the six locations, record by record. Returns false
 // when the file cannot be read; locations the file does not reach keep what they held.
 bool LoadLocations(Locations& locations, std::int32_t country, const DataFolder& data);
+// The same from an open location file.
+void ReadLocations(Locations& locations, TextReader& reader);
 
 struct CalendarDate {
   Text40 day;    // "1st", "2nd", "3th", …

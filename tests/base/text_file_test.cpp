@@ -50,9 +50,17 @@ TEST(ParseLeadingInt, ReadsLikeTheStandardConversion) {
     std::u16string_view text;
     std::int32_t value;
   } cases[] = {
-      {u"42", 42},       {u"  -7", -7},          {u"+5x", 5},       {u"120abc", 120},
-      {u"", 0},          {u"abc", 0},            {u"- 3", 0},       {u"\t\v 9", 9},
-      {u"--1", 0},       {u"99999999999", 2147483647}, {u"-99999999999", -2147483647 - 1},
+      {u"42", 42},
+      {u"  -7", -7},
+      {u"+5x", 5},
+      {u"120abc", 120},
+      {u"", 0},
+      {u"abc", 0},
+      {u"- 3", 0},
+      {u"\t\v 9", 9},
+      {u"--1", 0},
+      {u"99999999999", 2147483647},
+      {u"-99999999999", -2147483647 - 1},
   };
   for (const auto& c : cases) EXPECT_EQ(ParseLeadingInt(c.text), c.value);
 }

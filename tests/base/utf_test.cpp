@@ -15,9 +15,9 @@ TEST(Utf, MalformedBytesBecomeReplacementCharacters) {
     std::string bytes;
     std::u16string expected;
   } cases[] = {
-      {"a\xC3", u"a\uFFFD"},          // cut sequence at the end
-      {"\xC3(", u"\uFFFD("},          // bad continuation
-      {"\xC0\xAF", u"\uFFFD\uFFFD"},  // over-long form
+      {"a\xC3", u"a\uFFFD"},                    // cut sequence at the end
+      {"\xC3(", u"\uFFFD("},                    // bad continuation
+      {"\xC0\xAF", u"\uFFFD\uFFFD"},            // over-long form
       {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},  // encoded surrogate
       {"\xFF", u"\uFFFD"},
   };

@@ -13,11 +13,20 @@ AgentPool Pool(std::string_view picture) {
   AgentPool pool{};
   for (std::size_t i = 0; i < picture.size(); ++i) {
     switch (picture[i]) {
-      case 'h': pool[i] = {0, kHeld}; break;
-      case 'w': pool[i] = {7, kWatcher}; break;
-      case 'd': pool[i] = {7, kDigger}; break;
-      case 'x': pool[i] = {3, kWatcher}; break;
-      default: pool[i] = {0, kFree};
+      case 'h':
+        pool[i] = {0, kHeld};
+        break;
+      case 'w':
+        pool[i] = {7, kWatcher};
+        break;
+      case 'd':
+        pool[i] = {7, kDigger};
+        break;
+      case 'x':
+        pool[i] = {3, kWatcher};
+        break;
+      default:
+        pool[i] = {0, kFree};
     }
   }
   return pool;
@@ -26,8 +35,11 @@ AgentPool Pool(std::string_view picture) {
 std::string Picture(const AgentPool& pool) {
   std::string s;
   for (const Agent& a : pool) {
-    s += a.state == kFree ? '.' : a.state == kHeld ? 'h' : a.person == 3 ? 'x'
-                                                     : a.state == kWatcher ? 'w' : 'd';
+    s += a.state == kFree      ? '.'
+         : a.state == kHeld    ? 'h'
+         : a.person == 3       ? 'x'
+         : a.state == kWatcher ? 'w'
+                               : 'd';
   }
   return s;
 }

@@ -233,11 +233,18 @@ TEST(Calendar, DatesOfMissionDays) {
     std::int32_t mission, day;
     std::u16string_view text;
   } cases[] = {
-      {0, 1, u"8th September"}, {3, 1, u"11th January"},  {2, 3, u"3th May"},
-      {8, 10, u"1st March"},    {14, 15, u"28th February"}, {18, 50, u"31th December"},
-      {3, 1 - 9, u"2nd January"}, {3, 22, u"1st February"},  {0, 12, u"19th September"},
+      {0, 1, u"8th September"},
+      {3, 1, u"11th January"},
+      {2, 3, u"3th May"},
+      {8, 10, u"1st March"},
+      {14, 15, u"28th February"},
+      {18, 50, u"31th December"},
+      {3, 1 - 9, u"2nd January"},
+      {3, 22, u"1st February"},
+      {0, 12, u"19th September"},
       // Past the end of the year the date rolls into January.
-      {18, 51, u"1st January"}, {18, 52, u"2nd January"},
+      {18, 51, u"1st January"},
+      {18, 52, u"2nd January"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(DateText(c.mission, c.day).View(), c.text) << c.mission << " day " << c.day;
@@ -258,7 +265,9 @@ TEST(Calendar, EveryMissionDayMatchesTheCivilCalendar) {
       year_month_day date{sys_days{2001y / January / 0} + days{kMissions[m].startDayOffset + day}};
       auto d = static_cast<std::int32_t>(unsigned{date.day()});
       Text40 expected;
-      expected.Format(d == 1 ? u"%dst %s" : d == 2 ? u"%dnd %s" : u"%dth %s",
+      expected.Format(d == 1   ? u"%dst %s"
+                      : d == 2 ? u"%dnd %s"
+                               : u"%dth %s",
                       {d, kMonths[unsigned{date.month()} - 1]});
       EXPECT_EQ(DateText(m, day), expected) << "mission " << m << " day " << day;
     }

@@ -83,7 +83,7 @@ TEST_F(GenerationTest, StartingLeadsGoByDescendingIndex) {
     std::vector<std::int32_t> order;
   } cases[] = {
       {2, {12, 40}, {63, 40, 12}},
-      {2, {63, 5}, {63, 5}},      // the planner's own draw is dropped
+      {2, {63, 5}, {63, 5}},        // the planner's own draw is dropped
       {2, {70, 70}, {70, 70, 63}},  // drawn twice, served twice
   };
   for (const auto& c : cases) {

@@ -18,8 +18,7 @@ class ModelTest : public ::testing::Test {
  protected:
   ModelTest() {
     std::string templates = "start $\n";
-    for (int category : {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
-                         13, 14, 15, 20, 21, 22, 23}) {
+    for (int category : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 20, 21, 22, 23}) {
       templates += std::to_string(category) + "\nlead " + std::to_string(category) + " $\n";
     }
     dir_.Write("zelvik.txt", templates);

@@ -1,7 +1,8 @@
+#include "game/plot.h"
+
 #include <gtest/gtest.h>
 
 #include "game/daily_routine.h"
-#include "game/plot.h"
 #include "tests/game/model_fixture.h"
 
 namespace morvane {
@@ -51,11 +52,11 @@ TEST_F(PlotTest, PlannerInContactKeepsInTouch) {
     std::initializer_list<std::int32_t> draws;
     std::u16string_view event;  // empty: an idle day
   } cases[] = {
-      {4, {99, 19, 0, 0, 0}, u"Met with P40"},         // supplier, met
-      {4, {99, 19, 60, 0, 0}, u"Called P40"},          // supplier, called
-      {13, {99, 99, 19, 0, 0, 0}, u"Met with P50"},    // attacker after 12 idle days
-      {12, {99, 99, 19, 9, 0, 0, 0}, u"Met with P30"}, // too early for the attacker: financier
-      {4, {99, 99, 99, 10, 99, 99, 99, 99, 99}, u""},  // nobody: idle day
+      {4, {99, 19, 0, 0, 0}, u"Met with P40"},          // supplier, met
+      {4, {99, 19, 60, 0, 0}, u"Called P40"},           // supplier, called
+      {13, {99, 99, 19, 0, 0, 0}, u"Met with P50"},     // attacker after 12 idle days
+      {12, {99, 99, 19, 9, 0, 0, 0}, u"Met with P30"},  // too early for the attacker: financier
+      {4, {99, 99, 99, 10, 99, 99, 99, 99, 99}, u""},   // nobody: idle day
   };
   for (const auto& c : cases) {
     planner().dayCounter = c.counter;
@@ -186,7 +187,8 @@ TEST_F(PlotTest, AttackWritesTheNewsAndTheMemosBeforeLaterPersonsAct) {
 }
 
 TEST_F(PlotTest, OverLongAttackMemoIsCut) {
-  for (Person* p : std::initializer_list<Person*>{&planner(), &financier(), &supplier(), &attacker()}) {
+  for (Person* p :
+       std::initializer_list<Person*>{&planner(), &financier(), &supplier(), &attacker()}) {
     p->SetName(std::u16string(39, u'n'));
   }
   game_.locations[1].name.Assign(std::u16string(119, u'c'));

@@ -39,7 +39,7 @@ TEST_F(RoutineTest, ObservationDependsOnWatchersAndTwoDraws) {
     std::int32_t m, y;
     bool observed;
   } cases[] = {
-      {0, 0, 0, false}, {1, 19, 20, true}, {1, 19, 21, false}, {2, 0, 79, true},
+      {0, 0, 0, false},  {1, 19, 20, true}, {1, 19, 21, false}, {2, 0, 79, true},
       {2, 0, 80, false}, {3, 19, 99, true}, {3, 0, 99, true},
   };
   for (const auto& c : cases) {

@@ -23,12 +23,11 @@ TEST(ShippedContent, TheRandomTableIsFullAndNonNegative) {
 TEST(ShippedContent, EveryCategoryTheGameAsksForHasTemplates) {
   LeadTemplates templates;
   ASSERT_TRUE(LoadLeadTemplates(templates, ShippedData()));
-  for (std::int32_t category : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 20, 21, 22,
-                                23}) {
-    EXPECT_TRUE(std::any_of(templates.inFileOrder.begin(), templates.inFileOrder.end(),
-                            [&](const LeadTemplate& t) {
-                              return t.category == category && !t.text.Empty();
-                            }))
+  for (std::int32_t category :
+       {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 20, 21, 22, 23}) {
+    EXPECT_TRUE(std::any_of(
+        templates.inFileOrder.begin(), templates.inFileOrder.end(),
+        [&](const LeadTemplate& t) { return t.category == category && !t.text.Empty(); }))
         << "category " << category;
   }
 }

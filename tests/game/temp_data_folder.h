@@ -39,6 +39,8 @@ class TempDataFolder {
   std::filesystem::path dir_;
 };
 
-inline DataFolder ShippedData() { return DataFolder(MORVANE_TEST_DATA_DIR); }
+inline DataFolder ShippedData() {
+  return DataFolder(MORVANE_TEST_DATA_DIR);
+}
 
 }  // namespace morvane::testing

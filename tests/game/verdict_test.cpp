@@ -21,9 +21,9 @@ TEST_F(VerdictTest, RatingsByDay) {
   struct Case {
     std::int32_t day;
     std::u16string_view rating;
-  } cases[] = {{0, u"A1"},  {16, u"A1"}, {17, u"A2"}, {24, u"A2"}, {25, u"B1"}, {30, u"B1"},
-               {31, u"B2"}, {36, u"B2"}, {37, u"C1"}, {41, u"C1"}, {42, u"C2"}, {48, u"C2"},
-               {49, u"C2"}, {-3, u"A1"}};
+  } cases[] = {{0, u"A1"},  {16, u"A1"}, {17, u"A2"}, {24, u"A2"}, {25, u"B1"},
+               {30, u"B1"}, {31, u"B2"}, {36, u"B2"}, {37, u"C1"}, {41, u"C1"},
+               {42, u"C2"}, {48, u"C2"}, {49, u"C2"}, {-3, u"A1"}};
   for (const auto& c : cases) EXPECT_EQ(RatingForDay(c.day), c.rating) << c.day;
 }
 

@@ -1,11 +1,10 @@
 #include "save/saved_mission.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
-
-#include <unistd.h>
 
 #include "base/utf.h"
 #include "game/daily_routine.h"
@@ -141,7 +140,7 @@ TEST_F(SavedMissionTest, HeaderIdsChooseEachRecordsLayout) {
   std::vector<std::string> custom = Lines(SavedMissionText(game_));
   EXPECT_EQ(custom[1], "40");
   // 8 header lines, 40 ordinary records of 25, then the planner's 30 lines.
-  EXPECT_EQ(custom[8 + 40 * 25], "3");   // its role line
+  EXPECT_EQ(custom[8 + 40 * 25], "3");       // its role line
   EXPECT_EQ(custom[8 + 40 * 25 + 30], "0");  // the financier's role line follows
   ASSERT_TRUE(LoadText(Join(custom, custom.size())));
   EXPECT_EQ(game_.cell.planner->id, 40);
@@ -186,8 +185,8 @@ TEST_F(SavedMissionTest, SavingOverAFileReplacesItWhole) {
   ASSERT_TRUE(SaveMissionTo(game_, path));
   EXPECT_EQ(ReadFile(path), SavedMissionText(game_));
   // A save that cannot be written leaves the old file as it was.
-  std::filesystem::permissions(dir_.Dir(), std::filesystem::perms::owner_read |
-                                               std::filesystem::perms::owner_exec);
+  std::filesystem::permissions(
+      dir_.Dir(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   bool written = SaveMissionTo(game_, path);
   std::filesystem::permissions(dir_.Dir(), std::filesystem::perms::owner_all);
   if (getuid() != 0) {  // root writes anywhere
@@ -226,7 +225,8 @@ TEST_F(SavedMissionTest, MalformedFilesAreRefusedAndChangeNothing) {
       {"agent person out of range", replaced(agents, "76")},
       {"event count too large", replaced(count, "2001")},
       {"event count negative", replaced(count, "-1")},
-      {"event count beyond the events", replaced(count, std::to_string(game_.log.events.size() + 1))},
+      {"event count beyond the events",
+       replaced(count, std::to_string(game_.log.events.size() + 1))},
       {"event kind out of range", replaced(firstEvent + 3, "9")},
       {"event actor out of range", replaced(firstEvent + 4, "-2")},
       {"event other person out of range", replaced(firstEvent + 5, "76")},
@@ -237,7 +237,8 @@ TEST_F(SavedMissionTest, MalformedFilesAreRefusedAndChangeNothing) {
   for (std::size_t cut = 1; cut < lines.size(); cut += 37) {
     cases.push_back({"cut after line " + std::to_string(cut), Join(lines, cut)});
   }
-  cases.push_back({"cut inside the last line", good.substr(0, good.size() - 1 - lines.back().size())});
+  cases.push_back(
+      {"cut inside the last line", good.substr(0, good.size() - 1 - lines.back().size())});
 
   for (const auto& [name, text] : cases) {
     std::int32_t cursor = game_.random.cursor;

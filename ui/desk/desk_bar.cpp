@@ -26,9 +26,9 @@ struct Zone {
   DeskIcon icon;
 };
 constexpr Zone kZones[] = {
-    {0, 35, DeskIcon::kGlobe},       {36, 71, DeskIcon::kAgent},
-    {72, 107, DeskIcon::kMemoTray},  {108, 143, DeskIcon::kDispatchTray},
-    {144, 179, DeskIcon::kNewDay},   {191, 229, DeskIcon::kOptions},
+    {0, 35, DeskIcon::kGlobe},      {36, 71, DeskIcon::kAgent},
+    {72, 107, DeskIcon::kMemoTray}, {108, 143, DeskIcon::kDispatchTray},
+    {144, 179, DeskIcon::kNewDay},  {191, 229, DeskIcon::kOptions},
 };
 
 std::optional<DeskIcon> IconAt(int x) {
@@ -67,8 +67,7 @@ void NewDay(App& app) {
 void Options(App& app) {
   HideAllScreens(app);
   app.currentScreen = {};
-  app.game.phase =
-      app.game.phase == GamePhase::kPlaying ? GamePhase::kContinue : GamePhase::kTitle;
+  app.game.phase = app.game.phase == GamePhase::kPlaying ? GamePhase::kContinue : GamePhase::kTitle;
   CloseSuspectDialog(app);
   win::InvalidateRect(app.screens.main, std::nullopt, true);
   win::UpdateWindow(app.screens.main);

@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: once in a plain build, once more under
-# AddressSanitizer and UndefinedBehaviorSanitizer. Safe to run again.
+# Checks the style, builds everything and runs every test: once in a plain build, once more
+# under AddressSanitizer and UndefinedBehaviorSanitizer, then a short run of each fuzz target.
+# Safe to run again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
+
+# The sources keep the project's style.
+find base game save platform ui content tests bench fuzz \( -name '*.cpp' -o -name '*.h' \) -print0 |
+  xargs -0 clang-format --dry-run --Werror
 
 jobs=$(nproc)
 build() {  # build DIR [cmake options...]

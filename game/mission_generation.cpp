@@ -104,9 +104,7 @@ bool GenerateMission(GameState& game) {
   kinds[s] = kSupplierKind;
   kinds[a] = kAttackerKind;
   for (std::int32_t j = 0; j < kPersonCount; ++j) game.persons[j] = MakePerson(kinds[j], mission);
-  game.cell = {
-      static_cast<Planner*>(game.persons[p].get()), static_cast<Financier*>(game.persons[f].get()),
-      static_cast<Supplier*>(game.persons[s].get()), static_cast<Attacker*>(game.persons[a].get())};
+  game.cell = CellAt(game.persons, p, f, s, a);
   for (std::int32_t j = 0; j < kPersonCount; ++j) {
     FillPerson(game, *game.persons[j], j, kinds[j], names);
   }

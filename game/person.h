@@ -146,4 +146,13 @@ struct Cell {
   Attacker* attacker = nullptr;
 };
 
+// The cell of a person table whose members stand at these indexes, each of its kind.
+inline Cell CellAt(const PersonTable& persons, std::int32_t planner, std::int32_t financier,
+                   std::int32_t supplier, std::int32_t attacker) {
+  return {static_cast<Planner*>(persons[planner].get()),
+          static_cast<Financier*>(persons[financier].get()),
+          static_cast<Supplier*>(persons[supplier].get()),
+          static_cast<Attacker*>(persons[attacker].get())};
+}
+
 }  // namespace morvane

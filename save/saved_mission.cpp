@@ -209,10 +209,8 @@ bool LoadMissionFromReader(GameState& game, TextReader& reader) {
   if (!GenerateMission(game)) return false;
   game.day = saved->day;
   game.persons = std::move(saved->persons);
-  game.cell = {static_cast<Planner*>(game.persons[saved->cellIds[0]].get()),
-               static_cast<Financier*>(game.persons[saved->cellIds[1]].get()),
-               static_cast<Supplier*>(game.persons[saved->cellIds[2]].get()),
-               static_cast<Attacker*>(game.persons[saved->cellIds[3]].get())};
+  const auto& ids = saved->cellIds;
+  game.cell = CellAt(game.persons, ids[0], ids[1], ids[2], ids[3]);
   game.agents = saved->agents;
   game.log.events = std::move(saved->events);
   return true;

@@ -11,16 +11,12 @@
 #include "save/saved_mission.h"
 #include "tests/game/temp_data_folder.h"
 #include "tests/support/shipped_game.h"
+#include "tests/support/text_lines.h"
 
 namespace morvane {
 namespace {
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
+using testing::Lines;
 
 // What line `n` (from 0) of a saved file holds, by the layout its header gives.
 std::string DescribeLine(const std::vector<std::string>& lines, std::size_t n) {

@@ -10,6 +10,7 @@
 #include "game/daily_routine.h"
 #include "game/mission_generation.h"
 #include "tests/game/model_fixture.h"
+#include "tests/support/text_lines.h"
 
 namespace morvane {
 namespace {
@@ -36,12 +37,7 @@ std::string ReadFile(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
+using testing::Lines;
 
 std::string Join(const std::vector<std::string>& lines, std::size_t count) {
   std::string text;

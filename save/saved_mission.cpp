@@ -188,9 +188,11 @@ bool SaveMissionTo(const GameState& game, const std::filesystem::path& path) {
   return WriteFileAtomically(path, SavedMissionText(game));
 }
 
-bool SaveMission(const GameState& game, FileChooser& chooser) {
-  auto path = chooser.ChooseFileToSave(kSavedMissionFilter);
-  return path && SaveMissionTo(game, *path);
+void SaveMission(const GameState& game, FileChooser& chooser, MissionFileDone done) {
+  chooser.ChooseFileToSave(kSavedMissionFilter, [&game, done = std::move(done)](
+                                                    std::optional<std::filesystem::path> path) {
+    done(path && SaveMissionTo(game, *path));
+  });
 }
 
 namespace {
@@ -228,9 +230,11 @@ bool LoadMissionText(GameState& game, std::string_view bytes) {
   return LoadMissionFromReader(game, reader);
 }
 
-bool LoadMission(GameState& game, FileChooser& chooser) {
-  auto path = chooser.ChooseFileToOpen(kSavedMissionFilter);
-  return path && LoadMissionFrom(game, *path);
+void LoadMission(GameState& game, FileChooser& chooser, MissionFileDone done) {
+  chooser.ChooseFileToOpen(kSavedMissionFilter, [&game, done = std::move(done)](
+                                                    std::optional<std::filesystem::path> path) {
+    done(path && LoadMissionFrom(game, *path));
+  });
 }
 
 }  // namespace morvane

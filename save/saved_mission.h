@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -14,15 +15,20 @@ namespace morvane {
 // The first line of every saved mission.
 inline constexpr std::u16string_view kSavedMissionHeader = u"12345";
 
-// Writes the mission in hand to a file the player chooses. An existing file of that name is
-// replaced only once the new one is completely written. Returns true when the file was
-// written; a cancelled choice or a failed write changes nothing.
-bool SaveMission(const GameState& game, FileChooser& chooser);
+// Whether a save or a load took place, once the player has chosen.
+using MissionFileDone = std::function<void(bool)>;
 
-// Loads a mission the player chooses, in place of the one in hand. Returns true when a file was
-// loaded; false when the choice was cancelled or the file is not a complete, sound saved
-// mission, in which case nothing has changed. The caller starts play on success.
-bool LoadMission(GameState& game, FileChooser& chooser);
+// Writes the mission in hand to a file the player chooses, once chosen; `game` must live until
+// then. An existing file of that name is replaced only once the new one is completely written.
+// `done` gets true when the file was written; a cancelled choice or a failed write changes
+// nothing.
+void SaveMission(const GameState& game, FileChooser& chooser, MissionFileDone done);
+
+// Loads a mission the player chooses, in place of the one in hand, once chosen. `done` gets
+// true when a file was loaded; false when the choice was cancelled or the file is not a
+// complete, sound saved mission, in which case nothing has changed. The caller starts play on
+// success.
+void LoadMission(GameState& game, FileChooser& chooser, MissionFileDone done);
 
 // The same two without the dialog.
 bool SaveMissionTo(const GameState& game, const std::filesystem::path& path);

@@ -121,11 +121,13 @@ std::intptr_t NameFieldProc(Hwnd field, const Message& m) {
   return 0;
 }
 
-void Build(Session& s, Hwnd main) {
+void Build(const std::shared_ptr<Session>& session, Hwnd main) {
+  Session& s = *session;
   bool save = s.mode == FileDialogMode::kSave;
   s.dialog = CreateDialogWindow(main, {0, 0, gfx::kScreenWidth, gfx::kScreenHeight},
                                 save ? u"Save As" : u"Open",
-                                [&s](Hwnd, const Message& m) -> std::intptr_t {
+                                [session](Hwnd, const Message& m) -> std::intptr_t {
+                                  Session& s = *session;
                                   switch (m.kind) {
                                     case MessageKind::kCommand:
                                       Command(s, m);
@@ -170,20 +172,6 @@ void Build(Session& s, Hwnd main) {
                            .rect = {130, 294, 200, 316}});
 }
 
-// Shows the dialog and runs its loop until it is answered.
-std::optional<std::filesystem::path> RunShown(Session& s, Hwnd main) {
-  WindowSystem& system = *main.system;
-  Build(s, main);
-  if (!s.dialog) return std::nullopt;
-  system.modal = s.dialog.id;
-  ShowWindow(s.dialog, true);
-  InputJournal* journal = std::exchange(system.journal, nullptr);
-  PumpUntil(system, [&] { return s.done || !IsWindow(s.dialog); });
-  system.journal = journal;
-  DestroyWindow(s.dialog);
-  return s.done ? s.chosen : std::nullopt;
-}
-
 // The answer as a script writes it: a file of the folder by its name alone.
 std::optional<std::filesystem::path> AsWritten(const std::optional<std::filesystem::path>& path,
                                                const std::filesystem::path& folder) {
@@ -191,32 +179,59 @@ std::optional<std::filesystem::path> AsWritten(const std::optional<std::filesyst
   return path;
 }
 
-}  // namespace
-
-std::optional<std::filesystem::path> ChooseFile(Hwnd owner, FileDialogMode mode,
-                                                const FileFilter& filter,
-                                                const std::filesystem::path& folder) {
-  if (!IsWindow(owner)) return std::nullopt;
-  WindowSystem& system = *owner.system;
-  Hwnd main = MainWindow(system);
-  std::optional<std::filesystem::path> answer;
-  if (!system.queuedAnswers.empty()) {
-    answer = ResolveAnswer(system.queuedAnswers.front().value_or(""), mode, filter, folder);
-    system.queuedAnswers.pop_front();
-  } else if (std::optional<InputEvent> given =
-                 system.input ? system.input->TakeDialogAnswer() : std::nullopt) {
-    answer = ResolveAnswer(given->answer.value_or(""), mode, filter, folder);
-  } else {
-    Session s{
-        .mode = mode, .filter = filter, .folder = folder, .files = MatchingFiles(folder, filter)};
-    answer = RunShown(s, main);
-  }
+// Hands the answer on, however it was given.
+void Answer(WindowSystem& system, const std::optional<std::filesystem::path>& answer,
+            const std::filesystem::path& folder, const FileChosen& chosen) {
   if (system.journal) {
     system.journal->Record(
         {.kind = InputEvent::Kind::kDialogAnswer, .answer = AsWritten(answer, folder)});
   }
   InvalidateScreenArea(system, {0, 0, gfx::kScreenWidth, gfx::kScreenHeight}, true);
-  return answer;
+  chosen(answer);
+}
+
+// Shows the dialog as the loop's modal step, which ends once it is answered or closed.
+void Show(WindowSystem& system, const std::shared_ptr<Session>& s, FileChosen chosen) {
+  Build(s, MainWindow(system));
+  if (!s->dialog) {
+    Answer(system, std::nullopt, s->folder, chosen);
+    return;
+  }
+  system.modal = s->dialog.id;
+  ShowWindow(s->dialog, true);
+  BeginModalStep(system, {.answered = [s] { return s->done || !IsWindow(s->dialog); },
+                          .finish =
+                              [&system, s, chosen = std::move(chosen)] {
+                                DestroyWindow(s->dialog);
+                                Answer(system, s->done ? s->chosen : std::nullopt, s->folder,
+                                       chosen);
+                              }});
+}
+
+}  // namespace
+
+void ChooseFile(Hwnd owner, FileDialogMode mode, const FileFilter& filter,
+                const std::filesystem::path& folder, FileChosen chosen) {
+  if (!IsWindow(owner)) {
+    chosen(std::nullopt);
+    return;
+  }
+  WindowSystem& system = *owner.system;
+  if (!system.queuedAnswers.empty()) {
+    std::optional<std::filesystem::path> given = system.queuedAnswers.front();
+    system.queuedAnswers.pop_front();
+    Answer(system, ResolveAnswer(given.value_or(""), mode, filter, folder), folder, chosen);
+  } else if (std::optional<InputEvent> given =
+                 system.input ? system.input->TakeDialogAnswer() : std::nullopt) {
+    Answer(system, ResolveAnswer(given->answer.value_or(""), mode, filter, folder), folder, chosen);
+  } else {
+    Show(system,
+         std::make_shared<Session>(Session{.mode = mode,
+                                           .filter = filter,
+                                           .folder = folder,
+                                           .files = MatchingFiles(folder, filter)}),
+         std::move(chosen));
+  }
 }
 
 }  // namespace morvane::win

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/win/message.h"
 
@@ -17,19 +19,22 @@ struct FileFilter {
 
 enum class FileDialogMode { kOpen, kSave };
 
-// A modal file dialog over the whole screen of `owner`'s window system: the files of
+// The answer of a file dialog: the chosen file, or nothing when the player cancelled.
+using FileChosen = std::function<void(std::optional<std::filesystem::path>)>;
+
+// Opens a modal file dialog over the whole screen of `owner`'s window system: the files of
 // `folder` that match the filter, a name field typed with the keyboard, OK and Cancel. Open
 // accepts only a file that exists; save adds the filter's extension to a name without one.
-// A name is a bare file name in `folder`. Answers the chosen file, or nothing when the player
-// cancels or the input ends.
+// A name is a bare file name in `folder`. The dialog is a modal step of the message loop:
+// this returns at once, and `chosen` gets the answer once the player gives it, or nothing
+// when the player cancels or the input ends.
 //
-// An answer given ahead (a script's `dialog` line) is taken without showing the dialog. Either
-// way the whole screen repaints afterwards, so what follows does not depend on how the dialog
-// was answered; and the answer, not the taps and keys inside the dialog, is what the session's
-// journal records.
-std::optional<std::filesystem::path> ChooseFile(Hwnd owner, FileDialogMode mode,
-                                                const FileFilter& filter,
-                                                const std::filesystem::path& folder);
+// An answer given ahead (a script's `dialog` line) is taken without showing the dialog, and
+// `chosen` is called before this returns. Either way the whole screen repaints afterwards, so
+// what follows does not depend on how the dialog was answered; and the answer, not the taps
+// and keys inside the dialog, is what the session's journal records.
+void ChooseFile(Hwnd owner, FileDialogMode mode, const FileFilter& filter,
+                const std::filesystem::path& folder, FileChosen chosen);
 
 // The names `folder` holds that match `filter`, sorted.
 std::vector<std::u16string> MatchingFiles(const std::filesystem::path& folder,

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -9,6 +8,8 @@
 #include "platform/win/message.h"
 
 namespace morvane::win {
+
+struct ModalStep;
 
 // One input of the player, in main-window coordinates. A tap is a kDown followed by a kUp at
 // the same place; a double tap is a kDoubleTap in place of the second kDown.
@@ -50,12 +51,18 @@ class InputJournal {
 // dialog answer waits for the next file dialog.
 void DeliverInput(WindowSystem& system, const InputEvent& event);
 
-// Runs the message loop: paints what waits, takes an input, records and handles it, until
-// the quit message or the end of the input. Returns the quit code, 0 when the input ended.
-int RunMessageLoop(WindowSystem& system, InputSource& source, InputJournal* journal);
+// One turn of the loop for one input: records it (outside a modal step), handles it, then
+// finishes the modal step it answered. A host that cannot block (a browser) calls this for
+// each input and RunPendingPaints before each frame; RunMessageLoop does the same in a loop.
+void HandleInput(WindowSystem& system, const InputEvent& event);
 
-// The loop of a modal dialog inside the running loop: the same steps until `done` answers
-// true. Returns false when the quit message came or the input ended first.
-bool PumpUntil(WindowSystem& system, const std::function<bool()>& done);
+// Opens a modal step; the one open step must have ended first.
+void BeginModalStep(WindowSystem& system, ModalStep step);
+// Ends the open modal step, answered or not, and calls its `finish`; nothing without one.
+void EndModalStep(WindowSystem& system);
+
+// Runs the message loop: paints what waits, takes an input and handles it, until the quit
+// message or the end of the input. Returns the quit code, 0 when the input ended.
+int RunMessageLoop(WindowSystem& system, InputSource& source, InputJournal* journal);
 
 }  // namespace morvane::win

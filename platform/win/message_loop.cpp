@@ -1,3 +1,5 @@
+#include <cassert>
+
 #include "platform/win/input.h"
 #include "platform/win/window.h"
 #include "platform/win/window_system.h"
@@ -61,22 +63,34 @@ void DeliverInput(WindowSystem& system, const InputEvent& event) {
   }
 }
 
-bool PumpUntil(WindowSystem& system, const std::function<bool()>& done) {
-  while (!done()) {
-    if (system.quitCode || !system.input) return false;
-    RunPendingPaints(system);
-    std::optional<InputEvent> event = system.input->Next(system.Frame());
-    if (!event) return false;
-    if (system.journal) system.journal->Record(*event);
-    DeliverInput(system, *event);
-  }
-  return true;
+void BeginModalStep(WindowSystem& system, ModalStep step) {
+  assert(!system.modalStep && "one modal step at a time");
+  system.modalStep = std::move(step);
+}
+
+void EndModalStep(WindowSystem& system) {
+  if (!system.modalStep) return;
+  ModalStep step = std::move(*system.modalStep);
+  system.modalStep.reset();
+  step.finish();
+}
+
+void HandleInput(WindowSystem& system, const InputEvent& event) {
+  if (system.journal && !system.modalStep) system.journal->Record(event);
+  DeliverInput(system, event);
+  if (system.modalStep && system.modalStep->answered()) EndModalStep(system);
 }
 
 int RunMessageLoop(WindowSystem& system, InputSource& source, InputJournal* journal) {
   system.input = &source;
   system.journal = journal;
-  PumpUntil(system, [] { return false; });
+  while (!system.quitCode) {
+    RunPendingPaints(system);
+    std::optional<InputEvent> event = source.Next(system.Frame());
+    if (!event) break;
+    HandleInput(system, *event);
+  }
+  EndModalStep(system);
   system.input = nullptr;
   system.journal = nullptr;
   return system.quitCode.value_or(0);

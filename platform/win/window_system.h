@@ -49,6 +49,16 @@ struct WindowData {
   bool eraseInvalid = false;
 };
 
+// A modal step (a file dialog waiting for its answer) is a state of the one message loop,
+// never a loop of its own: after each input the loop asks `answered`, and once it says yes,
+// ends the step and calls `finish`, which hands the answer on. A loop that ends first calls
+// `finish` too. While a step is open the journal records none of the input: the step records
+// its answer itself.
+struct ModalStep {
+  std::function<bool()> answered;
+  std::function<void()> finish;
+};
+
 // One screen's windows, the frame they draw into, and the state of the message loop. Every
 // window handle points back to its system, so the window functions need no global state.
 class WindowSystem {
@@ -86,6 +96,8 @@ class WindowSystem {
   std::function<void()> dismissPopup;
   // The modal dialog: it alone takes input and paints while it is open.
   std::uint32_t modal = 0;
+  // The modal step the loop is in, if any (see ModalStep).
+  std::optional<ModalStep> modalStep;
 
   // Where the running message loop takes its input and records it; set by the loop.
   InputSource* input = nullptr;

@@ -19,18 +19,30 @@ namespace {
 class FakeChooser : public FileChooser {
  public:
   explicit FakeChooser(std::optional<std::filesystem::path> answer) : answer_(std::move(answer)) {}
-  std::optional<std::filesystem::path> ChooseFileToSave(const FileFilter& filter) override {
+  void ChooseFileToSave(const FileFilter& filter, FileChosen chosen) override {
     EXPECT_EQ(filter.pattern, u"*.VQM");
-    return answer_;
+    chosen(answer_);
   }
-  std::optional<std::filesystem::path> ChooseFileToOpen(const FileFilter& filter) override {
+  void ChooseFileToOpen(const FileFilter& filter, FileChosen chosen) override {
     EXPECT_EQ(filter.description, u"VQM");
-    return answer_;
+    chosen(answer_);
   }
 
  private:
   std::optional<std::filesystem::path> answer_;
 };
+
+// The outcome of a save or a load whose chooser answers at once.
+bool SaveMission(const GameState& game, FileChooser& chooser) {
+  bool saved = false;
+  morvane::SaveMission(game, chooser, [&saved](bool ok) { saved = ok; });
+  return saved;
+}
+bool LoadMission(GameState& game, FileChooser& chooser) {
+  bool loaded = false;
+  morvane::LoadMission(game, chooser, [&loaded](bool ok) { loaded = ok; });
+  return loaded;
+}
 
 std::string ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);

@@ -13,6 +13,7 @@
 #include "platform/sound/recording_sound_player.h"
 #include "platform/win/window_system.h"
 #include "save/saved_mission.h"
+#include "ui/reader/reader_screen.h"
 #include "ui/shell/app.h"
 #include "ui/shell/start_up.h"
 
@@ -116,8 +117,8 @@ class Soak {
     EXPECT_LE(game.log.events.size(), EventLog::kCapacity);
     auto phase = static_cast<std::int32_t>(game.phase);
     EXPECT_TRUE(phase >= 0 && phase <= 5);
-    if (app_.reader.item) {
-      EXPECT_LT(*app_.reader.item, game.log.events.size());
+    if (auto item = static_cast<ui::ReaderScreen&>(app_.At(ui::ScreenId::kReader)).Item()) {
+      EXPECT_LT(*item, game.log.events.size());
     }
     if (step.find("210\ndialog") != std::string::npos) CheckSaveLoadsBack();
   }

@@ -7,7 +7,7 @@
 #include "platform/win/drop_down_list.h"
 #include "platform/win/window.h"
 #include "ui/arrest/arrest_controls.h"
-#include "ui/reader/reader_screen.h"
+#include "ui/shell/in_sight.h"
 
 namespace morvane::ui {
 
@@ -46,15 +46,12 @@ bool IsSelector(int id) {
              std::end(kNameSelectorIds);
 }
 
-// Whether the person is in sight: watched now, or seen under observation today.
-bool InSight(const App& app, const Person& person) {
-  return CountWatchers(app.game.agents, person) > 0 || person.seenToday;
-}
+}  // namespace
 
 // Any selector changed: the description is drawn anew, and the four names are remembered.
-void SelectionChanged(App& app) {
-  ArrestState& arrest = app.arrest;
-  win::InvalidateRect(app.screens.arrest, std::nullopt, true);
+void ArrestScreen::SelectionChanged() {
+  ArrestState& arrest = state_;
+  win::InvalidateRect(window_, std::nullopt, true);
   std::array<int, 4> positions{};
   for (std::size_t role = 0; role < positions.size(); ++role) {
     positions[role] = win::SelectedListItem(arrest.nameSelectors[role]);
@@ -68,21 +65,18 @@ void SelectionChanged(App& app) {
   }
 }
 
-void OrderArrest(App& app) {
-  if (!ArrestVerdict(app.game, app.arrest.remembered)) return;
-  ShowNextItem(app, ReaderFamily::kMemos);
-  ShowScreen(app, app.screens.reader);
+void ArrestScreen::OrderArrest() {
+  if (!ArrestVerdict(app_.game, state_.remembered)) return;
+  app_.ReadNextItem(ReaderFamily::kMemos);
+  app_.Show(ScreenId::kReader);
 }
 
-}  // namespace
-
-void CreateArrestScreen(App& app) {
-  if (app.screens.arrest) return;
-  win::Hwnd screen = CreateScreenWindow(app, false);
-  app.screens.arrest = screen;
+void ArrestScreen::Create() {
+  win::Hwnd screen = app_.CreateScreenWindow(false);
+  window_ = screen;
   win::UpdateWindow(screen);
 
-  ArrestState& arrest = app.arrest;
+  ArrestState& arrest = state_;
   arrest.roleSelector = win::CreateControl(
       screen,
       {.kind = ControlKind::kDropDownList, .id = kRoleSelectorId, .rect = kRoleSelectorRect});
@@ -104,14 +98,14 @@ void CreateArrestScreen(App& app) {
                                                     .rect = kArrestButtonRect});
 }
 
-void FillNameSelectors(App& app) {
-  ArrestState& arrest = app.arrest;
+void ArrestScreen::FillNameSelectors() {
+  ArrestState& arrest = state_;
   for (win::Hwnd selector : arrest.nameSelectors) win::ClearList(selector);
   win::EnableWindow(arrest.arrestButton, false);
   // Where each selector's remembered person landed; -1 while not listed.
   std::array<int, 4> noted = {-1, -1, -1, -1};
-  for (const auto& person : app.game.persons) {
-    if (!InSight(app, *person)) continue;
+  for (const auto& person : app_.game.persons) {
+    if (!InSight(app_.game, *person)) continue;
     for (std::size_t role = 0; role < arrest.nameSelectors.size(); ++role) {
       int at = win::AddListItem(arrest.nameSelectors[role], person->name);
       win::SetListItemData(arrest.nameSelectors[role], at, person->id);
@@ -123,23 +117,23 @@ void FillNameSelectors(App& app) {
   }
 }
 
-void PaintArrestScreen(App& app, DrawContext& dc) {
+void ArrestScreen::Paint(DrawContext& dc) {
   DrawBitmap(dc, u"background.bmp", 0, 0);
   DrawKeyedBitmap(dc, u"request.bmp", 0, 0);
   // A fresh description at every paint, whatever caused it.
-  int role = win::SelectedListItem(app.arrest.roleSelector);
+  int role = win::SelectedListItem(state_.roleSelector);
   Text300 description;
-  PickLead(app.game.templates, app.game.random, lead_category::kPlannerRole + role, u"",
+  PickLead(app_.game.templates, app_.game.random, lead_category::kPlannerRole + role, u"",
            description);
   DrawWrappedText(dc, description, kRoleDescriptionRect, true);
   for (const Label& label : kLabels) DrawTextAt(dc, label.x, label.y, label.text, kLabelPoints, 0);
 }
 
-void ArrestCommand(App& app, const win::Message& message) {
+void ArrestScreen::Command(const win::Message& message) {
   if (message.id == kArrestButtonId && message.code == win::kClicked) {
-    OrderArrest(app);
+    OrderArrest();
   } else if (IsSelector(message.id) && message.code == win::kSelectionChange) {
-    SelectionChanged(app);
+    SelectionChanged();
   }
 }
 

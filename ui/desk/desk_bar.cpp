@@ -2,18 +2,15 @@
 
 #include "game/daily_routine.h"
 #include "platform/win/window.h"
-#include "ui/arrest/arrest_screen.h"
-#include "ui/reader/reader_screen.h"
-#include "ui/suspect/suspect_dialog.h"
 
 namespace morvane::ui {
 
 namespace {
 
-// The date on the calendar, repainted on a new day.
+// The date on the calendar, repainted on a new day, and the trays.
 constexpr gfx::Rect kDateRect{140, 240, 200, 270};
-// The map above its free-agent strip.
-constexpr gfx::Rect kMapAboveStrip{0, 0, 240, 220};
+constexpr gfx::Rect kMemoTrayRect{72, 240, 108, 320};
+constexpr gfx::Rect kDispatchTrayRect{108, 240, 144, 320};
 
 constexpr int kDatePoints = 7;
 
@@ -38,45 +35,43 @@ std::optional<DeskIcon> IconAt(int x) {
   return std::nullopt;
 }
 
-void OpenReader(App& app, ReaderFamily family) {
-  ShowScreen(app, app.screens.reader);
-  ShowNextItem(app, family);
+}  // namespace
+
+void DeskBar::RepaintTrays() {
+  win::InvalidateRect(app_.main, kMemoTrayRect, true);
+  win::InvalidateRect(app_.main, kDispatchTrayRect, true);
 }
 
 // A new day: everybody acts; then either the attack's news, or the next morning on the map.
-void NewDay(App& app) {
-  GameState& game = app.game;
+void DeskBar::NewDay() {
+  GameState& game = app_.game;
   RunDay(game);
   if (game.phase == GamePhase::kMissionOver) {
-    ShowNextItem(app, ReaderFamily::kMemos);
-    ShowScreen(app, app.screens.reader);
+    app_.ReadNextItem(ReaderFamily::kMemos);
+    app_.Show(ScreenId::kReader);
     return;
   }
-  PlaySound(app, u"newday.wav");
+  app_.PlaySound(u"newday.wav");
   CloseDay(game);
-  win::InvalidateRect(app.screens.main, kDateRect, true);
-  win::InvalidateRect(app.screens.main, kMemoTrayRect, true);
-  win::InvalidateRect(app.screens.main, kDispatchTrayRect, false);
-  win::InvalidateRect(app.screens.map, kMapAboveStrip, false);
-  win::UpdateWindow(app.screens.map);
-  CloseSuspectDialog(app);
-  ShowScreen(app, app.screens.map);
+  win::InvalidateRect(app_.main, kDateRect, true);
+  RepaintTrays();
+  app_.RepaintMap();
+  app_.CloseSuspectDialog();
+  app_.Show(ScreenId::kMap);
 }
 
 // Leaves the desk for the continue screen, or for the title once the mission is over.
-void Options(App& app) {
-  HideAllScreens(app);
-  app.currentScreen = {};
-  app.game.phase = app.game.phase == GamePhase::kPlaying ? GamePhase::kContinue : GamePhase::kTitle;
-  CloseSuspectDialog(app);
-  win::InvalidateRect(app.screens.main, std::nullopt, true);
-  win::UpdateWindow(app.screens.main);
+void DeskBar::Options() {
+  app_.LeaveScreens();
+  app_.game.phase =
+      app_.game.phase == GamePhase::kPlaying ? GamePhase::kContinue : GamePhase::kTitle;
+  app_.CloseSuspectDialog();
+  win::InvalidateRect(app_.main, std::nullopt, true);
+  win::UpdateWindow(app_.main);
 }
 
-}  // namespace
-
-void PaintDeskBar(App& app, DrawContext& dc) {
-  const GameState& game = app.game;
+void DeskBar::Paint(DrawContext& dc) {
+  const GameState& game = app_.game;
   DrawBitmap(dc, u"desk.bmp", 0, 240);
   DrawBitmap(dc, u"desk_globe.bmp", 0, 245);
   DrawBitmap(dc, u"desk_agent.bmp", 36, 245);
@@ -91,32 +86,31 @@ void PaintDeskBar(App& app, DrawContext& dc) {
   DrawTextAt(dc, (80 - static_cast<int>(date.month.Length())) * 2, 253, date.month, kDatePoints, 0);
 }
 
-void DeskTap(App& app, win::Point point) {
+void DeskBar::Tap(win::Point point) {
   std::optional<DeskIcon> icon = IconAt(point.x);
   if (!icon) return;
-  if (app.game.phase == GamePhase::kMissionOver) {
-    if (icon == DeskIcon::kOptions) Options(app);
+  if (app_.game.phase == GamePhase::kMissionOver) {
+    if (icon == DeskIcon::kOptions) Options();
     return;
   }
   switch (*icon) {
     case DeskIcon::kGlobe:
-      ShowScreen(app, app.screens.map);
+      app_.Show(ScreenId::kMap);
       break;
     case DeskIcon::kAgent:
-      ShowScreen(app, app.screens.arrest);
-      FillNameSelectors(app);
+      app_.OpenArrest();
       break;
     case DeskIcon::kMemoTray:
-      OpenReader(app, ReaderFamily::kMemos);
+      app_.OpenReader(ReaderFamily::kMemos);
       break;
     case DeskIcon::kDispatchTray:
-      OpenReader(app, ReaderFamily::kDispatches);
+      app_.OpenReader(ReaderFamily::kDispatches);
       break;
     case DeskIcon::kNewDay:
-      NewDay(app);
+      NewDay();
       break;
     case DeskIcon::kOptions:
-      Options(app);
+      Options();
       break;
   }
 }

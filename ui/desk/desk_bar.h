@@ -4,12 +4,22 @@
 
 namespace morvane::ui {
 
-// The trays of the desk bar, repainted whenever what waits in them may have changed.
-inline constexpr gfx::Rect kMemoTrayRect{72, 240, 108, 320};
-inline constexpr gfx::Rect kDispatchTrayRect{108, 240, 144, 320};
+// The desk bar below the screens, drawn in the main window: its icons, trays and date, and what
+// a tap on it does.
+class DeskBar final : public Screen {
+ public:
+  explicit DeskBar(App& app) : app_(app) {}
+  win::Hwnd Window() const override { return app_.main; }
+  void Paint(DrawContext& dc) override;
+  void Tap(win::Point point) override;
+  // The trays, repainted whenever what waits in them may have changed.
+  void RepaintTrays();
 
-// The desk bar below the screens: its icons, trays and date, and what a tap on it does.
-void PaintDeskBar(App& app, DrawContext& dc);
-void DeskTap(App& app, win::Point point);
+ private:
+  void NewDay();
+  void Options();
+
+  App& app_;
+};
 
 }  // namespace morvane::ui

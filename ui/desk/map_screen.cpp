@@ -3,15 +3,21 @@
 #include <array>
 #include <vector>
 
-#include "ui/suspect/suspect_dialog.h"
+#include "platform/win/window.h"
+#include "ui/shell/in_sight.h"
 
 namespace morvane::ui {
 namespace {
 
+// The free-agent strip below the map, with one icon per free agent.
 constexpr int kFreeAgentStripTop = 220;
+constexpr gfx::Rect kAboveStrip{0, 0, 240, kFreeAgentStripTop};
 constexpr int kFirstFreeAgentX = 40;
 constexpr int kFreeAgentStep = 12;
 constexpr int kFreeAgentY = 224;
+// What a change of one icon repaints from the left of that icon's place.
+constexpr int kFreeAgentRepaintWidth = 20;
+constexpr int kFreeAgentRepaintBottom = 250;
 
 // Each location lays its persons out in rows of five cells from its map position.
 constexpr int kCellsPerRow = 5;
@@ -22,21 +28,20 @@ constexpr int kPictureHeight = 21;
 
 // Who takes a cell: the paint draws persons who are watched or were seen today; the hit test
 // also counts persons with diggers only, who exist only while a suspect dialog is open.
-enum class InSight { kWatched, kAnyAgent };
+enum class Cells { kInSight, kWithDiggers };
 
 struct PersonCell {
   std::int32_t person;
   gfx::Point corner;  // the top-left corner of the icon's picture area
 };
 
-bool TakesCell(const GameState& game, const Person& person, InSight rule) {
-  std::int32_t agents = CountWatchers(game.agents, person);
-  if (rule == InSight::kAnyAgent) agents += CountDiggers(game.agents, person);
-  return agents > 0 || person.seenToday != 0;
+bool TakesCell(const GameState& game, const Person& person, Cells rule) {
+  return InSight(game, person) ||
+         (rule == Cells::kWithDiggers && CountDiggers(game.agents, person) > 0);
 }
 
 // The persons in sight in index order, each in the next free cell of its location.
-std::vector<PersonCell> PersonCells(const GameState& game, InSight rule) {
+std::vector<PersonCell> PersonCells(const GameState& game, Cells rule) {
   std::array<int, kLocationCount> taken{};
   std::vector<PersonCell> cells;
   for (std::int32_t id = 0; id < kPersonCount; ++id) {
@@ -53,31 +58,49 @@ std::vector<PersonCell> PersonCells(const GameState& game, InSight rule) {
 
 }  // namespace
 
-void PaintMap(App& app, DrawContext& dc) {
-  DrawBitmap(dc, kCountries[app.game.countryIndex].map, 0, 0);
+void MapScreen::Paint(DrawContext& dc) {
+  // The map of a finished mission is no longer painted.
+  if (app_.game.phase != GamePhase::kPlaying) return;
+  DrawBitmap(dc, kCountries[app_.game.countryIndex].map, 0, 0);
   DrawBitmap(dc, u"freeagents.bmp", 0, kFreeAgentStripTop);
-  const std::int32_t free = CountFreeAgents(app.game.agents);
+  const std::int32_t free = CountFreeAgents(app_.game.agents);
   for (std::int32_t i = 0; i < free; ++i) {
     DrawKeyedBitmap(dc, u"smallagent.bmp", kFirstFreeAgentX + kFreeAgentStep * i, kFreeAgentY);
   }
-  for (const PersonCell& cell : PersonCells(app.game, InSight::kWatched)) {
+  for (const PersonCell& cell : PersonCells(app_.game, Cells::kInSight)) {
     const auto [x, y] = cell.corner;
     DrawFramedRect(dc, {x - 1, y - 1, x + kPictureWidth + 1, y + kPictureHeight + 1});
-    DrawBitmap(dc, app.game.PersonAt(cell.person).mapIcon, x, y);
+    DrawBitmap(dc, app_.game.PersonAt(cell.person).mapIcon, x, y);
   }
 }
 
-void MapTap(App& app, win::Point point) {
+void MapScreen::Tap(win::Point point) {
   // Closing first puts the dialog's agents to work, so its person is in sight for the hit test.
-  CloseSuspectDialog(app);
-  const std::int32_t person = MapHitTest(app, point);
+  app_.CloseSuspectDialog();
+  const std::int32_t person = HitTest(point);
   if (person < 0) return;
-  PlaySound(app, u"open_profile.wav");
-  OpenSuspectDialog(app, person);
+  app_.PlaySound(u"open_profile.wav");
+  app_.OpenSuspectDialog(person);
 }
 
-std::int32_t MapHitTest(const App& app, win::Point point) {
-  for (const PersonCell& cell : PersonCells(app.game, InSight::kAnyAgent)) {
+void MapScreen::RepaintAboveStrip() {
+  win::InvalidateRect(window_, kAboveStrip, false);
+  win::UpdateWindow(window_);
+}
+
+void MapScreen::RepaintFreeAgents(bool returned) {
+  const std::int32_t free = CountFreeAgents(app_.game.agents);
+  // The icon that came back is the last one; one that went away leaves the place after it.
+  const std::int32_t changed = returned ? free - 1 : free;
+  win::InvalidateRect(window_,
+                      gfx::Rect{kFirstFreeAgentX + kFreeAgentStep * changed, kFreeAgentY,
+                                kFirstFreeAgentX + kFreeAgentStep * free + kFreeAgentRepaintWidth,
+                                kFreeAgentRepaintBottom},
+                      true);
+}
+
+std::int32_t MapScreen::HitTest(win::Point point) const {
+  for (const PersonCell& cell : PersonCells(app_.game, Cells::kWithDiggers)) {
     const auto [x, y] = cell.corner;
     if (gfx::Rect{x, y, x + kPictureWidth, y + kPictureHeight}.Contains(point)) {
       return cell.person;

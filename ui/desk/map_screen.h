@@ -6,10 +6,28 @@
 
 namespace morvane::ui {
 
-// The map of the mission's country with the free agents and the persons in sight.
-void PaintMap(App& app, DrawContext& dc);
-void MapTap(App& app, win::Point point);
-// The person whose icon lies under the point, or -1.
-std::int32_t MapHitTest(const App& app, win::Point point);
+// The map of the mission's country with the free agents and the persons in sight; a tap on a
+// person opens the suspect dialog.
+class MapScreen final : public Screen {
+ public:
+  explicit MapScreen(App& app) : app_(app) {}
+  // Shown from the start, under the title, but not yet the current screen.
+  void Create() override { window_ = app_.CreateScreenWindow(true); }
+  win::Hwnd Window() const override { return window_; }
+  void Paint(DrawContext& dc) override;
+  void Tap(win::Point point) override;
+
+  // The map above its free-agent strip, painted now.
+  void RepaintAboveStrip();
+  // The free-agent strip where one agent icon went away or (`returned`) came back.
+  void RepaintFreeAgents(bool returned);
+
+ private:
+  // The person whose icon lies under the point, or -1.
+  std::int32_t HitTest(win::Point point) const;
+
+  App& app_;
+  win::Hwnd window_;
+};
 
 }  // namespace morvane::ui

@@ -1,33 +1,131 @@
 #include "ui/shell/app.h"
 
+#include <cassert>
+
 #include "platform/win/window.h"
+#include "ui/arrest/arrest_screen.h"
+#include "ui/desk/desk_bar.h"
+#include "ui/desk/map_screen.h"
+#include "ui/reader/reader_screen.h"
 #include "ui/shell/resources.h"
+#include "ui/shell/screen_table.h"
+#include "ui/suspect/suspect_dialog.h"
 
 namespace morvane::ui {
 
-void ShowScreen(App& app, win::Hwnd screen) {
-  if (app.currentScreen && screen == app.currentScreen) return;
-  PlaySound(app, u"click.wav");
-  if (app.currentScreen) win::ShowWindow(app.currentScreen, false);
-  app.currentScreen = screen;
-  win::ShowWindow(screen, true);
-}
-
-void HideAllScreens(App& app) {
-  for (win::Hwnd screen : {app.screens.map, app.screens.reader, app.screens.arrest}) {
-    win::ShowWindow(screen, false);
+App::App(win::WindowSystem& windowSystem, sound::SoundPlayer& soundPlayer, DataFolder data,
+         std::filesystem::path saves)
+    : system(windowSystem),
+      sound(soundPlayer),
+      savesFolder(std::move(saves)),
+      suspect_(std::make_unique<SuspectDialog>(*this)) {
+  game.data = std::move(data);
+  for (const ScreenRow& row : ScreenTable()) {
+    screens_.push_back({row.id, row.make(*this), row.inTopArea});
   }
 }
 
-win::Hwnd CreateScreenWindow(App& app, bool visible) {
-  return win::CreateAppWindow(app.system, {.className = LoadStringResource(kClassNameString),
-                                           .parent = app.screens.main,
-                                           .rect = {0, 0, 240, 240},
-                                           .visible = visible});
+App::~App() = default;
+
+void App::CreateWindows() {
+  main = win::CreateAppWindow(system, {.className = LoadStringResource(kClassNameString),
+                                       .title = kMainWindowTitle,
+                                       .visible = true});
+  win::UpdateWindow(main);
+  for (Row& row : screens_) row.screen->Create();
 }
 
-void PlaySound(App& app, std::u16string_view name) {
-  PlayWave(app.game.data, app.sound, name);
+Screen& App::At(ScreenId id) {
+  for (Row& row : screens_) {
+    if (row.id == id) return *row.screen;
+  }
+  assert(false && "every screen has a row");
+  return *screens_.front().screen;
+}
+
+Screen* App::ScreenWithWindow(win::Hwnd window) {
+  for (Row& row : screens_) {
+    if (row.screen->Window() && row.screen->Window() == window) return row.screen.get();
+  }
+  return nullptr;
+}
+
+Screen* App::ScreenOf(win::Hwnd window) {
+  const bool inPlay = game.phase == GamePhase::kPlaying || game.phase == GamePhase::kMissionOver;
+  return inPlay ? ScreenWithWindow(window) : &At(ScreenId::kTitles);
+}
+
+win::Hwnd App::CreateScreenWindow(bool visible) {
+  return win::CreateAppWindow(system, {.className = LoadStringResource(kClassNameString),
+                                       .parent = main,
+                                       .rect = {0, 0, 240, 240},
+                                       .visible = visible});
+}
+
+void App::PlaySound(std::u16string_view name) {
+  PlayWave(game.data, sound, name);
+}
+
+void App::Show(ScreenId id) {
+  win::Hwnd screen = At(id).Window();
+  if (currentScreen_ && screen == currentScreen_) return;
+  PlaySound(u"click.wav");
+  if (currentScreen_) win::ShowWindow(currentScreen_, false);
+  currentScreen_ = screen;
+  win::ShowWindow(screen, true);
+}
+
+void App::HideScreens() {
+  for (Row& row : screens_) {
+    if (row.inTopArea) win::ShowWindow(row.screen->Window(), false);
+  }
+}
+
+void App::LeaveScreens() {
+  HideScreens();
+  currentScreen_ = {};
+}
+
+void App::OpenReader(ReaderFamily family) {
+  Show(ScreenId::kReader);
+  ReadNextItem(family);
+}
+
+void App::ReadNextItem(ReaderFamily family) {
+  As<ReaderScreen>(ScreenId::kReader).ShowNextItem(family);
+}
+
+void App::ForgetReaderItem() {
+  As<ReaderScreen>(ScreenId::kReader).ForgetItem();
+}
+
+void App::OpenArrest() {
+  Show(ScreenId::kArrest);
+  As<ArrestScreen>(ScreenId::kArrest).FillNameSelectors();
+}
+
+void App::OpenSuspectDialog(std::int32_t person) {
+  suspect_->Open(At(ScreenId::kMap).Window(), person);
+}
+
+void App::CloseSuspectDialog() {
+  suspect_->Close();
+}
+
+void App::RepaintTrays() {
+  As<DeskBar>(ScreenId::kDesk).RepaintTrays();
+}
+
+void App::RepaintDesk() {
+  win::InvalidateRect(main, std::nullopt, true);
+}
+
+void App::RepaintMap() {
+  As<MapScreen>(ScreenId::kMap).RepaintAboveStrip();
+}
+
+void App::RepaintFreeAgents(bool returned) {
+  As<MapScreen>(ScreenId::kMap).RepaintFreeAgents(returned);
 }
 
 }  // namespace morvane::ui

@@ -1,62 +1,84 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string_view>
+#include <vector>
 
 #include "game/game_state.h"
 #include "platform/sound/sound_player.h"
 #include "platform/win/message.h"
-#include "ui/arrest/arrest_state.h"
 #include "ui/draw/draw.h"
-#include "ui/reader/reader_state.h"
+#include "ui/shell/navigation.h"
+#include "ui/shell/screen.h"
 
 namespace morvane::ui {
 
 inline constexpr std::u16string_view kMainWindowTitle = u"Morvane";
 
-// The windows of the game: the main window with the desk bar, and the three screens that take
-// turns in its top 240 by 240 pixels.
-struct Screens {
-  win::Hwnd main;
-  win::Hwnd map;
-  win::Hwnd reader;
-  win::Hwnd arrest;
-};
+class SuspectDialog;
 
-// Everything the game shows and remembers while it runs: the rules' state and the screens'.
-struct App {
+// The game while it runs: the rules' state, the main window, and the screens of the screen
+// table, which reach each other through the navigation the App gives them.
+class App final : public Navigation {
+ public:
   App(win::WindowSystem& windowSystem, sound::SoundPlayer& soundPlayer, DataFolder data,
-      std::filesystem::path saves)
-      : system(windowSystem), sound(soundPlayer), savesFolder(std::move(saves)) {
-    game.data = std::move(data);
-  }
+      std::filesystem::path saves);
   App(const App&) = delete;
   App& operator=(const App&) = delete;
+  ~App();
 
   win::WindowSystem& system;
   sound::SoundPlayer& sound;
-  std::filesystem::path savesFolder;
-
+  const std::filesystem::path savesFolder;
   GameState game;
-  Screens screens;
-  win::Hwnd currentScreen;                   // the screen last shown, or none
-  win::Hwnd suspectDialog;                   // the open suspect dialog, or none
-  win::Hwnd instructionsScrollBar;           // only while the instructions are shown
-  GamePhase savedPhase = GamePhase::kTitle;  // where the instructions return to
-  ReaderState reader;
-  ArrestState arrest;
+  // The main window: the desk bar below, the screens of the top area above.
+  win::Hwnd main;
+
+  // Makes the main window and every screen's windows, in the table's order.
+  void CreateWindows();
+  // The screen of a row of the table.
+  Screen& At(ScreenId id);
+  // The screen that takes the messages of a window: the title screens while no mission is in
+  // play, else the screen the window belongs to; none for a window of no screen.
+  Screen* ScreenOf(win::Hwnd window);
+  Screen* ScreenWithWindow(win::Hwnd window);
+
+  // A screen in the top 240 by 240 pixels of the main window, of the game's window class.
+  win::Hwnd CreateScreenWindow(bool visible);
+  // Starts a sound of the data folder.
+  void PlaySound(std::u16string_view name);
+
+  // Navigation.
+  void Show(ScreenId screen) override;
+  void HideScreens() override;
+  void LeaveScreens() override;
+  void OpenReader(ReaderFamily family) override;
+  void ReadNextItem(ReaderFamily family) override;
+  void ForgetReaderItem() override;
+  void OpenArrest() override;
+  void OpenSuspectDialog(std::int32_t person) override;
+  void CloseSuspectDialog() override;
+  void RepaintTrays() override;
+  void RepaintDesk() override;
+  void RepaintMap() override;
+  void RepaintFreeAgents(bool returned) override;
+
+ private:
+  struct Row {
+    ScreenId id;
+    std::unique_ptr<Screen> screen;
+    bool inTopArea;
+  };
+  template <class T>
+  T& As(ScreenId id) {
+    return static_cast<T&>(At(id));
+  }
+
+  std::vector<Row> screens_;
+  win::Hwnd currentScreen_;  // the screen last shown, or none
+  std::unique_ptr<SuspectDialog> suspect_;
 };
-
-// Makes `screen` the visible screen, with a click; nothing when it already is.
-void ShowScreen(App& app, win::Hwnd screen);
-// Hides the three screens; the current screen stays as it was.
-void HideAllScreens(App& app);
-
-// A screen in the top 240 by 240 pixels of the main window, of the game's window class.
-win::Hwnd CreateScreenWindow(App& app, bool visible);
-
-// Starts a sound of the data folder.
-void PlaySound(App& app, std::u16string_view name);
 
 // What a paint of `message` draws with.
 inline DrawContext PaintContext(App& app, const win::Message& message) {

@@ -6,21 +6,20 @@ namespace morvane::ui {
 
 namespace {
 
-std::optional<std::filesystem::path> Choose(App& app, win::FileDialogMode mode,
-                                            const FileFilter& filter) {
-  return win::ChooseFile(app.screens.main, mode,
-                         {std::u16string(filter.description), std::u16string(filter.pattern)},
-                         app.savesFolder);
+void Choose(App& app, win::FileDialogMode mode, const FileFilter& filter, FileChosen chosen) {
+  win::ChooseFile(app.main, mode,
+                  {std::u16string(filter.description), std::u16string(filter.pattern)},
+                  app.savesFolder, std::move(chosen));
 }
 
 }  // namespace
 
-std::optional<std::filesystem::path> SavesChooser::ChooseFileToSave(const FileFilter& filter) {
-  return Choose(app_, win::FileDialogMode::kSave, filter);
+void SavesChooser::ChooseFileToSave(const FileFilter& filter, FileChosen chosen) {
+  Choose(app_, win::FileDialogMode::kSave, filter, std::move(chosen));
 }
 
-std::optional<std::filesystem::path> SavesChooser::ChooseFileToOpen(const FileFilter& filter) {
-  return Choose(app_, win::FileDialogMode::kOpen, filter);
+void SavesChooser::ChooseFileToOpen(const FileFilter& filter, FileChosen chosen) {
+  Choose(app_, win::FileDialogMode::kOpen, filter, std::move(chosen));
 }
 
 }  // namespace morvane::ui

@@ -5,12 +5,13 @@
 
 namespace morvane::ui {
 
-// The game's file dialogs over the saves folder, owned by the main window.
+// The game's file dialogs over the saves folder, owned by the main window. Each is a modal
+// step of the message loop and answers once the player has chosen.
 class SavesChooser : public FileChooser {
  public:
   explicit SavesChooser(App& app) : app_(app) {}
-  std::optional<std::filesystem::path> ChooseFileToSave(const FileFilter& filter) override;
-  std::optional<std::filesystem::path> ChooseFileToOpen(const FileFilter& filter) override;
+  void ChooseFileToSave(const FileFilter& filter, FileChosen chosen) override;
+  void ChooseFileToOpen(const FileFilter& filter, FileChosen chosen) override;
 
  private:
   App& app_;

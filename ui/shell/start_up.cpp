@@ -5,8 +5,6 @@
 
 #include "game/mission_generation.h"
 #include "platform/win/window.h"
-#include "ui/arrest/arrest_screen.h"
-#include "ui/reader/reader_screen.h"
 #include "ui/shell/resources.h"
 #include "ui/shell/window_procedure.h"
 
@@ -57,13 +55,7 @@ bool StartGame(App& app, std::ostream& errors) {
                            });
   if (!LoadTables(app, errors)) return false;
 
-  app.screens.main = win::CreateAppWindow(
-      app.system, {.className = className, .title = kMainWindowTitle, .visible = true});
-  win::UpdateWindow(app.screens.main);
-  // The map is shown from the start, under the title, but is not yet the current screen.
-  app.screens.map = CreateScreenWindow(app, true);
-  CreateArrestScreen(app);
-  CreateReaderScreen(app);
+  app.CreateWindows();
   return true;
 }
 

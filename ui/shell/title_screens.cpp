@@ -5,7 +5,6 @@
 #include "platform/win/scroll_bar.h"
 #include "platform/win/window.h"
 #include "save/saved_mission.h"
-#include "ui/reader/reader_screen.h"
 #include "ui/shell/saves_chooser.h"
 
 namespace morvane::ui {
@@ -37,94 +36,96 @@ constexpr Band kBackBand{5, 80};
 constexpr Band kStartBand{100, 200};
 constexpr gfx::Rect kMissionCardArea{0, 100, 240, 210};
 
-void RepaintMainWindow(App& app, bool erase) {
-  win::InvalidateRect(app.screens.main, {}, erase);
-}
-
-void EnterPlay(App& app) {
-  // A loaded or new mission has a new log: the reader must not keep an item of the old one.
-  ForgetReaderItem(app);
-  app.game.phase = GamePhase::kPlaying;
-  ShowScreen(app, app.screens.map);
-  RepaintMainWindow(app, true);
-}
-
-void OpenInstructions(App& app) {
-  app.savedPhase = app.game.phase;
-  app.game.phase = GamePhase::kInstructions;
-  HideAllScreens(app);
-  RepaintMainWindow(app, true);
-  app.instructionsScrollBar = win::CreateControl(
-      app.screens.main, {.kind = win::ControlKind::kScrollBar, .rect = {225, 0, 245, 300}});
-  win::SetScrollRange(app.instructionsScrollBar, 0, kInstructionsPictureEnd,
-                      kInstructionsPicturePage);
-  win::SetScrollPos(app.instructionsScrollBar, 1);
-  win::UpdateWindow(app.instructionsScrollBar);
-}
-
-void CloseInstructions(App& app) {
-  win::DestroyWindow(app.instructionsScrollBar);
-  app.instructionsScrollBar = {};
-  app.game.phase = app.savedPhase;
-  RepaintMainWindow(app, true);
-}
-
-void TitleTap(App& app, int y) {
-  if (kInstructionsBand.Holds(y)) {
-    OpenInstructions(app);
-  } else if (kNewMissionBand.Holds(y)) {
-    PlaySound(app, u"newday.wav");
-    app.game.phase = GamePhase::kMissionSelect;
-    HideAllScreens(app);
-    RepaintMainWindow(app, true);
-  } else if (kLoadBand.Holds(y)) {
-    SavesChooser chooser(app);
-    if (LoadMission(app.game, chooser)) EnterPlay(app);
-  } else if (kSaveBand.Holds(y)) {
-    SavesChooser chooser(app);
-    SaveMission(app.game, chooser);
-  } else if (kContinueBand.Holds(y)) {
-    if (app.game.phase == GamePhase::kContinue) EnterPlay(app);
-  } else if (kExitBand.Holds(y)) {
-    win::DestroyWindow(app.screens.main);
-  }
-}
-
-void MissionSelectTap(App& app, int y) {
-  if (kNextBand.Holds(y)) {
-    PlaySound(app, u"camera.wav");
-    app.game.missionIndex = (app.game.missionIndex + 1) % kMissionCount;
-    win::InvalidateRect(app.screens.main, kMissionCardArea, false);
-    win::UpdateWindow(app.screens.main);
-  } else if (kBackBand.Holds(y)) {
-    app.game.phase = GamePhase::kTitle;
-    RepaintMainWindow(app, false);
-    win::UpdateWindow(app.screens.main);
-  } else if (kStartBand.Holds(y)) {
-    SetCursor(app.game.random, app.game.CurrentMission().seed);
-    // Generation keeps the mission in hand when name.txt cannot be read; play then resumes it.
-    GenerateMission(app.game);
-    EnterPlay(app);
-  }
-}
-
 }  // namespace
 
-void PaintTitleScreens(App& app, DrawContext& dc) {
-  switch (app.game.phase) {
+void TitleScreens::RepaintMainWindow(bool erase) {
+  win::InvalidateRect(app_.main, {}, erase);
+}
+
+void TitleScreens::EnterPlay() {
+  // A loaded or new mission has a new log: the reader must not keep an item of the old one.
+  app_.ForgetReaderItem();
+  app_.game.phase = GamePhase::kPlaying;
+  app_.Show(ScreenId::kMap);
+  RepaintMainWindow(true);
+}
+
+void TitleScreens::OpenInstructions() {
+  savedPhase_ = app_.game.phase;
+  app_.game.phase = GamePhase::kInstructions;
+  app_.HideScreens();
+  RepaintMainWindow(true);
+  instructionsScrollBar_ = win::CreateControl(
+      app_.main, {.kind = win::ControlKind::kScrollBar, .rect = {225, 0, 245, 300}});
+  win::SetScrollRange(instructionsScrollBar_, 0, kInstructionsPictureEnd, kInstructionsPicturePage);
+  win::SetScrollPos(instructionsScrollBar_, 1);
+  win::UpdateWindow(instructionsScrollBar_);
+}
+
+void TitleScreens::CloseInstructions() {
+  win::DestroyWindow(instructionsScrollBar_);
+  instructionsScrollBar_ = {};
+  app_.game.phase = savedPhase_;
+  RepaintMainWindow(true);
+}
+
+void TitleScreens::TitleTap(int y) {
+  if (kInstructionsBand.Holds(y)) {
+    OpenInstructions();
+  } else if (kNewMissionBand.Holds(y)) {
+    app_.PlaySound(u"newday.wav");
+    app_.game.phase = GamePhase::kMissionSelect;
+    app_.HideScreens();
+    RepaintMainWindow(true);
+  } else if (kLoadBand.Holds(y)) {
+    // The dialog may stay open across inputs; play starts once a file is loaded.
+    SavesChooser chooser(app_);
+    LoadMission(app_.game, chooser, [this](bool loaded) {
+      if (loaded) EnterPlay();
+    });
+  } else if (kSaveBand.Holds(y)) {
+    SavesChooser chooser(app_);
+    SaveMission(app_.game, chooser, [](bool) {});
+  } else if (kContinueBand.Holds(y)) {
+    if (app_.game.phase == GamePhase::kContinue) EnterPlay();
+  } else if (kExitBand.Holds(y)) {
+    win::DestroyWindow(app_.main);
+  }
+}
+
+void TitleScreens::MissionSelectTap(int y) {
+  if (kNextBand.Holds(y)) {
+    app_.PlaySound(u"camera.wav");
+    app_.game.missionIndex = (app_.game.missionIndex + 1) % kMissionCount;
+    win::InvalidateRect(app_.main, kMissionCardArea, false);
+    win::UpdateWindow(app_.main);
+  } else if (kBackBand.Holds(y)) {
+    app_.game.phase = GamePhase::kTitle;
+    RepaintMainWindow(false);
+    win::UpdateWindow(app_.main);
+  } else if (kStartBand.Holds(y)) {
+    SetCursor(app_.game.random, app_.game.CurrentMission().seed);
+    // Generation keeps the mission in hand when name.txt cannot be read; play then resumes it.
+    GenerateMission(app_.game);
+    EnterPlay();
+  }
+}
+
+void TitleScreens::Paint(DrawContext& dc) {
+  switch (app_.game.phase) {
     case GamePhase::kTitle:
       DrawBitmap(dc, u"startup.bmp", 0, 0);
       break;
     case GamePhase::kMissionSelect:
       DrawBitmap(dc, u"select_mission.bmp", 0, 0);
-      DrawBitmap(dc, app.game.CurrentMission().bitmap, 20, 105);
+      DrawBitmap(dc, app_.game.CurrentMission().bitmap, 20, 105);
       break;
     case GamePhase::kContinue:
       DrawBitmap(dc, u"startup.bmp", 0, 0);
       DrawBitmap(dc, u"continue_mission.bmp", 0, 220);
       break;
     case GamePhase::kInstructions:
-      DrawBitmap(dc, u"instructions.bmp", 0, -win::ScrollPos(app.instructionsScrollBar));
+      DrawBitmap(dc, u"instructions.bmp", 0, -win::ScrollPos(instructionsScrollBar_));
       break;
     case GamePhase::kPlaying:
     case GamePhase::kMissionOver:
@@ -132,17 +133,17 @@ void PaintTitleScreens(App& app, DrawContext& dc) {
   }
 }
 
-void TitleScreensTap(App& app, win::Point point) {
-  switch (app.game.phase) {
+void TitleScreens::Tap(win::Point point) {
+  switch (app_.game.phase) {
     case GamePhase::kTitle:
     case GamePhase::kContinue:
-      TitleTap(app, point.y);
+      TitleTap(point.y);
       break;
     case GamePhase::kMissionSelect:
-      MissionSelectTap(app, point.y);
+      MissionSelectTap(point.y);
       break;
     case GamePhase::kInstructions:
-      CloseInstructions(app);
+      CloseInstructions();
       break;
     case GamePhase::kPlaying:
     case GamePhase::kMissionOver:
@@ -150,9 +151,9 @@ void TitleScreensTap(App& app, win::Point point) {
   }
 }
 
-void ScrollInstructions(App& app, const win::Message& message) {
-  if (message.control != app.instructionsScrollBar || !message.control) return;
-  int p = win::ScrollPos(app.instructionsScrollBar);
+void TitleScreens::Scroll(const win::Message& message) {
+  if (message.control != instructionsScrollBar_ || !message.control) return;
+  int p = win::ScrollPos(instructionsScrollBar_);
   switch (message.code) {
     case win::kLineUp:
       p -= kInstructionsLine;  // the arrow works both ways
@@ -173,8 +174,8 @@ void ScrollInstructions(App& app, const win::Message& message) {
     default:
       return;
   }
-  win::SetScrollPos(app.instructionsScrollBar, p);
-  RepaintMainWindow(app, false);
+  win::SetScrollPos(instructionsScrollBar_, p);
+  RepaintMainWindow(false);
 }
 
 }  // namespace morvane::ui

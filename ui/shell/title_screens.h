@@ -1,15 +1,32 @@
 #pragma once
 
-#include "platform/win/message.h"
 #include "ui/shell/app.h"
 
 namespace morvane::ui {
 
 // The full-screen pictures of the title, the mission select, the continue screen and the
-// instructions, and the bands a tap on them falls in.
-void PaintTitleScreens(App& app, DrawContext& dc);
-void TitleScreensTap(App& app, win::Point point);
-// The instructions' scroll bar was used.
-void ScrollInstructions(App& app, const win::Message& message);
+// instructions, and the bands a tap on them falls in. They take every window of the game
+// while no mission is in play.
+class TitleScreens final : public Screen {
+ public:
+  explicit TitleScreens(App& app) : app_(app) {}
+  win::Hwnd Window() const override { return {}; }
+  void Paint(DrawContext& dc) override;
+  void Tap(win::Point point) override;
+  // The instructions' scroll bar was used.
+  void Scroll(const win::Message& message) override;
+
+ private:
+  void RepaintMainWindow(bool erase);
+  void EnterPlay();
+  void OpenInstructions();
+  void CloseInstructions();
+  void TitleTap(int y);
+  void MissionSelectTap(int y);
+
+  App& app_;
+  win::Hwnd instructionsScrollBar_;           // only while the instructions are shown
+  GamePhase savedPhase_ = GamePhase::kTitle;  // where the instructions return to
+};
 
 }  // namespace morvane::ui

@@ -7,8 +7,8 @@
 
 namespace morvane::ui {
 
-// The one procedure of the game's window class: by phase first, then, in play, by the window
-// that the message is for.
+// The one procedure of the game's window class: it hands each message to the screen that
+// takes the window's messages (see App::ScreenOf).
 std::intptr_t GameWindowProc(App& app, win::Hwnd window, const win::Message& message);
 
 }  // namespace morvane::ui

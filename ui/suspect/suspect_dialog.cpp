@@ -20,7 +20,7 @@ constexpr int kDialogTop = 48;
 constexpr int kNamePoints = 10;
 
 // What the open dialog holds from its opening to its closing.
-struct SuspectDialog {
+struct OpenDialog {
   std::int32_t person = 0;
   DossierPlace dossier;
   std::optional<gfx::Bitmap> portrait;
@@ -94,7 +94,7 @@ void ShowSurveillance(win::Hwnd dialog, std::int32_t agents) {
 }
 
 // One agent icon per agent, in the first slots; the slot of an agent that left is cleared.
-void ShowAgentSlots(win::Hwnd dialog, const SuspectDialog& state, std::int32_t before,
+void ShowAgentSlots(win::Hwnd dialog, const OpenDialog& state, std::int32_t before,
                     std::int32_t after) {
   if (after < before && before <= kAgentSlotCount) {
     win::SetPicture(Item(dialog, kFirstAgentSlot + before - 1), nullptr);
@@ -104,7 +104,7 @@ void ShowAgentSlots(win::Hwnd dialog, const SuspectDialog& state, std::int32_t b
   }
 }
 
-void InitDialog(App& app, win::Hwnd dialog, SuspectDialog& state) {
+void InitDialog(App& app, win::Hwnd dialog, OpenDialog& state) {
   const Person& person = app.game.PersonAt(state.person);
   win::SetRadioTick(Item(dialog, kActivityRadios[person.activityMode]), true);
   const std::int32_t agents = AgentsOn(app.game, person);
@@ -121,7 +121,7 @@ void InitDialog(App& app, win::Hwnd dialog, SuspectDialog& state) {
   win::SetWindowText(Item(dialog, kLocationName), app.game.locations[person.location].name);
 }
 
-void WalkDossier(App& app, win::Hwnd dialog, SuspectDialog& state, DossierMove move) {
+void WalkDossier(App& app, win::Hwnd dialog, OpenDialog& state, DossierMove move) {
   std::optional<std::int32_t> event =
       MoveInDossier(app.game.log, state.person, state.dossier, move);
   if (!event) return;
@@ -129,13 +129,7 @@ void WalkDossier(App& app, win::Hwnd dialog, SuspectDialog& state, DossierMove m
                      DossierEntry(app.game.missionIndex, app.game.log.events[*event]));
 }
 
-// The free-agent strip of the map, where one agent icon went away or came back.
-void RepaintFreeAgentStrip(App& app, int left) {
-  const std::int32_t free = CountFreeAgents(app.game.agents);
-  win::InvalidateRect(app.screens.map, gfx::Rect{left + 12 * free, 224, 60 + 12 * free, 250}, true);
-}
-
-void Command(App& app, win::Hwnd dialog, SuspectDialog& state, int control) {
+void Command(App& app, win::Hwnd dialog, OpenDialog& state, int control) {
   if (control == kViewDossier || control == kBackToAgents) {
     ShowView(dialog, control == kViewDossier);
   }
@@ -147,11 +141,11 @@ void Command(App& app, win::Hwnd dialog, SuspectDialog& state, int control) {
   // New agents dig until the dialog closes and puts them to the ticked work.
   if (control == kMoreAgents && before < kMaxAgentsPerPerson) {
     AssignDiggers(app.game.agents, person, 1);
-    RepaintFreeAgentStrip(app, 40);
+    app.RepaintFreeAgents(false);
   }
   if (control == kLessAgents) {
     ReleaseAgents(app.game.agents, person, 1);
-    RepaintFreeAgentStrip(app, 28);
+    app.RepaintFreeAgents(true);
   }
   const std::int32_t after = AgentsOn(app.game, person);
   ShowSurveillance(dialog, after);
@@ -159,7 +153,7 @@ void Command(App& app, win::Hwnd dialog, SuspectDialog& state, int control) {
 }
 
 // The ticked activity takes effect only now; a person left without agents keeps its old mode.
-void PutAgentsToWork(App& app, win::Hwnd dialog, const SuspectDialog& state) {
+void PutAgentsToWork(App& app, win::Hwnd dialog, const OpenDialog& state) {
   Person& person = app.game.PersonAt(state.person);
   if (AgentsOn(app.game, person) == 0) return;
   for (std::size_t mode = 0; mode < kActivityRadios.size(); ++mode) {
@@ -171,14 +165,13 @@ void PutAgentsToWork(App& app, win::Hwnd dialog, const SuspectDialog& state) {
 }
 
 // Runs while the dialog's controls still exist, however the dialog closes.
-void CloseDialog(App& app, win::Hwnd dialog, SuspectDialog& state) {
+void CloseDialog(App& app, win::Hwnd dialog, OpenDialog& state) {
   PutAgentsToWork(app, dialog, state);
   state.portrait.reset();
   state.agentIcon.reset();
-  if (app.suspectDialog == dialog) app.suspectDialog = {};
 }
 
-std::intptr_t SuspectDialogProc(App& app, SuspectDialog& state, win::Hwnd dialog,
+std::intptr_t SuspectDialogProc(App& app, OpenDialog& state, win::Hwnd dialog,
                                 const win::Message& message) {
   switch (message.kind) {
     case win::MessageKind::kInitDialog:
@@ -202,24 +195,26 @@ std::intptr_t SuspectDialogProc(App& app, SuspectDialog& state, win::Hwnd dialog
 
 }  // namespace
 
-void OpenSuspectDialog(App& app, std::int32_t person) {
-  CloseSuspectDialog(app);
-  auto state = std::make_shared<SuspectDialog>();
+void SuspectDialog::Open(win::Hwnd map, std::int32_t person) {
+  Close();
+  auto state = std::make_shared<OpenDialog>();
   win::Hwnd dialog = win::CreateDialogFromTemplate(
-      app.screens.map, kSuspectDialogTemplate,
-      [&app, state](win::Hwnd d, const win::Message& m) {
-        return SuspectDialogProc(app, *state, d, m);
+      map, kSuspectDialogTemplate,
+      [this, state](win::Hwnd d, const win::Message& m) {
+        std::intptr_t result = SuspectDialogProc(app_, *state, d, m);
+        if (m.kind == win::MessageKind::kDestroy && dialog_ == d) dialog_ = {};
+        return result;
       },
       person);
   if (!dialog) return;
   win::MoveWindow(dialog, win::WindowRect(dialog).Offset(kDialogLeft, kDialogTop));
   win::ShowWindow(dialog, true);
-  app.suspectDialog = dialog;
+  dialog_ = dialog;
 }
 
-void CloseSuspectDialog(App& app) {
-  if (app.suspectDialog) win::DestroyWindow(app.suspectDialog);
-  app.suspectDialog = {};
+void SuspectDialog::Close() {
+  if (dialog_) win::DestroyWindow(dialog_);
+  dialog_ = {};
 }
 
 }  // namespace morvane::ui

@@ -6,9 +6,18 @@
 
 namespace morvane::ui {
 
-// Opens the suspect dialog of a person over the map; it becomes the open suspect dialog.
-void OpenSuspectDialog(App& app, std::int32_t person);
-// Closes the open suspect dialog, if any, which puts its person's agents to their new work.
-void CloseSuspectDialog(App& app);
+// The suspect dialog over the map: at most one is open at a time.
+class SuspectDialog {
+ public:
+  explicit SuspectDialog(App& app) : app_(app) {}
+  // Opens the dialog of a person over `map`, closing the open one first.
+  void Open(win::Hwnd map, std::int32_t person);
+  // Closes the open dialog, if any, which puts its person's agents to their new work.
+  void Close();
+
+ private:
+  App& app_;
+  win::Hwnd dialog_;  // the open dialog, or none
+};
 
 }  // namespace morvane::ui

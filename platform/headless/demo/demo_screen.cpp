@@ -78,8 +78,10 @@ std::intptr_t DialogProc(Hwnd dialog, const Message& m) {
 }
 
 void Choose(Hwnd main, win::FileDialogMode mode) {
-  auto file = win::ChooseFile(main, mode, kFilter, TheDemo().saves);
-  Say(file ? u"Chose " + Utf8ToUtf16(file->filename().string()) : u"Cancelled");
+  win::ChooseFile(main, mode, kFilter, TheDemo().saves,
+                  [](const std::optional<std::filesystem::path>& file) {
+                    Say(file ? u"Chose " + Utf8ToUtf16(file->filename().string()) : u"Cancelled");
+                  });
 }
 
 void OnCommand(Hwnd main, const Message& m) {

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+
+#include "ui/reader/reader_state.h"
+#include "ui/shell/screen.h"
+
+namespace morvane::ui {
+
+// How a screen reaches the others: the shell answers, so that no screen includes another.
+class Navigation {
+ public:
+  // Makes a screen of the top area the visible one, with a click; nothing when it already is.
+  virtual void Show(ScreenId screen) = 0;
+  // Hides the screens of the top area; the current screen stays as it was.
+  virtual void HideScreens() = 0;
+  // Hides them and leaves none current, as when play is left for the continue screen.
+  virtual void LeaveScreens() = 0;
+
+  // Shows the reader on the oldest unread item of a family.
+  virtual void OpenReader(ReaderFamily family) = 0;
+  // Turns the reader, shown or not, to the oldest unread item of a family; with none left it
+  // returns to the map.
+  virtual void ReadNextItem(ReaderFamily family) = 0;
+  // Forgets the reader's item; for when the event log is rebuilt under a hidden reader.
+  virtual void ForgetReaderItem() = 0;
+  // Shows the arrest screen with its lists filled anew.
+  virtual void OpenArrest() = 0;
+  // Opens the suspect dialog of a person over the map, closing the open one first.
+  virtual void OpenSuspectDialog(std::int32_t person) = 0;
+  // Closes the open suspect dialog, if any, which puts its person's agents to their new work.
+  virtual void CloseSuspectDialog() = 0;
+
+  // Repaint requests for what another screen shows: the desk bar's trays, the whole desk bar,
+  // the map above its free-agent strip (painted now), and the free-agent strip where one agent
+  // icon went away or (`returned`) came back.
+  virtual void RepaintTrays() = 0;
+  virtual void RepaintDesk() = 0;
+  virtual void RepaintMap() = 0;
+  virtual void RepaintFreeAgents(bool returned) = 0;
+
+ protected:
+  ~Navigation() = default;
+};
+
+}  // namespace morvane::ui

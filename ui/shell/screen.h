@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/win/message.h"
+#include "ui/draw/draw.h"
+
+namespace morvane::ui {
+
+// The screens of the game, one row each in the shell's screen table.
+enum class ScreenId {
+  kTitles,  // the title, mission select, continue and instructions pictures
+  kDesk,    // the desk bar below the top area
+  kMap,
+  kArrest,
+  kReader,
+};
+
+// One screen: it owns its window, its state and its layout. The shell's one window procedure
+// hands it the paints, taps, commands and scrolls of its window; it reaches the other screens
+// only through the navigation interface.
+class Screen {
+ public:
+  virtual ~Screen() = default;
+  // Makes the screen's windows as the program starts, in the table's order.
+  virtual void Create() {}
+  // The window it draws in; none for the title screens, which take every window of the game
+  // while no mission is in play.
+  virtual win::Hwnd Window() const = 0;
+  virtual void Paint(DrawContext& dc) = 0;
+  virtual void Tap(win::Point) {}
+  virtual void Command(const win::Message&) {}
+  virtual void Scroll(const win::Message&) {}
+};
+
+}  // namespace morvane::ui

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include "ui/shell/screen.h"
+
+namespace morvane::ui {
+
+class App;
+
+// A row of the screen table: which screen, how it is made, and whether it is one of the
+// screens that take turns in the top area.
+struct ScreenRow {
+  ScreenId id;
+  std::unique_ptr<Screen> (*make)(App& app);
+  bool inTopArea;
+};
+
+// Every screen of the game, in the order their windows are made.
+std::span<const ScreenRow> ScreenTable();
+
+}  // namespace morvane::ui

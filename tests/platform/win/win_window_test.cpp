@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "base/utf.h"
 #include "platform/gfx/surface.h"
+#include "platform/win/file_dialog.h"
 #include "tests/platform/win/win_test_support.h"
 
 namespace morvane::win {
@@ -215,6 +217,33 @@ TEST_F(WindowTest, QuitEndsTheLoopAfterTheCurrentInput) {
   ListSource source({Down(1, 1), Up(1, 1), Down(2, 2)});
   EXPECT_EQ(RunMessageLoop(system, source, nullptr), 7);
   EXPECT_EQ(log, std::vector<std::string>{"main tap 1,1"});
+}
+
+// A host that cannot block hands the loop one input at a time: a file dialog is then a state of
+// the loop, and its answer arrives through its callback after the input that gives it.
+TEST_F(WindowTest, FileDialogIsAStepOfTheLoopAnsweredThroughItsCallback) {
+  const std::filesystem::path folder =
+      std::filesystem::path(::testing::TempDir()) / "file_dialog_step";
+  std::filesystem::create_directories(folder);
+  std::vector<std::optional<std::filesystem::path>> answers;
+  auto chosen = [&answers](std::optional<std::filesystem::path> p) { answers.push_back(p); };
+  ChooseFile(main, FileDialogMode::kSave, {u"VQM", u"*.VQM"}, folder, chosen);
+  EXPECT_TRUE(answers.empty());
+  EXPECT_NE(system.modal, 0u);
+  HandleInput(system, {.kind = InputEvent::Kind::kText, .text = u"game"});
+  EXPECT_TRUE(answers.empty());
+  HandleInput(system, {.kind = InputEvent::Kind::kKey, .key = Key::kEnter});
+  ASSERT_EQ(answers.size(), 1u);
+  ASSERT_TRUE(answers[0]);
+  EXPECT_EQ(answers[0]->filename(), "game.VQM");
+  EXPECT_EQ(system.modal, 0u);
+
+  // A dialog still open when the input ends is answered with nothing.
+  ChooseFile(main, FileDialogMode::kOpen, {u"VQM", u"*.VQM"}, folder, chosen);
+  ListSource ended({});
+  RunMessageLoop(system, ended, nullptr);
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_EQ(answers[1], std::nullopt);
 }
 
 }  // namespace

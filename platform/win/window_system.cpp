@@ -1,5 +1,8 @@
 #include "platform/win/window_system.h"
 
+#undef NDEBUG  // TEMPORARY
+#include <cassert>
+
 namespace morvane::win {
 
 WindowSystem::WindowSystem() : frame_(gfx::kScreenWidth, gfx::kScreenHeight, gfx::kWhite) {}
@@ -30,6 +33,12 @@ void WindowSystem::Remove(std::uint32_t id) {
 const WindowProc* WindowSystem::ClassProc(const std::u16string& name) const {
   auto it = classes_.find(name);
   return it == classes_.end() ? nullptr : &it->second;
+}
+
+void AssertCorrectUse(bool ok, const char* error) {
+  assert(ok && error);
+  (void)ok;
+  (void)error;
 }
 
 bool WindowSystem::AddClass(const std::u16string& name, WindowProc proc) {

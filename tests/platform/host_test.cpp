@@ -1,16 +1,32 @@
+#include "platform/host/host.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 
-#include "platform/os/instance_lock.h"
-#include "platform/os/program_path.h"
-
-namespace morvane::os {
+namespace morvane::host {
 namespace {
 
 TEST(ProgramPath, IsThisProgramsFile) {
   EXPECT_EQ(ProgramPath().filename(), "platform_tests");
   EXPECT_TRUE(ProgramPath().is_absolute());
+}
+
+TEST(WriteFileAtomically, ReplacesWholeOrNotAtAll) {
+  std::filesystem::path dir = std::filesystem::path(MORVANE_TEST_TMP_DIR) / "atomic";
+  std::filesystem::create_directories(dir);
+  auto target = dir / "game.VQM";
+  ASSERT_TRUE(WriteFileAtomically(target, "old"));
+  ASSERT_TRUE(WriteFileAtomically(target, "new contents"));
+  std::ifstream in(target);
+  std::string text((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_EQ(text, "new contents");
+  // A folder that does not exist cannot be written; nothing is left behind.
+  EXPECT_FALSE(WriteFileAtomically(dir / "missing" / "x.VQM", "x"));
+  int files = 0;
+  for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(dir)) ++files;
+  EXPECT_EQ(files, 1);
 }
 
 // Each test gets a runtime folder of its own, so parallel runs never share a lock.
@@ -63,4 +79,4 @@ TEST_F(InstanceLockTest, WithoutRuntimeFolderTheLockIsPerUserInTheTemporaryFolde
 }
 
 }  // namespace
-}  // namespace morvane::os
+}  // namespace morvane::host

@@ -1,6 +1,5 @@
 #include "platform/win/window_system.h"
 
-#undef NDEBUG  // TEMPORARY
 #include <cassert>
 
 namespace morvane::win {
@@ -35,10 +34,8 @@ const WindowProc* WindowSystem::ClassProc(const std::u16string& name) const {
   return it == classes_.end() ? nullptr : &it->second;
 }
 
-void AssertCorrectUse(bool ok, const char* error) {
+void AssertCorrectUse([[maybe_unused]] bool ok, [[maybe_unused]] const char* error) {
   assert(ok && error);
-  (void)ok;
-  (void)error;
 }
 
 bool WindowSystem::AddClass(const std::u16string& name, WindowProc proc) {

@@ -13,6 +13,42 @@ TEST(ProgramPath, IsThisProgramsFile) {
   EXPECT_TRUE(ProgramPath().is_absolute());
 }
 
+// Sets or clears an environment variable for one case; clears it again afterwards.
+void SetVariable(const char* name, const char* value) {
+  if (value) {
+    setenv(name, value, 1);
+  } else {
+    unsetenv(name);
+  }
+}
+
+TEST(UserFolderPath, FollowsTheXdgRulesForBothFolders) {
+  struct Case {
+    UserFolder which;
+    const char* variable;
+    const char* set;
+    const char* home;
+    std::optional<std::filesystem::path> expected;
+  };
+  const Case cases[] = {
+      {UserFolder::kData, "XDG_DATA_HOME", "/xdg/data", "/home/p", "/xdg/data/morvane"},
+      {UserFolder::kData, "XDG_DATA_HOME", nullptr, "/home/p", "/home/p/.local/share/morvane"},
+      // A relative or empty setting is not a folder of the player's: the home rule holds.
+      {UserFolder::kData, "XDG_DATA_HOME", "relative", "/home/p", "/home/p/.local/share/morvane"},
+      {UserFolder::kConfig, "XDG_CONFIG_HOME", "", "/home/p", "/home/p/.config/morvane"},
+      {UserFolder::kConfig, "XDG_CONFIG_HOME", "/xdg/config", nullptr, "/xdg/config/morvane"},
+      {UserFolder::kConfig, "XDG_CONFIG_HOME", nullptr, nullptr, std::nullopt},
+  };
+  std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+  for (const Case& c : cases) {
+    SetVariable(c.variable, c.set);
+    SetVariable("HOME", c.home);
+    EXPECT_EQ(UserFolderPath(c.which), c.expected) << c.variable << " " << (c.set ? c.set : "-");
+    unsetenv(c.variable);
+  }
+  SetVariable("HOME", home.empty() ? nullptr : home.c_str());
+}
+
 TEST(WriteFileAtomically, ReplacesWholeOrNotAtAll) {
   std::filesystem::path dir = std::filesystem::path(MORVANE_TEST_TMP_DIR) / "atomic";
   std::filesystem::create_directories(dir);

@@ -39,10 +39,4 @@ std::u16string_view CutAtControl(std::u16string_view text);
 // cut at its first control character. Returns false at the end of the file.
 bool ReadDataLine(TextReader& reader, std::size_t limit, std::u16string& out);
 
-// Writes `bytes` to `path` so that an existing file of that name is only ever replaced whole:
-// the bytes go to a temporary file in the same folder, are flushed to disk, and the temporary
-// file is then renamed over the target. Returns false, leaving any old file untouched, when
-// any step fails.
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
-
 }  // namespace morvane

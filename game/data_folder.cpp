@@ -1,14 +1,12 @@
 #include "game/data_folder.h"
 
+#include "base/file_name.h"
 #include "base/utf.h"
 
 namespace morvane {
 
 std::optional<std::filesystem::path> DataPath(const DataFolder& folder, std::u16string_view name) {
-  if (name.empty() || name.find_first_of(u"/\\") != std::u16string_view::npos || name == u"." ||
-      name == u"..") {
-    return std::nullopt;
-  }
+  if (!IsPlainFileName(name)) return std::nullopt;
   std::filesystem::path path = folder.Dir() / Utf16ToUtf8(name);
   if (Utf8ToUtf16(path.string()).size() > DataFolder::kMaxPathLength) return std::nullopt;
   return path;

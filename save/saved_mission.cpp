@@ -7,6 +7,7 @@
 #include "base/int_parse.h"
 #include "base/utf.h"
 #include "game/mission_generation.h"
+#include "platform/host/host.h"
 
 namespace morvane {
 
@@ -185,7 +186,7 @@ std::string SavedMissionText(const GameState& game) {
 }
 
 bool SaveMissionTo(const GameState& game, const std::filesystem::path& path) {
-  return WriteFileAtomically(path, SavedMissionText(game));
+  return host::WriteFileAtomically(path, SavedMissionText(game));
 }
 
 void SaveMission(const GameState& game, FileChooser& chooser, MissionFileDone done) {

@@ -7,8 +7,8 @@ packages=(
   build-essential cmake ninja-build pkg-config
   clang clang-format libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev
-  fonts-liberation2 fonts-wine
+  libsdl2-dev libfreetype-dev libpng-dev
+  fonts-liberation2 fonts-wine fonts-dejavu-core
   xvfb xauth imagemagick
 )
 

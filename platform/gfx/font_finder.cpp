@@ -1,73 +1,52 @@
 #include "platform/gfx/font_finder.h"
 
-#include <fontconfig/fontconfig.h>
+#include <algorithm>
+#include <cctype>
+#include <string_view>
 
-#include <map>
-#include <memory>
-#include <utility>
+#include "platform/host/host.h"
 
 namespace morvane::gfx {
 namespace {
 
-// Wine's Tahoma is not in fontconfig's folders; it is added to our own configuration so that
-// dialogs get a Tahoma-like face when the package is installed. Without it, fontconfig's
-// sans-serif choice stands in, as it does for any face it does not know.
-constexpr const char* kExtraFontFiles[] = {
-    "/usr/share/wine/fonts/tahoma.ttf",
-    "/usr/share/wine/fonts/tahomabd.ttf",
+// The faces the game and its pictures ask for, and the files in the font folder that stand
+// for them: metric-compatible faces where the named one is not free to ship.
+struct FaceFiles {
+  std::string_view face;
+  const char* regular;
+  const char* bold;
 };
 
-struct ConfigDeleter {
-  void operator()(FcConfig* c) const { FcConfigDestroy(c); }
+constexpr FaceFiles kFaces[] = {
+    {"Arial", "LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf"},
+    {"Liberation Sans", "LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf"},
+    {"Liberation Serif", "LiberationSerif-Regular.ttf", "LiberationSerif-Bold.ttf"},
+    {"Liberation Mono", "LiberationMono-Regular.ttf", "LiberationMono-Bold.ttf"},
+    {"Tahoma", "tahoma.ttf", "tahomabd.ttf"},
 };
-struct PatternDeleter {
-  void operator()(FcPattern* p) const { FcPatternDestroy(p); }
-};
-using Pattern = std::unique_ptr<FcPattern, PatternDeleter>;
 
-FcConfig* Config() {
-  static const std::unique_ptr<FcConfig, ConfigDeleter> config = [] {
-    std::unique_ptr<FcConfig, ConfigDeleter> c(FcInitLoadConfigAndFonts());
-    for (const char* file : kExtraFontFiles) {
-      if (c) FcConfigAppFontAddFile(c.get(), reinterpret_cast<const FcChar8*>(file));
-    }
-    return c;
-  }();
-  return config.get();
-}
+// Any other face.
+constexpr FaceFiles kFallback = {"", "DejaVuSans.ttf", "DejaVuSans-Bold.ttf"};
 
-std::optional<FontFile> Resolve(const std::string& face, bool bold) {
-  FcConfig* config = Config();
-  if (config == nullptr) return std::nullopt;
-  Pattern want(FcPatternCreate());
-  FcPatternAddString(want.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(face.c_str()));
-  FcPatternAddInteger(want.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-  FcPatternAddInteger(want.get(), FC_SLANT, FC_SLANT_ROMAN);
-  FcPatternAddBool(want.get(), FC_SCALABLE, FcTrue);
-  FcConfigSubstitute(config, want.get(), FcMatchPattern);
-  FcDefaultSubstitute(want.get());
-  FcResult result = FcResultNoMatch;
-  Pattern found(FcFontMatch(config, want.get(), &result));
-  FcChar8* file = nullptr;
-  if (!found || FcPatternGetString(found.get(), FC_FILE, 0, &file) != FcResultMatch) {
-    return std::nullopt;
-  }
-  int index = 0;
-  FcPatternGetInteger(found.get(), FC_INDEX, 0, &index);
-  int weight = FC_WEIGHT_REGULAR;
-  FcPatternGetInteger(found.get(), FC_WEIGHT, 0, &weight);
-  return FontFile{reinterpret_cast<const char*>(file), index, weight >= FC_WEIGHT_DEMIBOLD};
+// Face names match whatever their case, as font names do.
+bool SameName(std::string_view a, std::string_view b) {
+  return std::ranges::equal(a, b, [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) ==
+           std::tolower(static_cast<unsigned char>(y));
+  });
 }
 
 }  // namespace
 
 std::optional<FontFile> FindFontFile(const std::string& face, bool bold) {
-  // Resolving a name is slow and its answer never changes during a run.
-  static std::map<std::pair<std::string, bool>, std::optional<FontFile>> known;
-  auto key = std::make_pair(face, bold);
-  auto it = known.find(key);
-  if (it == known.end()) it = known.emplace(key, Resolve(face, bold)).first;
-  return it->second;
+  const FaceFiles* files = &kFallback;
+  for (const FaceFiles& f : kFaces) {
+    if (SameName(f.face, face)) files = &f;
+  }
+  std::filesystem::path path = host::FontFolder() / (bold ? files->bold : files->regular);
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+  return FontFile{path, 0, bold};
 }
 
 }  // namespace morvane::gfx

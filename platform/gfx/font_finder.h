@@ -13,8 +13,10 @@ struct FontFile {
   bool bold = false;  // the face itself is bold, so no emboldening is needed
 };
 
-// The scalable font file that best stands for `face` ("Arial", "Tahoma") in the given
-// weight, as fontconfig resolves it; nothing if fontconfig finds no scalable font at all.
+// The font file in the font folder (host::FontFolder) that stands for `face` ("Arial",
+// "Tahoma") in the given weight, by a fixed table, so that every machine draws the same
+// pixels; a face the table does not know gets the fallback sans face. Nothing when the file
+// is missing.
 std::optional<FontFile> FindFontFile(const std::string& face, bool bold);
 
 }  // namespace morvane::gfx

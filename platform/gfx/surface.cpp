@@ -5,45 +5,10 @@
 namespace morvane::gfx {
 namespace {
 
-// The parts of `r` not covered by `cut`: at most four rectangles.
-void Subtract(const Rect& r, const Rect& cut, std::vector<Rect>& out) {
-  Rect overlap = r.Intersect(cut);
-  if (overlap.Empty()) {
-    out.push_back(r);
-    return;
-  }
-  const Rect pieces[] = {
-      {r.left, r.top, r.right, overlap.top},
-      {r.left, overlap.bottom, r.right, r.bottom},
-      {r.left, overlap.top, overlap.left, overlap.bottom},
-      {overlap.right, overlap.top, r.right, overlap.bottom},
-  };
-  for (const Rect& p : pieces) {
-    if (!p.Empty()) out.push_back(p);
-  }
-}
-
-// Disjoint rectangles covering the union of `rects` cut to `bounds`, so that blending never
-// touches a pixel twice.
-std::vector<Rect> DisjointRegion(const std::vector<Rect>& rects, const Rect& bounds) {
-  std::vector<Rect> region;
-  for (const Rect& r : rects) {
-    std::vector<Rect> rest{r.Intersect(bounds)};
-    if (rest.front().Empty()) continue;
-    for (const Rect& taken : region) {
-      std::vector<Rect> next;
-      for (const Rect& piece : rest) Subtract(piece, taken, next);
-      rest = std::move(next);
-    }
-    region.insert(region.end(), rest.begin(), rest.end());
-  }
-  return region;
-}
-
 // Calls span(row, x0, x1, y) for every horizontal run of `device` inside the clip region.
 template <typename Span>
-void ForEachSpan(Bitmap& target, const std::vector<Rect>& clip, const Rect& device, Span span) {
-  for (const Rect& c : clip) {
+void ForEachSpan(Bitmap& target, const Region& clip, const Rect& device, Span span) {
+  for (const Rect& c : clip.Rects()) {
     Rect part = device.Intersect(c);
     if (part.Empty()) continue;
     for (int y = part.top; y < part.bottom; ++y) span(target.Row(y), part.left, part.right, y);
@@ -52,27 +17,21 @@ void ForEachSpan(Bitmap& target, const std::vector<Rect>& clip, const Rect& devi
 
 }  // namespace
 
-Surface::Surface(Bitmap& target) : target_(&target), origin_{0, 0} {
-  if (!target.Empty()) clip_.push_back(target.Bounds());
-}
+Surface::Surface(Bitmap& target) : target_(&target), origin_{0, 0}, clip_{target.Bounds()} {}
 
-Surface::Surface(Bitmap& target, Point origin, const std::vector<Rect>& clip)
-    : target_(&target), origin_(origin), clip_(DisjointRegion(clip, target.Bounds())) {}
+Surface::Surface(Bitmap& target, Point origin, const Region& clip)
+    : target_(&target), origin_(origin), clip_(clip.Intersect(target.Bounds())) {}
 
 Surface Surface::ClippedTo(const Rect& local) const {
   Surface s = *this;
-  Rect device = local.Offset(origin_.x, origin_.y);
-  s.clip_.clear();
-  for (const Rect& c : clip_) {
-    Rect part = c.Intersect(device);
-    if (!part.Empty()) s.clip_.push_back(part);
-  }
+  s.clip_ = clip_.Intersect(local.Offset(origin_.x, origin_.y));
   return s;
 }
 
 bool Surface::Visible(Point local) const {
   Point device{local.x + origin_.x, local.y + origin_.y};
-  return std::any_of(clip_.begin(), clip_.end(), [&](const Rect& c) { return c.Contains(device); });
+  return std::any_of(clip_.Rects().begin(), clip_.Rects().end(),
+                     [&](const Rect& c) { return c.Contains(device); });
 }
 
 Color Surface::PixelAt(Point local) const {

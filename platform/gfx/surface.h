@@ -5,6 +5,7 @@
 
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/geometry.h"
+#include "platform/gfx/region.h"
 
 namespace morvane::gfx {
 
@@ -27,15 +28,14 @@ class Surface {
  public:
   // The whole bitmap, origin at its top-left corner.
   explicit Surface(Bitmap& target);
-  // A window at `origin` of the bitmap, drawing only inside `clip` (bitmap coordinates).
-  // Overlapping rectangles are split so that each pixel belongs to one rectangle only, and the
-  // region is cut to the bitmap.
-  Surface(Bitmap& target, Point origin, const std::vector<Rect>& clip);
+  // A window at `origin` of the bitmap, drawing only inside `clip` (bitmap coordinates) cut
+  // to the bitmap.
+  Surface(Bitmap& target, Point origin, const Region& clip);
 
   Bitmap& Target() const { return *target_; }
   Point Origin() const { return origin_; }
   // The clip region in bitmap coordinates: disjoint, non-empty rectangles.
-  const std::vector<Rect>& ClipRegion() const { return clip_; }
+  const std::vector<Rect>& ClipRegion() const { return clip_.Rects(); }
 
   // The same window with its clip region further cut to `local` (window coordinates).
   Surface ClippedTo(const Rect& local) const;
@@ -68,7 +68,7 @@ class Surface {
  private:
   Bitmap* target_;
   Point origin_;
-  std::vector<Rect> clip_;
+  Region clip_;
   TextBackground background_ = TextBackground::kOpaque;
 };
 

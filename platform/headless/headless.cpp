@@ -12,7 +12,7 @@ namespace {
 // Scripts are small; anything larger is not one.
 constexpr std::uintmax_t kMaxScriptBytes = 16u << 20;
 
-int Fail(std::ostream& errors, const std::string& name, const ScriptError& e) {
+int Fail(std::ostream& errors, const std::string& name, const script::ScriptError& e) {
   errors << name << ":" << e.line << ": " << e.message << "\n";
   return 1;
 }
@@ -21,9 +21,10 @@ int Fail(std::ostream& errors, const std::string& name, const ScriptError& e) {
 
 int RunHeadless(win::WindowSystem& system, std::string_view scriptText,
                 const std::string& scriptName, std::ostream& errors) {
-  auto parsed = ParseScript(scriptText);
-  if (const ScriptError* e = std::get_if<ScriptError>(&parsed)) return Fail(errors, scriptName, *e);
-  ScriptSource source(system, std::move(std::get<std::vector<ScriptLine>>(parsed)));
+  auto parsed = script::ParseScript(scriptText);
+  if (const script::ScriptError* e = std::get_if<script::ScriptError>(&parsed))
+    return Fail(errors, scriptName, *e);
+  ScriptSource source(system, std::move(std::get<std::vector<script::ScriptLine>>(parsed)));
   win::RunMessageLoop(system, source, nullptr);
   if (source.Error() && !system.quitCode) return Fail(errors, scriptName, *source.Error());
   return 0;

@@ -9,9 +9,9 @@
 namespace morvane::headless {
 
 // Runs the message loop of `system`, whose program windows already exist, on the input of a
-// script (see script.h): after each input the pending paints run, as in play; `shot` lines
-// write the frame as painted so far. Answers 0 when the script ran to its end or the program
-// quit by itself; otherwise writes "SCRIPT:LINE: message" to `errors` and answers 1.
+// script (see platform/script/script.h): after each input the pending paints run, as in play;
+// `shot` lines write the frame as painted so far. Answers 0 when the script ran to its end or the
+// program quit by itself; otherwise writes "SCRIPT:LINE: message" to `errors` and answers 1.
 int RunHeadless(win::WindowSystem& system, std::string_view scriptText,
                 const std::string& scriptName, std::ostream& errors);
 int RunHeadlessFile(win::WindowSystem& system, const std::filesystem::path& script,

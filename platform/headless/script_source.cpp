@@ -24,32 +24,32 @@ std::optional<win::InputEvent> ScriptSource::Next(const gfx::Bitmap& frame) {
 }
 
 std::optional<win::InputEvent> ScriptSource::TakeDialogAnswer() {
-  if (error_ || next_ >= lines_.size() || lines_[next_].kind != ScriptLine::Kind::kDialog)
+  if (error_ || next_ >= lines_.size() || lines_[next_].kind != script::ScriptLine::Kind::kDialog)
     return std::nullopt;
   return win::InputEvent{.kind = Kind::kDialogAnswer, .answer = lines_[next_++].answer};
 }
 
 bool ScriptSource::Expand(const gfx::Bitmap& frame) {
   if (error_ || next_ >= lines_.size()) return false;
-  const ScriptLine& line = lines_[next_++];
+  const script::ScriptLine& line = lines_[next_++];
   const std::vector<win::Point>& p = line.points;
   switch (line.kind) {
-    case ScriptLine::Kind::kTap:
+    case script::ScriptLine::Kind::kTap:
       pending_ = {At(Kind::kDown, p[0]), At(Kind::kUp, p[0])};
       return true;
-    case ScriptLine::Kind::kDoubleClick:
+    case script::ScriptLine::Kind::kDoubleClick:
       pending_ = {At(Kind::kDoubleTap, p[0]), At(Kind::kUp, p[0])};
       return true;
-    case ScriptLine::Kind::kDrag:
+    case script::ScriptLine::Kind::kDrag:
       pending_.push_back(At(Kind::kDown, p.front()));
       for (std::size_t i = 1; i < p.size(); ++i) pending_.push_back(At(Kind::kMove, p[i]));
       pending_.push_back(At(Kind::kUp, p.back()));
       return true;
-    case ScriptLine::Kind::kControl: {
+    case script::ScriptLine::Kind::kControl: {
       win::Hwnd control = win::FindShownControl(system_, line.controlId);
       if (!control) {
-        error_ = ScriptError{line.number,
-                             "control: no shown control has id " + std::to_string(line.controlId)};
+        error_ = script::ScriptError{
+            line.number, "control: no shown control has id " + std::to_string(line.controlId)};
         return false;
       }
       win::Rect r = win::ScreenRect(control);
@@ -57,18 +57,18 @@ bool ScriptSource::Expand(const gfx::Bitmap& frame) {
       pending_ = {At(Kind::kDown, centre), At(Kind::kUp, centre)};
       return true;
     }
-    case ScriptLine::Kind::kDialog:
+    case script::ScriptLine::Kind::kDialog:
       pending_ = {win::InputEvent{.kind = Kind::kDialogAnswer, .answer = line.answer}};
       return true;
-    case ScriptLine::Kind::kText:
+    case script::ScriptLine::Kind::kText:
       pending_ = {win::InputEvent{.kind = Kind::kText, .text = line.text}};
       return true;
-    case ScriptLine::Kind::kKey:
+    case script::ScriptLine::Kind::kKey:
       pending_ = {win::InputEvent{.kind = Kind::kKey, .key = line.key}};
       return true;
-    case ScriptLine::Kind::kShot:
+    case script::ScriptLine::Kind::kShot:
       if (!gfx::WritePngFile(frame, line.file)) {
-        error_ = ScriptError{line.number, "shot: cannot write " + line.file.string()};
+        error_ = script::ScriptError{line.number, "shot: cannot write " + line.file.string()};
         return false;
       }
       return true;

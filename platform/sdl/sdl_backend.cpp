@@ -10,10 +10,10 @@
 #include "base/utf.h"
 #include "platform/gfx/png_file.h"
 #include "platform/gfx/surface.h"
-#include "platform/headless/run_options.h"
-#include "platform/headless/script_recorder.h"
+#include "platform/host/host.h"
+#include "platform/script/script_recorder.h"
 #include "platform/sdl/frame_layout.h"
-#include "platform/sdl/user_files.h"
+#include "platform/sdl/user_settings.h"
 #include "platform/win/input.h"
 
 namespace morvane::sdl {
@@ -42,7 +42,7 @@ int ComfortableScale(SDL_Window* window) {
   SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &usable);
   int scale =
       std::min(usable.w * 9 / 10 / gfx::kScreenWidth, usable.h * 9 / 10 / gfx::kScreenHeight);
-  return std::clamp(scale, 1, headless::kMaxScale);
+  return std::clamp(scale, 1, kMaxScale);
 }
 
 // The host's window and its events as the message loop's input.
@@ -88,7 +88,7 @@ class SdlSource : public win::InputSource {
     }
   }
 
-  int Scale() const { return fullScreen_ ? headless::kMaxScale : scale_; }
+  int Scale() const { return fullScreen_ ? kMaxScale : scale_; }
 
   void Present() {
     if (!frame_) return;
@@ -106,8 +106,10 @@ class SdlSource : public win::InputSource {
   }
 
   void SetScale(int scale) {
-    scale_ = std::clamp(scale, 1, headless::kMaxScale);
-    if (std::optional<std::filesystem::path> config = ConfigFolder()) SaveScale(*config, scale_);
+    scale_ = std::clamp(scale, 1, kMaxScale);
+    if (std::optional<std::filesystem::path> config =
+            host::UserFolderPath(host::UserFolder::kConfig))
+      SaveScale(*config, scale_);
     if (!fullScreen_)
       SDL_SetWindowSize(window_, gfx::kScreenWidth * scale_, gfx::kScreenHeight * scale_);
     Present();
@@ -258,8 +260,8 @@ int RunSdl(win::WindowSystem& system, const SdlOptions& options, std::ostream& e
   }
   if (options.icon) SetIcon(sdl.window, *options.icon);
 
-  std::optional<std::filesystem::path> config = ConfigFolder();
-  std::optional<int> remembered = config ? LoadScale(*config, headless::kMaxScale) : std::nullopt;
+  std::optional<std::filesystem::path> config = host::UserFolderPath(host::UserFolder::kConfig);
+  std::optional<int> remembered = config ? LoadScale(*config, kMaxScale) : std::nullopt;
   int scale = options.scale.value_or(remembered.value_or(ComfortableScale(sdl.window)));
   if (options.scale && config) SaveScale(*config, scale);
   SDL_SetWindowSize(sdl.window, gfx::kScreenWidth * scale, gfx::kScreenHeight * scale);
@@ -268,7 +270,7 @@ int RunSdl(win::WindowSystem& system, const SdlOptions& options, std::ostream& e
   SDL_StartTextInput();
 
   SdlSource source(sdl.window, sdl.renderer, sdl.texture, scale, options.raiseRequested);
-  std::optional<headless::ScriptRecorder> recorder;
+  std::optional<script::ScriptRecorder> recorder;
   if (options.record) recorder.emplace(recording);
   return win::RunMessageLoop(system, source, recorder ? &*recorder : nullptr);
 }

@@ -10,6 +10,9 @@
 
 namespace morvane::sdl {
 
+// The largest window scale, on the command line and for the fit of full screen.
+constexpr int kMaxScale = 16;
+
 struct SdlOptions {
   std::optional<int> scale;                     // --scale N; remembered as the new choice
   std::optional<std::filesystem::path> record;  // --record FILE

@@ -4,12 +4,40 @@
 #include <algorithm>
 
 #include "platform/gfx/surface.h"
-#include "platform/win/region.h"
 #include "platform/win/window.h"
 #include "platform/win/window_system.h"
 
 namespace morvane::win {
 namespace {
+
+// Requests beyond this many fold into one bounding box.
+constexpr std::size_t kMaxRequests = 16;
+
+bool Inside(const Rect& inner, const Rect& outer) {
+  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+         inner.bottom <= outer.bottom;
+}
+
+Rect Bounding(const Rect& a, const Rect& b) {
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+          std::max(a.bottom, b.bottom)};
+}
+
+// Adds `r` to a window's repaint requests: a request inside one already listed adds nothing,
+// requests inside the new one are dropped, and a long list folds into its bounding box so the
+// list stays short.
+void AddRequest(std::vector<Rect>& requests, const Rect& r) {
+  for (const Rect& old : requests) {
+    if (Inside(r, old)) return;
+  }
+  std::erase_if(requests, [&](const Rect& old) { return Inside(old, r); });
+  requests.push_back(r);
+  if (requests.size() > kMaxRequests) {
+    Rect box = requests.front();
+    for (const Rect& q : requests) box = Bounding(box, q);
+    requests.assign(1, box);
+  }
+}
 
 // Children in stacking order, bottom first: creation order, with the topmost ones after
 // the rest.
@@ -41,13 +69,9 @@ void PaintWindow(WindowSystem& system, std::uint32_t id) {
   w->eraseInvalid = false;
 
   Rect screen = ScreenRectOf(system, id);
-  std::vector<Rect> shown = VisibleRegion(system, id);
-  std::vector<Rect> clip;
-  for (const Rect& r : RequestsToRegion(requests)) {
-    std::vector<Rect> part = Intersect(shown, r.Offset(screen.left, screen.top));
-    clip.insert(clip.end(), part.begin(), part.end());
-  }
-  gfx::Surface surface(system.Frame(), {screen.left, screen.top}, clip);
+  gfx::Region requested = gfx::Region(requests).Offset(screen.left, screen.top);
+  gfx::Surface surface(system.Frame(), {screen.left, screen.top},
+                       requested.Intersect(VisibleRegion(system, id)));
   if (erase) surface.FillRect({0, 0, screen.Width(), screen.Height()}, gfx::kWhite);
   // The paint is sent even when nothing of the window shows, so what a paint does never
   // depends on what happens to cover the window.
@@ -56,25 +80,25 @@ void PaintWindow(WindowSystem& system, std::uint32_t id) {
 
 }  // namespace
 
-std::vector<Rect> VisibleRegion(const WindowSystem& system, std::uint32_t id) {
+gfx::Region VisibleRegion(const WindowSystem& system, std::uint32_t id) {
   Hwnd h{const_cast<WindowSystem*>(&system), id};
   if (!IsWindowVisible(h)) return {};
   const WindowData* w = system.Find(id);
-  std::vector<Rect> region{ScreenRectOf(system, id)};
+  gfx::Region region{ScreenRectOf(system, id)};
   for (std::uint32_t child : w->children) {
     const WindowData* c = system.Find(child);
-    if (c->visible && !c->seeThrough) region = Subtract(region, ScreenRectOf(system, child));
+    if (c->visible && !c->seeThrough) region = region.Subtract(ScreenRectOf(system, child));
   }
   // Cut by every ancestor, and by the siblings stacked above the window and above each
   // ancestor.
   for (const WindowData* x = w; x->parent != 0;) {
     const WindowData* parent = system.Find(x->parent);
-    region = Intersect(region, ScreenRectOf(system, parent->id));
+    region = region.Intersect(ScreenRectOf(system, parent->id));
     std::vector<std::uint32_t> order = Stacking(system, *parent);
     auto above = std::find(order.begin(), order.end(), x->id) + 1;
     for (auto it = above; it < order.end(); ++it) {
       const WindowData* s = system.Find(*it);
-      if (s->visible && !s->seeThrough) region = Subtract(region, ScreenRectOf(system, *it));
+      if (s->visible && !s->seeThrough) region = region.Subtract(ScreenRectOf(system, *it));
     }
     x = parent;
   }
@@ -104,7 +128,8 @@ void InvalidateScreenArea(WindowSystem& system, const Rect& area, bool erase) {
   CollectPaintOrder(system, system.MainId(), order);
   for (std::uint32_t id : order) {
     Rect screen = ScreenRectOf(system, id);
-    for (const Rect& r : Intersect(VisibleRegion(system, id), area))
+    gfx::Region shown = VisibleRegion(system, id).Intersect(area);
+    for (const Rect& r : shown.Rects())
       InvalidateRect(system.Handle(id), r.Offset(-screen.left, -screen.top), erase);
   }
 }

@@ -32,7 +32,7 @@ std::vector<Hwnd> Group(Hwnd radio) {
   bool found = false;
   for (std::uint32_t child : p->children) {
     Hwnd h = radio.system->Handle(child);
-    if (!StateOf<RadioState>(h)) {
+    if (!HoldsState<RadioState>(h)) {
       if (found) break;
       run.clear();
       continue;

@@ -1,5 +1,7 @@
 #include "platform/win/window_system.h"
 
+#include <cassert>
+
 namespace morvane::win {
 
 WindowSystem::WindowSystem() : frame_(gfx::kScreenWidth, gfx::kScreenHeight, gfx::kWhite) {}
@@ -30,6 +32,10 @@ void WindowSystem::Remove(std::uint32_t id) {
 const WindowProc* WindowSystem::ClassProc(const std::u16string& name) const {
   auto it = classes_.find(name);
   return it == classes_.end() ? nullptr : &it->second;
+}
+
+void AssertCorrectUse([[maybe_unused]] bool ok, [[maybe_unused]] const char* error) {
+  assert(ok && error);
 }
 
 bool WindowSystem::AddClass(const std::u16string& name, WindowProc proc) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/gfx/bitmap.h"
+#include "platform/gfx/region.h"
 #include "platform/gfx/surface.h"
 #include "platform/win/message.h"
 #include "platform/win/window.h"
@@ -113,12 +114,26 @@ class WindowSystem {
   std::uint32_t mainId_ = 0;
 };
 
-// The control state of type T kept by a window, or null.
+// Stops a debug build at a programmer error in the use of the window system (`ok` false):
+// a handle of the wrong kind, a class never registered.
+void AssertCorrectUse(bool ok, const char* error);
+
+// Whether a window exists and keeps a control state of type T.
+template <class T>
+bool HoldsState(Hwnd h) {
+  WindowData* w = h ? h.system->Find(h) : nullptr;
+  return w && dynamic_cast<T*>(w->state.get());
+}
+
+// The control state of type T kept by a window; null when the window is gone. A window of
+// another kind is a programmer error.
 template <class T>
 T* StateOf(Hwnd h) {
-  if (!h) return nullptr;
-  WindowData* w = h.system->Find(h);
-  return w ? dynamic_cast<T*>(w->state.get()) : nullptr;
+  WindowData* w = h ? h.system->Find(h) : nullptr;
+  if (!w) return nullptr;
+  T* state = dynamic_cast<T*>(w->state.get());
+  AssertCorrectUse(state != nullptr, "the window is not a control of this kind");
+  return state;
 }
 
 // Creates a window with a procedure of its own (controls and dialogs), the way
@@ -131,7 +146,7 @@ void SetWindowTraits(Hwnd window, bool passesTaps, bool seeThrough, bool topmost
 
 // The shown part of a window in frame coordinates: its rectangle cut by its ancestors', less
 // its shown children that are not see-through and the topmost windows above it.
-std::vector<Rect> VisibleRegion(const WindowSystem& system, std::uint32_t id);
+gfx::Region VisibleRegion(const WindowSystem& system, std::uint32_t id);
 
 // Requests a repaint, in every shown window, of whatever of it shows inside `area` (frame
 // coordinates): used when something that covered the area goes away.

@@ -90,6 +90,7 @@ Hwnd CreateWindowWithProc(WindowSystem& system, const WindowSpec& spec, WindowPr
 
 Hwnd CreateAppWindow(WindowSystem& system, const WindowSpec& spec) {
   const WindowProc* proc = system.ClassProc(std::u16string(spec.className));
+  AssertCorrectUse(proc != nullptr, "the window class was never registered");
   if (!proc) return {};
   return CreateWindowWithProc(system, spec, *proc, nullptr);
 }
@@ -99,7 +100,7 @@ void DestroyWindow(Hwnd window) {
   if (!w || w->destroying) return;
   WindowSystem& system = *window.system;
   bool wasShown = IsWindowVisible(window);
-  std::vector<Rect> shown = VisibleRegion(system, w->id);
+  bool covered = VisibleRegion(system, w->id).Empty();
   Rect area = ScreenRect(window);
   MarkDestroying(system, w->id);
   SendDestroyTree(system, w->id);
@@ -107,7 +108,7 @@ void DestroyWindow(Hwnd window) {
   if (!w) return;
   if (WindowData* parent = system.Find(w->parent)) std::erase(parent->children, w->id);
   RemoveTree(system, window.id);
-  if (wasShown && !shown.empty()) InvalidateScreenArea(system, area, true);
+  if (wasShown && !covered) InvalidateScreenArea(system, area, true);
 }
 
 bool IsWindow(Hwnd window) {

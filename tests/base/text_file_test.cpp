@@ -65,21 +65,5 @@ TEST(ParseLeadingInt, ReadsLikeTheStandardConversion) {
   for (const auto& c : cases) EXPECT_EQ(ParseLeadingInt(c.text), c.value);
 }
 
-TEST(WriteFileAtomically, ReplacesWholeOrNotAtAll) {
-  std::filesystem::path dir = std::filesystem::path(MORVANE_TEST_TMP_DIR) / "atomic";
-  std::filesystem::create_directories(dir);
-  auto target = dir / "game.VQM";
-  ASSERT_TRUE(WriteFileAtomically(target, "old"));
-  ASSERT_TRUE(WriteFileAtomically(target, "new contents"));
-  std::ifstream in(target);
-  std::string text((std::istreambuf_iterator<char>(in)), {});
-  EXPECT_EQ(text, "new contents");
-  // A folder that does not exist cannot be written; nothing is left behind.
-  EXPECT_FALSE(WriteFileAtomically(dir / "missing" / "x.VQM", "x"));
-  int files = 0;
-  for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(dir)) ++files;
-  EXPECT_EQ(files, 1);
-}
-
 }  // namespace
 }  // namespace morvane

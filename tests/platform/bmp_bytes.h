@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <string>
 
-#include "base/text_file.h"
 #include "platform/gfx/bitmap.h"
+#include "platform/host/host.h"
 
 namespace morvane::gfx::testing {
 
@@ -37,7 +37,7 @@ inline std::string Bmp24(const Bitmap& b) {
 // half-written file.
 inline void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
   std::filesystem::create_directories(path.parent_path());
-  WriteFileAtomically(path, bytes);
+  host::WriteFileAtomically(path, bytes);
 }
 
 }  // namespace morvane::gfx::testing

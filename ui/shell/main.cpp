@@ -4,12 +4,11 @@
 
 #include "platform/headless/headless.h"
 #include "platform/headless/printing_sound_player.h"
-#include "platform/headless/run_options.h"
-#include "platform/os/instance_lock.h"
-#include "platform/os/program_path.h"
+#include "platform/host/host.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sound/sdl_sound_player.h"
 #include "save/saves_folder.h"
+#include "ui/shell/command_line.h"
 #include "ui/shell/resources.h"
 #include "ui/shell/start_up.h"
 
@@ -19,16 +18,20 @@ using namespace morvane;
 
 constexpr std::string_view kLockName = "Zelvik";
 
-std::filesystem::path SavesFolder(const headless::RunOptions& options) {
+std::filesystem::path SavesFolder(const ui::CommandLine& options) {
   if (options.saveDir) return *options.saveDir;
   return DefaultSavesFolder().value_or(std::filesystem::current_path());
 }
 
-DataFolder Data(const headless::RunOptions& options) {
-  return options.data ? DataFolder(*options.data) : DataFolder::BesideProgram(os::ProgramPath());
+// The data folder, whose fonts/ the text is drawn with.
+DataFolder Data(const ui::CommandLine& options) {
+  DataFolder data =
+      options.data ? DataFolder(*options.data) : DataFolder::BesideProgram(host::ProgramPath());
+  host::SetFontFolder(data.Dir() / "fonts");
+  return data;
 }
 
-int RunHeadless(const headless::RunOptions& options) {
+int RunHeadless(const ui::CommandLine& options) {
   win::WindowSystem system;
   headless::PrintingSoundPlayer sound(std::cout);
   ui::App app(system, sound, Data(options), SavesFolder(options));
@@ -36,10 +39,10 @@ int RunHeadless(const headless::RunOptions& options) {
   return headless::RunHeadlessFile(system, *options.script, std::cerr);
 }
 
-int RunInWindow(const headless::RunOptions& options) {
-  std::optional<os::InstanceLock> lock = os::InstanceLock::Acquire(kLockName);
+int RunInWindow(const ui::CommandLine& options) {
+  std::optional<host::InstanceLock> lock = host::InstanceLock::Acquire(kLockName);
   if (!lock) {
-    os::AskRunningCopyToRaise(kLockName, "Morvane");
+    host::AskRunningCopyToRaise(kLockName, "Morvane");
     return 0;
   }
   win::WindowSystem system;
@@ -61,7 +64,7 @@ int RunInWindow(const headless::RunOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::optional<headless::RunOptions> options = headless::ParseRunOptions(argc, argv, std::cerr);
+  std::optional<ui::CommandLine> options = ui::ParseCommandLine(argc, argv, std::cerr);
   if (!options) return 2;
   return options->script ? RunHeadless(*options) : RunInWindow(*options);
 }

@@ -4,19 +4,20 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/headless/demo/demo_screen.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/printing_sound_player.h"
-#include "platform/headless/script.h"
-#include "platform/headless/script_recorder.h"
+#include "platform/script/script.h"
+#include "platform/script/script_recorder.h"
 #include "platform/win/file_dialog.h"
 #include "platform/win/window.h"
+#include "tests/platform/win/demo_screen.h"
 #include "tests/platform/win/win_test_support.h"
 
 namespace morvane::headless {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace script;
 
 TEST(ScriptTest, ParsesEveryLineForm) {
   auto parsed = ParseScript(

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "platform/sdl/frame_layout.h"
-#include "platform/sdl/user_files.h"
+#include "platform/sdl/user_settings.h"
 
 namespace morvane::sdl {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/headless/demo/demo_screen.h"
+#include "tests/platform/win/demo_screen.h"
 
 #include <string>
 

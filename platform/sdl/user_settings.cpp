@@ -1,35 +1,23 @@
-#include "platform/sdl/user_files.h"
+#include "platform/sdl/user_settings.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <string>
 
 #include "base/int_parse.h"
 #include "base/text_file.h"
 #include "base/utf.h"
+#include "platform/host/host.h"
 
 namespace morvane::sdl {
 namespace {
 
 constexpr int kMaxShots = 9999;
 
-std::optional<std::filesystem::path> XdgFolder(const char* variable, const char* fallback) {
-  const char* set = std::getenv(variable);
-  if (set && *set) return std::filesystem::path(set) / "morvane";
-  const char* home = std::getenv("HOME");
-  if (home && *home) return std::filesystem::path(home) / fallback / "morvane";
-  return std::nullopt;
-}
-
 }  // namespace
 
-std::optional<std::filesystem::path> ConfigFolder() {
-  return XdgFolder("XDG_CONFIG_HOME", ".config");
-}
-
 std::optional<std::filesystem::path> ScreenshotFolder() {
-  std::optional<std::filesystem::path> data = XdgFolder("XDG_DATA_HOME", ".local/share");
+  std::optional<std::filesystem::path> data = host::UserFolderPath(host::UserFolder::kData);
   return data ? std::optional(*data / "screenshots") : std::nullopt;
 }
 
@@ -45,7 +33,7 @@ std::optional<int> LoadScale(const std::filesystem::path& folder, int maxScale) 
 bool SaveScale(const std::filesystem::path& folder, int scale) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
-  return WriteFileAtomically(folder / "scale", std::to_string(scale) + "\n");
+  return host::WriteFileAtomically(folder / "scale", std::to_string(scale) + "\n");
 }
 
 std::filesystem::path NextScreenshotPath(const std::filesystem::path& folder) {

@@ -1,9 +1,9 @@
-#include "platform/headless/script_recorder.h"
+#include "platform/script/script_recorder.h"
 
 #include "base/utf.h"
-#include "platform/headless/script.h"
+#include "platform/script/script.h"
 
-namespace morvane::headless {
+namespace morvane::script {
 
 void ScriptRecorder::Record(const win::InputEvent& event) {
   using Kind = win::InputEvent::Kind;
@@ -47,4 +47,4 @@ void ScriptRecorder::Write(const std::string& line) {
   out_.flush();
 }
 
-}  // namespace morvane::headless
+}  // namespace morvane::script

@@ -1,11 +1,13 @@
-#include "platform/headless/run_options.h"
+#include "ui/shell/command_line.h"
 
 #include <charconv>
 
-namespace morvane::headless {
+#include "platform/sdl/sdl_backend.h"
+
+namespace morvane::ui {
 namespace {
 
-using PathField = std::optional<std::filesystem::path> RunOptions::*;
+using PathField = std::optional<std::filesystem::path> CommandLine::*;
 
 struct PathOption {
   std::string_view name;
@@ -13,17 +15,17 @@ struct PathOption {
 };
 
 constexpr PathOption kPathOptions[] = {
-    {"--headless", &RunOptions::script},
-    {"--data", &RunOptions::data},
-    {"--save-dir", &RunOptions::saveDir},
-    {"--record", &RunOptions::record},
+    {"--headless", &CommandLine::script},
+    {"--data", &CommandLine::data},
+    {"--save-dir", &CommandLine::saveDir},
+    {"--record", &CommandLine::record},
 };
 
 }  // namespace
 
-std::optional<RunOptions> ParseRunOptions(const std::vector<std::string_view>& args,
-                                          std::ostream& errors) {
-  RunOptions options;
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string_view>& args,
+                                            std::ostream& errors) {
+  CommandLine options;
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string_view arg = args[i];
     if (i + 1 >= args.size()) {
@@ -34,8 +36,8 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string_view>& a
     if (arg == "--scale") {
       int n = 0;
       auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
-      if (ec != std::errc() || ptr != value.data() + value.size() || n < 1 || n > kMaxScale) {
-        errors << "--scale needs a whole number from 1 to " << kMaxScale << "\n";
+      if (ec != std::errc() || ptr != value.data() + value.size() || n < 1 || n > sdl::kMaxScale) {
+        errors << "--scale needs a whole number from 1 to " << sdl::kMaxScale << "\n";
         return std::nullopt;
       }
       options.scale = n;
@@ -56,9 +58,9 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string_view>& a
   return options;
 }
 
-std::optional<RunOptions> ParseRunOptions(int argc, char** argv, std::ostream& errors) {
+std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::ostream& errors) {
   std::vector<std::string_view> args(argv + 1, argv + argc);
-  return ParseRunOptions(args, errors);
+  return ParseCommandLine(args, errors);
 }
 
-}  // namespace morvane::headless
+}  // namespace morvane::ui

@@ -9,7 +9,7 @@
 
 #include "platform/win/input.h"
 
-namespace morvane::headless {
+namespace morvane::script {
 
 // One line of an input script.
 struct ScriptLine {
@@ -50,4 +50,4 @@ std::string_view KeyName(win::Key key);
 std::string FormatTap(std::string_view verb, const std::vector<win::Point>& points);
 std::string FormatDialog(const std::optional<std::filesystem::path>& answer);
 
-}  // namespace morvane::headless
+}  // namespace morvane::script

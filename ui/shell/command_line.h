@@ -6,23 +6,21 @@
 #include <string_view>
 #include <vector>
 
-namespace morvane::headless {
+namespace morvane::ui {
 
 // The program's command line.
-struct RunOptions {
+struct CommandLine {
   std::optional<std::filesystem::path> script;   // --headless SCRIPT
   std::optional<std::filesystem::path> data;     // --data DIR
   std::optional<std::filesystem::path> saveDir;  // --save-dir DIR
   std::optional<std::filesystem::path> record;   // --record FILE
-  std::optional<int> scale;                      // --scale N, 1 to kMaxScale
+  std::optional<int> scale;                      // --scale N, 1 to sdl::kMaxScale
 };
-
-constexpr int kMaxScale = 16;
 
 // Nothing, after a message on `errors`, for an unknown option, a missing value or a scale
 // out of range.
-std::optional<RunOptions> ParseRunOptions(const std::vector<std::string_view>& args,
-                                          std::ostream& errors);
-std::optional<RunOptions> ParseRunOptions(int argc, char** argv, std::ostream& errors);
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string_view>& args,
+                                            std::ostream& errors);
+std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::ostream& errors);
 
-}  // namespace morvane::headless
+}  // namespace morvane::ui

@@ -1,11 +1,11 @@
-#include "platform/headless/script.h"
+#include "platform/script/script.h"
 
 #include <charconv>
 
 #include "base/utf.h"
 #include "platform/gfx/surface.h"
 
-namespace morvane::headless {
+namespace morvane::script {
 namespace {
 
 using Kind = ScriptLine::Kind;
@@ -155,4 +155,4 @@ std::string FormatDialog(const std::optional<std::filesystem::path>& answer) {
   return answer ? "dialog " + answer->string() : "dialog cancel";
 }
 
-}  // namespace morvane::headless
+}  // namespace morvane::script

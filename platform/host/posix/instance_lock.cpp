@@ -1,5 +1,3 @@
-#include "platform/os/instance_lock.h"
-
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/socket.h>
@@ -11,7 +9,9 @@
 #include <cstring>
 #include <utility>
 
-namespace morvane::os {
+#include "platform/host/host.h"
+
+namespace morvane::host {
 namespace {
 
 // The runtime folder is the user's own; the shared temporary folder gets the user id in the
@@ -120,4 +120,4 @@ bool AskRunningCopyToRaise(std::string_view name, std::string_view title) {
   return sent;
 }
 
-}  // namespace morvane::os
+}  // namespace morvane::host

@@ -1,8 +1,8 @@
-#include "platform/os/program_path.h"
-
 #include <system_error>
 
-namespace morvane::os {
+#include "platform/host/host.h"
+
+namespace morvane::host {
 
 std::filesystem::path ProgramPath() {
   std::error_code error;
@@ -10,4 +10,4 @@ std::filesystem::path ProgramPath() {
   return error ? std::filesystem::path() : path;
 }
 
-}  // namespace morvane::os
+}  // namespace morvane::host

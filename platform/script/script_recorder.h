@@ -5,7 +5,7 @@
 
 #include "platform/win/input.h"
 
-namespace morvane::headless {
+namespace morvane::script {
 
 // Writes every input of a session as script lines, as it happens, so that the headless driver
 // replays the session exactly. A stroke becomes one line when the stylus lifts: `tap` or
@@ -27,4 +27,4 @@ class ScriptRecorder : public win::InputJournal {
   bool doubleTap_ = false;
 };
 
-}  // namespace morvane::headless
+}  // namespace morvane::script

@@ -5,10 +5,8 @@
 
 namespace morvane::sdl {
 
-// The player's own folders: $XDG_CONFIG_HOME/morvane (else ~/.config/morvane) for settings,
-// $XDG_DATA_HOME/morvane/screenshots (else ~/.local/share/morvane/screenshots) for F12 shots.
-// Nothing when neither the variable nor $HOME is set.
-std::optional<std::filesystem::path> ConfigFolder();
+// Where F12 shots go: the player's data folder's screenshots/. Nothing when the host knows
+// no such folder.
 std::optional<std::filesystem::path> ScreenshotFolder();
 
 // The window scale last chosen, kept in `folder`/scale; nothing if none was kept or the file

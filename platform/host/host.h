@@ -1,0 +1,80 @@
+#pragma once
+
+// What the game needs from the machine, whichever host runs it. The desktop hosts (the SDL
+// window and the headless driver) share the implementation in posix/; another host brings its
+// own. Presenting frames and feeding input is each host's run function over the one message
+// loop (sdl::RunSdl, headless::RunHeadlessFile); sound goes through sound::SoundPlayer.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace morvane::host {
+
+// --- Paths
+
+// The full path of the running program's own file; empty if the system does not say.
+std::filesystem::path ProgramPath();
+
+// The player's own folders for the game: $XDG_CONFIG_HOME/morvane (else ~/.config/morvane)
+// for settings, $XDG_DATA_HOME/morvane (else ~/.local/share/morvane) for saves and shots. A
+// variable that is not an absolute path is ignored, as the XDG rules say. Nothing when
+// neither the variable nor $HOME is set. The folder is not created.
+enum class UserFolder { kConfig, kData };
+std::optional<std::filesystem::path> UserFolderPath(UserFolder which);
+
+// --- Storage
+
+// Writes `bytes` to `path` so that an existing file of that name is only ever replaced whole:
+// the bytes go to a temporary file in the same folder, are flushed to disk, and the temporary
+// file is then renamed over the target. Returns false, leaving any old file untouched, when
+// any step fails.
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+// --- Fonts
+
+// The folder the font files are read from: data/fonts beside the program, unless the host
+// chose another data folder at start.
+std::filesystem::path FontFolder();
+void SetFontFolder(const std::filesystem::path& folder);
+
+// --- The single-instance lock
+
+// The lock that lets only one copy of the game run for a user. It is a lock file taken with
+// flock in $XDG_RUNTIME_DIR (else the temporary folder), held until the object is destroyed;
+// beside it a socket on which a second copy may ask this one to raise its window.
+class InstanceLock {
+ public:
+  // Takes the lock `name`. Nothing if another copy holds it. When no lock file can be made at
+  // all the game still runs: the lock returned then holds nothing.
+  static std::optional<InstanceLock> Acquire(std::string_view name);
+
+  InstanceLock(InstanceLock&& other) noexcept;
+  InstanceLock& operator=(InstanceLock&&) = delete;
+  InstanceLock(const InstanceLock&) = delete;
+  ~InstanceLock();
+
+  bool Held() const { return lockFd_ >= 0; }
+
+  // The title of the window a second copy asked to bring to the front, if a request has come
+  // since the last call. Never waits.
+  std::optional<std::string> TakeRaiseRequest();
+
+ private:
+  InstanceLock(int lockFd, int socketFd, std::filesystem::path socketPath);
+
+  int lockFd_ = -1;
+  int socketFd_ = -1;
+  std::filesystem::path socketPath_;
+};
+
+// Asks the copy that holds the lock `name` to bring its window titled `title` to the front.
+// False if no copy listens.
+bool AskRunningCopyToRaise(std::string_view name, std::string_view title);
+
+// Where the lock file and the socket of lock `name` lie.
+std::filesystem::path LockFilePath(std::string_view name);
+std::filesystem::path LockSocketPath(std::string_view name);
+
+}  // namespace morvane::host

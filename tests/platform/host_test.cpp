@@ -1,0 +1,118 @@
+#include "platform/host/host.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+namespace morvane::host {
+namespace {
+
+TEST(ProgramPath, IsThisProgramsFile) {
+  EXPECT_EQ(ProgramPath().filename(), "platform_tests");
+  EXPECT_TRUE(ProgramPath().is_absolute());
+}
+
+// Sets or clears an environment variable for one case; clears it again afterwards.
+void SetVariable(const char* name, const char* value) {
+  if (value) {
+    setenv(name, value, 1);
+  } else {
+    unsetenv(name);
+  }
+}
+
+TEST(UserFolderPath, FollowsTheXdgRulesForBothFolders) {
+  struct Case {
+    UserFolder which;
+    const char* variable;
+    const char* set;
+    const char* home;
+    std::optional<std::filesystem::path> expected;
+  };
+  const Case cases[] = {
+      {UserFolder::kData, "XDG_DATA_HOME", "/xdg/data", "/home/p", "/xdg/data/morvane"},
+      {UserFolder::kData, "XDG_DATA_HOME", nullptr, "/home/p", "/home/p/.local/share/morvane"},
+      // A relative or empty setting is not a folder of the player's: the home rule holds.
+      {UserFolder::kData, "XDG_DATA_HOME", "relative", "/home/p", "/home/p/.local/share/morvane"},
+      {UserFolder::kConfig, "XDG_CONFIG_HOME", "", "/home/p", "/home/p/.config/morvane"},
+      {UserFolder::kConfig, "XDG_CONFIG_HOME", "/xdg/config", nullptr, "/xdg/config/morvane"},
+      {UserFolder::kConfig, "XDG_CONFIG_HOME", nullptr, nullptr, std::nullopt},
+  };
+  std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+  for (const Case& c : cases) {
+    SetVariable(c.variable, c.set);
+    SetVariable("HOME", c.home);
+    EXPECT_EQ(UserFolderPath(c.which), c.expected) << c.variable << " " << (c.set ? c.set : "-");
+    unsetenv(c.variable);
+  }
+  SetVariable("HOME", home.empty() ? nullptr : home.c_str());
+}
+
+TEST(WriteFileAtomically, ReplacesWholeOrNotAtAll) {
+  std::filesystem::path dir = std::filesystem::path(MORVANE_TEST_TMP_DIR) / "atomic";
+  std::filesystem::create_directories(dir);
+  auto target = dir / "game.VQM";
+  ASSERT_TRUE(WriteFileAtomically(target, "old"));
+  ASSERT_TRUE(WriteFileAtomically(target, "new contents"));
+  std::ifstream in(target);
+  std::string text((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_EQ(text, "new contents");
+  // A folder that does not exist cannot be written; nothing is left behind.
+  EXPECT_FALSE(WriteFileAtomically(dir / "missing" / "x.VQM", "x"));
+  int files = 0;
+  for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(dir)) ++files;
+  EXPECT_EQ(files, 1);
+}
+
+// Each test gets a runtime folder of its own, so parallel runs never share a lock.
+class InstanceLockTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::path(MORVANE_TEST_TMP_DIR) / "lock" /
+           ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::filesystem::create_directories(dir_);
+    setenv("XDG_RUNTIME_DIR", dir_.c_str(), 1);
+  }
+  void TearDown() override { unsetenv("XDG_RUNTIME_DIR"); }
+  std::filesystem::path dir_;
+};
+
+TEST_F(InstanceLockTest, OnlyOneHolderAtATime) {
+  {
+    std::optional<InstanceLock> first = InstanceLock::Acquire("Zelvik");
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->Held());
+    EXPECT_EQ(LockFilePath("Zelvik"), dir_ / "Zelvik.lock");
+    EXPECT_FALSE(InstanceLock::Acquire("Zelvik"));
+    EXPECT_TRUE(InstanceLock::Acquire("Other"));
+  }
+  EXPECT_TRUE(InstanceLock::Acquire("Zelvik"));
+}
+
+TEST_F(InstanceLockTest, SecondCopyAsksTheFirstToRaiseItsWindow) {
+  EXPECT_FALSE(AskRunningCopyToRaise("Zelvik", "Morvane"));
+  std::optional<InstanceLock> first = InstanceLock::Acquire("Zelvik");
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->TakeRaiseRequest(), std::nullopt);
+  ASSERT_TRUE(AskRunningCopyToRaise("Zelvik", "Morvane"));
+  EXPECT_EQ(first->TakeRaiseRequest(), "Morvane");
+  EXPECT_EQ(first->TakeRaiseRequest(), std::nullopt);
+}
+
+TEST_F(InstanceLockTest, UnusableFolderStillLetsTheGameRun) {
+  setenv("XDG_RUNTIME_DIR", (dir_ / "no_such_folder").c_str(), 1);
+  std::optional<InstanceLock> lock = InstanceLock::Acquire("Zelvik");
+  ASSERT_TRUE(lock);
+  EXPECT_FALSE(lock->Held());
+  EXPECT_EQ(lock->TakeRaiseRequest(), std::nullopt);
+}
+
+TEST_F(InstanceLockTest, WithoutRuntimeFolderTheLockIsPerUserInTheTemporaryFolder) {
+  unsetenv("XDG_RUNTIME_DIR");
+  std::string name = LockFilePath("Zelvik").filename().string();
+  EXPECT_EQ(name, "Zelvik-" + std::to_string(getuid()) + ".lock");
+}
+
+}  // namespace
+}  // namespace morvane::host

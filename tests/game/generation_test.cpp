@@ -53,8 +53,8 @@ TEST_F(GenerationTest, BuildsTheCellAndEveryPerson) {
   EXPECT_EQ(p0.mapIcon, u"b_1.bmp");
   EXPECT_EQ(P(75).portrait, u"a_76.bmp");
   EXPECT_EQ(p0.location, 1);
-  EXPECT_EQ(p0.role, role::kOrdinary);
-  EXPECT_EQ(P(12).role, role::kFinancier);
+  EXPECT_EQ(p0.role, Role::kOrdinary);
+  EXPECT_EQ(P(12).role, Role::kFinancier);
   // Zero draws make every trait with a threshold true; ordinary persons never get Trait3.
   EXPECT_FALSE(p0.GetTrait(3));
   EXPECT_TRUE(p0.GetTrait(5));

@@ -106,7 +106,7 @@ TEST_F(SavedMissionTest, RoundTripGivesBackEverythingAndTheSameFile) {
         << "event " << i;
   }
   EXPECT_EQ(SavedMissionText(game_), saved);  // persons included, field by field
-  EXPECT_EQ(game_.cell.attacker->role, role::kAttacker);
+  EXPECT_EQ(game_.cell.attacker->role, Role::kAttacker);
 }
 
 TEST_F(SavedMissionTest, BriefingLineBreaksAreEscapedAndRestored) {

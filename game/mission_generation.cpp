@@ -33,13 +33,15 @@ constexpr std::int32_t kStartingCallChance = 8;
 constexpr std::int32_t kStartingMeetingChance = 3;
 constexpr std::int32_t kStartingLocationLeadChance = 16;
 
+constexpr std::int32_t kCellSize = 4;
+
 // The cell's indexes in the order they are drawn: attacker, planner, financier, supplier. Each
 // is drawn again while it equals one already taken; nothing when the table cannot give four.
-std::optional<std::array<std::int32_t, 4>> DrawCell(RandomTable& random) {
-  std::array<std::int32_t, 4> taken{};
+std::optional<std::array<std::int32_t, kCellSize>> DrawCell(RandomTable& random) {
+  std::array<std::int32_t, kCellSize> taken{};
   for (auto next = taken.begin(); next != taken.end(); ++next) {
     auto index = DrawUntil(random, kPersonCount, [&](std::int32_t value) {
-      return std::find(taken.begin(), next, value) == next;
+      return value >= 0 && std::find(taken.begin(), next, value) == next;
     });
     if (!index) return std::nullopt;
     *next = *index;
@@ -89,7 +91,7 @@ void FillPerson(GameState& game, Person& person, std::int32_t j, Kind kind, cons
 }  // namespace
 
 bool TableCanBuildMission(const RandomTable& random) {
-  return DistinctDraws(random, kPersonCount) >= 4;
+  return DistinctDraws(random, kPersonCount) >= kCellSize;
 }
 
 bool GenerateMission(GameState& game) {

@@ -38,9 +38,11 @@ std::int32_t Draw(RandomTable& table, std::int32_t n) {
 }
 
 std::int32_t DistinctDraws(const RandomTable& table, std::int32_t n) {
-  if (n <= 0) return 1;
+  if (n <= 0) return 1;  // such a draw always gives 0
   std::set<std::int32_t> seen;
-  for (std::int32_t value : table.entries) seen.insert(value % n);
+  for (std::int32_t value : table.entries) {
+    if (value >= 0) seen.insert(value % n);
+  }
   return static_cast<std::int32_t>(seen.size());
 }
 

@@ -44,7 +44,7 @@ std::optional<std::int32_t> DrawUntil(RandomTable& table, std::int32_t n, Accept
   return std::nullopt;
 }
 
-// How many different values the draws of divisor n can give over a whole cycle of the table.
+// How many different non-negative values the draws of divisor n give over a whole cycle.
 std::int32_t DistinctDraws(const RandomTable& table, std::int32_t n);
 
 }  // namespace morvane

@@ -232,19 +232,9 @@ TEST(Locations, MapPointsOffTheMapAreMovedToItsEdgeAndReported) {
       {"239", "0"},
       {"99999999999", "17"},
   };
-  for (const auto& [x, y] : points)
-    file +=
-        "City
-        " + x + "
-        " + y + " A B C ";
-        dir.Write("italy.dat", file);
-  dir.Write("uk.dat", "Sound
-10
-20
-A
-B
-C
-");
+  for (const auto& [x, y] : points) file += "City\n" + x + "\n" + y + "\nA\nB\nC\n";
+  dir.Write("italy.dat", file);
+  dir.Write("uk.dat", "Sound\n10\n20\nA\nB\nC\n");
   Locations locations;
   ASSERT_TRUE(LoadLocations(locations, 5, dir.Folder()));
   const std::vector<std::pair<std::int32_t, std::int32_t>> expected = {

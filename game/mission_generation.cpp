@@ -149,7 +149,7 @@ bool GenerateMission(GameState& game) {
   return true;
 }
 
-bool StartMission(GameState& game, std::int32_t mission) {
+bool StartMissionFromSeed(GameState& game, std::int32_t mission) {
   if (mission < 0 || mission >= kMissionCount) return false;
   const std::int32_t oldMission = game.missionIndex;
   const std::int32_t cursor = game.random.cursor;

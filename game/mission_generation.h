@@ -18,7 +18,7 @@ bool TableCanBuildMission(const RandomTable& random);
 // Starts a mission from its seed, as the mission-select screen does: the mission becomes the
 // current one and is generated. Returns false, changing nothing (the mission index, the cursor
 // and the mission in hand stay as they were), when it cannot be built.
-bool StartMission(GameState& game, std::int32_t mission);
+bool StartMissionFromSeed(GameState& game, std::int32_t mission);
 
 // Destroys the persons, the agents and the log of the mission in memory; the day becomes 0.
 void TearDownMission(GameState& game);

@@ -166,7 +166,7 @@ TEST_F(GenerationTest, ATableThatCannotGiveFourPersonsBuildsNothingAndChangesNot
 
 TEST_F(GenerationTest, AStartThatFailsLeavesMissionCursorAndCalendar) {
   VariedDraws(3);
-  ASSERT_TRUE(StartMission(game_, 4));
+  ASSERT_TRUE(StartMissionFromSeed(game_, 4));
   EXPECT_EQ(game_.missionIndex, 4);
   EXPECT_EQ(game_.countryIndex, kMissions[4].country);
   game_.day = 6;
@@ -174,20 +174,20 @@ TEST_F(GenerationTest, AStartThatFailsLeavesMissionCursorAndCalendar) {
   const std::int32_t planner = game_.cell.planner->id;
 
   std::filesystem::remove(dir_.Dir() / "name.txt");
-  EXPECT_FALSE(StartMission(game_, 9));
+  EXPECT_FALSE(StartMissionFromSeed(game_, 9));
   EXPECT_EQ(game_.missionIndex, 4);
   EXPECT_EQ(game_.countryIndex, kMissions[4].country);
   EXPECT_EQ(game_.random.cursor, cursor);
   EXPECT_EQ(game_.day, 6);
   EXPECT_EQ(game_.cell.planner->id, planner);
-  EXPECT_FALSE(StartMission(game_, kMissionCount));
+  EXPECT_FALSE(StartMissionFromSeed(game_, kMissionCount));
 
   // Started again from its seed, a mission comes out the same.
   WriteNames();
-  ASSERT_TRUE(StartMission(game_, 9));
+  ASSERT_TRUE(StartMissionFromSeed(game_, 9));
   const std::int32_t after = game_.random.cursor;
   const std::int32_t ninthPlanner = game_.cell.planner->id;
-  ASSERT_TRUE(StartMission(game_, 9));
+  ASSERT_TRUE(StartMissionFromSeed(game_, 9));
   EXPECT_EQ(game_.random.cursor, after);
   EXPECT_EQ(game_.cell.planner->id, ninthPlanner);
 }

@@ -10,6 +10,13 @@
 
 #include "platform/sound/sdl_sound_player.h"
 
+// SDL's resampler asks calloc for an impossible size when a file names an absurd sample rate;
+// it checks for the null that calloc then returns, as the game's build sees it, so the
+// sanitizer must return null too rather than stop there.
+extern "C" const char* __asan_default_options() {
+  return "allocator_may_return_null=1";
+}
+
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   return 0;

@@ -20,13 +20,13 @@ constexpr std::array<std::array<Split, 3>, kMaxAgentsPerPerson> kSplitTable = {{
     {{{4, 1}, {2, 3}, {3, 2}}},
 }};
 
-std::int32_t CountInState(const AgentPool& pool, const Person& person, std::int32_t state) {
+std::int32_t CountInState(const AgentPool& pool, const Person& person, AgentState state) {
   return static_cast<std::int32_t>(std::count_if(pool.begin(), pool.end(), [&](const Agent& a) {
     return a.state == state && a.person == person.id;
   }));
 }
 
-std::int32_t Assign(AgentPool& pool, const Person& person, std::int32_t n, std::int32_t state) {
+std::int32_t Assign(AgentPool& pool, const Person& person, std::int32_t n, AgentState state) {
   std::int32_t assigned = 0;
   for (Agent& agent : pool) {
     if (assigned >= n) break;

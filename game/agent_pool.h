@@ -11,7 +11,7 @@ enum AgentState : std::int32_t { kFree = 0, kHeld = 1, kWatcher = 2, kDigger = 3
 
 struct Agent {
   std::int32_t person = 0;  // meaningful while the agent watches or digs
-  std::int32_t state = kFree;
+  AgentState state = kFree;
   friend bool operator==(const Agent&, const Agent&) = default;
 };
 

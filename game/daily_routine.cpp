@@ -137,10 +137,12 @@ void Person::Research(GameState& game) {
   std::int32_t diggers = CountDiggers(game.agents, *this);
   if (Draw(game.random, 100) >= kDiggerStrength * diggers) return;
   if (std::all_of(traits.begin(), traits.end(), [](const Trait& t) { return t.revealed; })) return;
-  int trait;
-  do {
-    trait = kResearchOrder[Draw(game.random, kTraitCount)];
-  } while (traits[trait - 1].revealed);
+  // Draws until an unrevealed trait comes up; a table that cannot bring one ends the research.
+  auto drawn = DrawUntil(game.random, kTraitCount, [this](std::int32_t k) {
+    return k >= 0 && !traits[kResearchOrder[k] - 1].revealed;
+  });
+  if (!drawn) return;
+  const int trait = kResearchOrder[*drawn];
   const FindingCategories& categories = kFindingCategories[trait - 1];
   ReportFinding(game, *this, u"", GetTrait(trait) ? categories.whenTrue : categories.whenFalse);
   traits[trait - 1].revealed = 1;

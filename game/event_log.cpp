@@ -4,12 +4,11 @@
 
 namespace morvane {
 
-std::int32_t AppendEvent(EventLog& log, std::int32_t day, bool observed, std::int32_t kind,
+std::int32_t AppendEvent(EventLog& log, std::int32_t day, bool observed, EventKind kind,
                          std::u16string_view text, std::int32_t actor, std::int32_t other,
                          std::int32_t location) {
   if (log.events.size() < EventLog::kCapacity) {
-    log.events.push_back(
-        {0, observed ? std::uint8_t{1} : std::uint8_t{0}, day, kind, actor, other, location, text});
+    log.events.push_back({false, observed, day, kind, actor, other, location, text});
   }
   return static_cast<std::int32_t>(log.events.size());
 }

@@ -23,15 +23,15 @@ constexpr std::int32_t kEventKindCount = 9;
 
 // Starting leads, memo texts and news pictures reach the player as memos; the rest as
 // dispatches.
-constexpr bool IsMemoKind(std::int32_t kind) {
+constexpr bool IsMemoKind(EventKind kind) {
   return kind == kStartingLead || kind == kMemoText || kind == kNewsPicture;
 }
 
 struct Event {
-  std::uint8_t read = 0;
-  std::uint8_t observed = 0;
+  bool read = false;
+  bool observed = false;
   std::int32_t day = 0;
-  std::int32_t kind = 0;
+  EventKind kind = kStartingLead;
   std::int32_t actor = 0;
   std::int32_t other = 0;
   std::int32_t location = 0;
@@ -47,7 +47,7 @@ struct EventLog {
 
 // Appends an unread event stamped with `day` and returns the new count. A full log refuses the
 // event and stays as it is.
-std::int32_t AppendEvent(EventLog& log, std::int32_t day, bool observed, std::int32_t kind,
+std::int32_t AppendEvent(EventLog& log, std::int32_t day, bool observed, EventKind kind,
                          std::u16string_view text, std::int32_t actor, std::int32_t other,
                          std::int32_t location);
 void ClearEvents(EventLog& log);

@@ -38,7 +38,7 @@ struct GameState {
 };
 
 // Appends an event stamped with the current day.
-inline std::int32_t AppendEvent(GameState& game, bool observed, std::int32_t kind,
+inline std::int32_t AppendEvent(GameState& game, bool observed, EventKind kind,
                                 std::u16string_view text, std::int32_t actor, std::int32_t other,
                                 std::int32_t location) {
   return AppendEvent(game.log, game.day, observed, kind, text, actor, other, location);

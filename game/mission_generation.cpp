@@ -1,6 +1,7 @@
 #include "game/mission_generation.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "game/names.h"
@@ -32,13 +33,20 @@ constexpr std::int32_t kStartingCallChance = 8;
 constexpr std::int32_t kStartingMeetingChance = 3;
 constexpr std::int32_t kStartingLocationLeadChance = 16;
 
-// A person index drawn again while it equals one already taken.
-std::int32_t DrawDistinct(RandomTable& random, std::initializer_list<std::int32_t> taken) {
-  std::int32_t index;
-  do {
-    index = Draw(random, kPersonCount);
-  } while (std::find(taken.begin(), taken.end(), index) != taken.end());
-  return index;
+constexpr std::int32_t kCellSize = 4;
+
+// The cell's indexes in the order they are drawn: attacker, planner, financier, supplier. Each
+// is drawn again while it equals one already taken; nothing when the table cannot give four.
+std::optional<std::array<std::int32_t, kCellSize>> DrawCell(RandomTable& random) {
+  std::array<std::int32_t, kCellSize> taken{};
+  for (auto next = taken.begin(); next != taken.end(); ++next) {
+    auto index = DrawUntil(random, kPersonCount, [&](std::int32_t value) {
+      return value >= 0 && std::find(taken.begin(), next, value) == next;
+    });
+    if (!index) return std::nullopt;
+    *next = *index;
+  }
+  return taken;
 }
 
 std::unique_ptr<Person> MakePerson(Kind kind, const Mission& mission) {
@@ -82,20 +90,29 @@ void FillPerson(GameState& game, Person& person, std::int32_t j, Kind kind, cons
 
 }  // namespace
 
+bool TableCanBuildMission(const RandomTable& random) {
+  return DistinctDraws(random, kPersonCount) >= kCellSize;
+}
+
 bool GenerateMission(GameState& game) {
   NameList names;
   if (!LoadNames(names, game.data)) return false;
+  // The cell is drawn before anything is torn down, so that a table that cannot give it leaves
+  // the game, its cursor included, as it was.
+  const std::int32_t cursor = game.random.cursor;
+  auto cell = DrawCell(game.random);
+  if (!cell) {
+    SetCursor(game.random, cursor);
+    return false;
+  }
+  const auto [a, p, f, s] = *cell;
+
   TearDownMission(game);
   game.day = 1;
   const Mission& mission = game.CurrentMission();
   LoadLocations(game.locations, mission.country, game.data);  // a missing file keeps the old ones
   game.countryIndex = mission.country;
   game.agents = AgentPool{};
-
-  std::int32_t a = Draw(game.random, kPersonCount);
-  std::int32_t p = DrawDistinct(game.random, {a});
-  std::int32_t f = DrawDistinct(game.random, {a, p});
-  std::int32_t s = DrawDistinct(game.random, {a, p, f});
 
   std::array<Kind, kPersonCount> kinds;
   kinds.fill(kOrdinaryKind);
@@ -130,6 +147,18 @@ bool GenerateMission(GameState& game) {
 
   game.phase = GamePhase::kTitle;
   return true;
+}
+
+bool StartMissionFromSeed(GameState& game, std::int32_t mission) {
+  if (mission < 0 || mission >= kMissionCount) return false;
+  const std::int32_t oldMission = game.missionIndex;
+  const std::int32_t cursor = game.random.cursor;
+  game.missionIndex = mission;
+  SetCursor(game.random, kMissions[mission].seed);
+  if (GenerateMission(game)) return true;
+  game.missionIndex = oldMission;
+  SetCursor(game.random, cursor);
+  return false;
 }
 
 void GiveStartingLead(GameState& game, Person& person) {

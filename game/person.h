@@ -13,24 +13,25 @@ namespace morvane {
 struct GameState;
 
 // The Role code of each kind of person, as stored and saved.
-namespace role {
-constexpr std::int32_t kFinancier = 0;
-constexpr std::int32_t kOrdinary = 1;
-constexpr std::int32_t kAttacker = 2;
-constexpr std::int32_t kPlanner = 3;
-constexpr std::int32_t kSupplier = 4;
-}  // namespace role
+enum class Role : std::int32_t {
+  kFinancier = 0,
+  kOrdinary = 1,
+  kAttacker = 2,
+  kPlanner = 3,
+  kSupplier = 4,
+};
 
 // What a person's agents do: watch, research, or both.
 enum ActivityMode : std::int32_t { kTracking = 0, kResearch = 1, kBoth = 2 };
 
 constexpr std::int32_t kPersonCount = 76;
 constexpr std::int32_t kTraitCount = 7;
+constexpr std::int32_t kCertain = 100;  // a chance out of 100 that always comes up
 
 // One background fact about a person, and whether research has already reported it.
 struct Trait {
-  std::uint8_t value = 0;
-  std::uint8_t revealed = 0;
+  bool value = false;
+  bool revealed = false;
 };
 
 // A person of the mission. Ordinary persons are plain Person objects; the four members of the
@@ -56,35 +57,34 @@ class Person {
   void SetMapIcon(std::u16string_view text) { mapIcon.Assign(text); }
 
   // Trait n is 1 to 7. Setting a value makes the trait unrevealed again.
-  void SetTrait(int n, bool value) {
-    traits[n - 1] = {value ? std::uint8_t{1} : std::uint8_t{0}, 0};
-  }
-  bool GetTrait(int n) const { return traits[n - 1].value != 0; }
+  void SetTrait(int n, bool value) { traits[n - 1] = {value, false}; }
+  bool GetTrait(int n) const { return traits[n - 1].value; }
 
   std::int32_t id = 0;
-  std::int32_t role = role::kOrdinary;
+  Role role = Role::kOrdinary;
   std::int32_t location = 0;
-  std::int32_t activityMode = kTracking;
-  std::uint8_t seenToday = 0;
+  ActivityMode activityMode = kTracking;
+  bool seenToday = false;
   Text40 name;
   Text40 portrait;
   Text40 mapIcon;
   std::array<Trait, kTraitCount> traits{};  // Trait1 first
+  // Chances out of 100, taken by the daily routine.
   std::int32_t callChance = 0;
   std::int32_t meetingChance = 0;
   std::int32_t locationLeadChance = 0;
 
  protected:
-  explicit Person(std::int32_t roleCode) : role(roleCode) {}
+  explicit Person(Role kind) : role(kind) {}
 };
 
 // What the four members of the cell share: activation by the previous member of the chain, and
 // a counter of days.
 class CellMember : public Person {
  public:
-  std::uint8_t activated = 0;
+  bool activated = false;
   std::int32_t dayCounter = 0;
-  std::uint8_t contact = 0;
+  bool contact = false;
 
  protected:
   using Person::Person;
@@ -96,38 +96,38 @@ class CellMember : public Person {
 
 class Planner : public CellMember {
  public:
-  Planner() : CellMember(role::kPlanner) {}
+  Planner() : CellMember(Role::kPlanner) {}
   void DailyAction(GameState& game) override;
   void SaveRecord(RecordWriter& out) const override;
   bool LoadRecord(RecordReader& in) override;
 
-  std::uint8_t secondContact = 0;
-  std::uint8_t thirdContact = 0;
+  bool secondContact = false;
+  bool thirdContact = false;
 };
 
 class Financier : public CellMember {
  public:
-  Financier() : CellMember(role::kFinancier) {}
+  Financier() : CellMember(Role::kFinancier) {}
   void DailyAction(GameState& game) override;
   void SaveRecord(RecordWriter& out) const override;
   bool LoadRecord(RecordReader& in) override;
 
-  std::uint8_t secondContact = 0;
+  bool secondContact = false;
 };
 
 class Supplier : public CellMember {
  public:
-  Supplier() : CellMember(role::kSupplier) {}
+  Supplier() : CellMember(Role::kSupplier) {}
   void DailyAction(GameState& game) override;
   void SaveRecord(RecordWriter& out) const override;
   bool LoadRecord(RecordReader& in) override;
 
-  std::uint8_t secondContact = 0;
+  bool secondContact = false;
 };
 
 class Attacker : public CellMember {
  public:
-  Attacker() : CellMember(role::kAttacker) {}
+  Attacker() : CellMember(Role::kAttacker) {}
   void DailyAction(GameState& game) override;
   void SaveRecord(RecordWriter& out) const override;
   bool LoadRecord(RecordReader& in) override;

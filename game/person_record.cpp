@@ -7,12 +7,8 @@ namespace morvane {
 
 namespace {
 
-bool ReadInt(RecordReader& in, std::int32_t& out) {
-  auto value = in.ReadInt();
-  if (value) out = *value;
-  return value.has_value();
-}
-
+// Every number of a record must lie in the range play can give it; anything else is a damaged
+// file, refused before it can drive the rules past their limits.
 bool ReadInRange(RecordReader& in, std::int32_t low, std::int32_t high, std::int32_t& out) {
   auto value = in.ReadInt();
   if (!value || *value < low || *value > high) return false;
@@ -20,10 +16,20 @@ bool ReadInRange(RecordReader& in, std::int32_t low, std::int32_t high, std::int
   return true;
 }
 
+template <class Enum>
+bool ReadEnum(RecordReader& in, Enum low, Enum high, Enum& out) {
+  std::int32_t value = 0;
+  if (!ReadInRange(in, static_cast<std::int32_t>(low), static_cast<std::int32_t>(high), value)) {
+    return false;
+  }
+  out = static_cast<Enum>(value);
+  return true;
+}
+
 // A flag line: any number but 0 sets the flag.
-bool ReadFlag(RecordReader& in, std::uint8_t& out) {
+bool ReadFlag(RecordReader& in, bool& out) {
   auto value = in.ReadInt();
-  if (value) out = *value != 0 ? 1 : 0;
+  if (value) out = *value != 0;
   return value.has_value();
 }
 
@@ -36,10 +42,14 @@ bool ReadText(RecordReader& in, FixedText<N>& out) {
   return true;
 }
 
+bool ReadChance(RecordReader& in, std::int32_t& out) {
+  return ReadInRange(in, 0, kCertain, out);
+}
+
 }  // namespace
 
 void Person::SaveRecord(RecordWriter& out) const {
-  out.WriteInt(role);
+  out.WriteInt(static_cast<std::int32_t>(role));
   out.WriteInt(id);
   out.WriteText(name);
   out.WriteText(portrait);
@@ -57,12 +67,13 @@ void Person::SaveRecord(RecordWriter& out) const {
 }
 
 bool Person::LoadRecord(RecordReader& in) {
-  bool ok = ReadInt(in, role) && ReadInt(in, id) && ReadText(in, name) && ReadText(in, portrait) &&
-            ReadText(in, mapIcon);
+  bool ok = ReadEnum(in, Role::kFinancier, Role::kSupplier, role) &&
+            ReadInRange(in, 0, kPersonCount - 1, id) && ReadText(in, name) &&
+            ReadText(in, portrait) && ReadText(in, mapIcon);
   for (Trait& trait : traits) ok = ok && ReadFlag(in, trait.value) && ReadFlag(in, trait.revealed);
   return ok && ReadInRange(in, 0, kLocationCount - 1, location) && ReadFlag(in, seenToday) &&
-         ReadInRange(in, kTracking, kBoth, activityMode) && ReadInt(in, callChance) &&
-         ReadInt(in, meetingChance) && ReadInt(in, locationLeadChance);
+         ReadEnum(in, kTracking, kBoth, activityMode) && ReadChance(in, callChance) &&
+         ReadChance(in, meetingChance) && ReadChance(in, locationLeadChance);
 }
 
 void CellMember::SaveCellRecord(RecordWriter& out) const {
@@ -73,8 +84,9 @@ void CellMember::SaveCellRecord(RecordWriter& out) const {
 }
 
 bool CellMember::LoadCellRecord(RecordReader& in) {
-  return Person::LoadRecord(in) && ReadFlag(in, activated) && ReadInt(in, dayCounter) &&
-         ReadFlag(in, contact);
+  // A counter counts days of the mission, so it never passes the last day.
+  return Person::LoadRecord(in) && ReadFlag(in, activated) &&
+         ReadInRange(in, 0, kLastDay, dayCounter) && ReadFlag(in, contact);
 }
 
 void Planner::SaveRecord(RecordWriter& out) const {

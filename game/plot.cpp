@@ -103,7 +103,7 @@ constexpr RelayRule kSupplierRelay{kSupplierMustHandOver, kSupplierLateDraw,
 
 // An active financier's or supplier's day: maybe the hand-over meeting that wakes `next`, then
 // the count of the day and research.
-void RelayDay(GameState& game, CellMember& member, std::uint8_t& secondContact, CellMember& next,
+void RelayDay(GameState& game, CellMember& member, bool& secondContact, CellMember& next,
               const RelayRule& rule) {
   const std::int32_t c = member.dayCounter;
   bool handOver = false;
@@ -115,8 +115,8 @@ void RelayDay(GameState& game, CellMember& member, std::uint8_t& secondContact, 
   if (handOver) {
     Activate(next);
     MeetPerson(game, member, next);
-    member.contact = 1;
-    secondContact = 1;
+    member.contact = true;
+    secondContact = true;
   }
   ++member.dayCounter;
   member.Research(game);

@@ -1,5 +1,6 @@
 #include "game/random_table.h"
 
+#include <set>
 #include <string>
 
 #include "base/int_parse.h"
@@ -34,6 +35,15 @@ std::int32_t Draw(RandomTable& table, std::int32_t n) {
   std::int32_t value = table.entries[table.cursor++];
   // Callers never pass a divisor below 1; should one slip through, the draw is still taken.
   return n > 0 ? value % n : 0;
+}
+
+std::int32_t DistinctDraws(const RandomTable& table, std::int32_t n) {
+  if (n <= 0) return 1;  // such a draw always gives 0
+  std::set<std::int32_t> seen;
+  for (std::int32_t value : table.entries) {
+    if (value >= 0) seen.insert(value % n);
+  }
+  return static_cast<std::int32_t>(seen.size());
 }
 
 void SetCursor(RandomTable& table, std::int32_t cursor) {

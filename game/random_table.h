@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "game/data_folder.h"
 
@@ -30,5 +31,20 @@ std::int32_t FirstNegativeEntry(const RandomTable& table);
 std::int32_t Draw(RandomTable& table, std::int32_t n);
 
 void SetCursor(RandomTable& table, std::int32_t cursor);
+
+// Draws (of divisor n) until `accept` takes a value, and returns that value. A whole cycle of
+// the table that brings nothing acceptable can only repeat itself, so the search stops there
+// and gives nothing, with the cursor where those draws left it.
+template <class Accept>
+std::optional<std::int32_t> DrawUntil(RandomTable& table, std::int32_t n, Accept accept) {
+  for (std::int32_t tries = 0; tries < RandomTable::kSize; ++tries) {
+    std::int32_t value = Draw(table, n);
+    if (accept(value)) return value;
+  }
+  return std::nullopt;
+}
+
+// How many different non-negative values the draws of divisor n give over a whole cycle.
+std::int32_t DistinctDraws(const RandomTable& table, std::int32_t n);
 
 }  // namespace morvane

@@ -1,9 +1,11 @@
 #include "game/world.h"
 
+#include <algorithm>
 #include <string>
 
 #include "base/int_parse.h"
 #include "base/text_file.h"
+#include "base/utf.h"
 
 namespace morvane {
 
@@ -76,23 +78,37 @@ constexpr std::int32_t kDaysInYear = 365;
 
 }  // namespace
 
-void ReadLocations(Locations& locations, TextReader& reader) {
+namespace {
+
+// Reads one map coordinate onto the map; counts it when it had to be moved.
+void ReadCoordinate(std::u16string_view line, std::int32_t size, std::int32_t& out,
+                    std::int32_t& moved) {
+  std::int32_t value = ParseLeadingInt(CutAtControl(line));
+  out = std::clamp(value, 0, size - 1);
+  if (out != value) ++moved;
+}
+
+}  // namespace
+
+std::int32_t ReadLocations(Locations& locations, TextReader& reader) {
   constexpr std::size_t kLineLimit = 300;
   std::u16string line;
+  std::int32_t moved = 0;
   // Only a record's first line skips empty reads; the other five are taken as they come, and a
   // record cut short by the end of the file keeps the old values of its missing fields.
   for (Location& location : locations) {
-    if (!ReadDataLine(reader, kLineLimit, line)) return;
+    if (!ReadDataLine(reader, kLineLimit, line)) return moved;
     location.name.Assign(line);
-    if (!reader.ReadLine(line, kLineLimit)) return;
-    location.x = ParseLeadingInt(CutAtControl(line));
-    if (!reader.ReadLine(line, kLineLimit)) return;
-    location.y = ParseLeadingInt(CutAtControl(line));
+    if (!reader.ReadLine(line, kLineLimit)) return moved;
+    ReadCoordinate(line, kMapWidth, location.x, moved);
+    if (!reader.ReadLine(line, kLineLimit)) return moved;
+    ReadCoordinate(line, kMapHeight, location.y, moved);
     for (Text40& landmark : location.landmarks) {
-      if (!reader.ReadLine(line, kLineLimit)) return;
+      if (!reader.ReadLine(line, kLineLimit)) return moved;
       landmark.Assign(CutAtControl(line));
     }
   }
+  return moved;
 }
 
 bool LoadLocations(Locations& locations, std::int32_t country, const DataFolder& data) {
@@ -101,6 +117,21 @@ bool LoadLocations(Locations& locations, std::int32_t country, const DataFolder&
   if (!reader) return false;
   ReadLocations(locations, *reader);
   return true;
+}
+
+std::vector<std::string> CheckLocationFiles(const DataFolder& data) {
+  std::vector<std::string> problems;
+  for (const Country& country : kCountries) {
+    auto reader = OpenDataFile(data, country.locationFile);
+    if (!reader) continue;
+    Locations locations;
+    if (std::int32_t moved = ReadLocations(locations, *reader); moved > 0) {
+      problems.push_back(Utf16ToUtf8(country.locationFile) + ": " + std::to_string(moved) +
+                         " map coordinate(s) lie off the " + std::to_string(kMapWidth) + " x " +
+                         std::to_string(kMapHeight) + " map; they are drawn at its edge");
+    }
+  }
+  return problems;
 }
 
 CalendarDate DateParts(std::int32_t mission, std::int32_t day) {

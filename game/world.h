@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/fixed_text.h"
 #include "game/data_folder.h"
@@ -37,6 +39,11 @@ constexpr std::int32_t kMissionCount = 22;
 constexpr std::int32_t kCountryCount = 6;
 constexpr std::int32_t kLocationCount = 6;
 constexpr std::int32_t kLandmarkCount = 3;
+// The country map the persons are drawn on, in pixels. A location's map point lies on it.
+constexpr std::int32_t kMapWidth = 240;
+constexpr std::int32_t kMapHeight = 240;
+// The attack ends every mission by this day at the latest, so no day number of play is larger.
+constexpr std::int32_t kLastDay = 41;
 
 using Locations = std::array<Location, kLocationCount>;
 
@@ -46,8 +53,13 @@ extern const std::array<Country, kCountryCount> kCountries;
 // Reads the country's location file into the six locations, record by record. Returns false
 // when the file cannot be read; locations the file does not reach keep what they held.
 bool LoadLocations(Locations& locations, std::int32_t country, const DataFolder& data);
-// The same from an open location file.
-void ReadLocations(Locations& locations, TextReader& reader);
+// The same from an open location file. A map point off the map is moved to the map's nearest
+// edge (numbers near the integer limit would otherwise overflow as the map lays persons out);
+// returns how many were moved.
+std::int32_t ReadLocations(Locations& locations, TextReader& reader);
+
+// One line for each location file whose map points lie off the map, for the start-up to show.
+std::vector<std::string> CheckLocationFiles(const DataFolder& data);
 
 struct CalendarDate {
   Text40 day;    // "1st", "2nd", "3th", …

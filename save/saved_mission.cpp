@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <set>
+#include <system_error>
 #include <vector>
 
 #include "base/int_parse.h"
@@ -83,18 +84,13 @@ bool ReadEvent(SavedFileReader& in, Event& event) {
   }
   auto text = in.ReadText();
   if (!text || text->size() > Text300::kMaxLength) return false;
-  if (!InRange(v[3], 0, kEventKindCount - 1) || !InRange(v[4], -1, kPersonCount - 1) ||
-      !InRange(v[5], 0, kPersonCount - 1) || !InRange(v[6], 0, kLocationCount - 1)) {
+  if (!InRange(v[2], 1, kLastDay) || !InRange(v[3], 0, kEventKindCount - 1) ||
+      !InRange(v[4], -1, kPersonCount - 1) || !InRange(v[5], 0, kPersonCount - 1) ||
+      !InRange(v[6], 0, kLocationCount - 1)) {
     return false;
   }
-  event = {v[0] != 0 ? std::uint8_t{1} : std::uint8_t{0},
-           v[1] != 0 ? std::uint8_t{1} : std::uint8_t{0},
-           v[2],
-           v[3],
-           v[4],
-           v[5],
-           v[6],
-           Text300(*text)};
+  event = {v[0] != 0, v[1] != 0, v[2], static_cast<EventKind>(v[3]),
+           v[4],      v[5],      v[6], Text300(*text)};
   return true;
 }
 
@@ -112,7 +108,8 @@ std::optional<SavedMission> ReadSavedMission(TextReader& reader) {
   }
   std::set<std::int32_t> distinct(saved.cellIds.begin(), saved.cellIds.end());
   if (distinct.size() != 4 || *distinct.begin() < 0 || *distinct.rbegin() >= kPersonCount ||
-      !InRange(saved.mission, 0, kMissionCount - 1)) {
+      !InRange(saved.day, 1, kLastDay) || !InRange(saved.mission, 0, kMissionCount - 1) ||
+      !InRange(saved.country, 0, kCountryCount - 1)) {
     return std::nullopt;
   }
 
@@ -127,7 +124,7 @@ std::optional<SavedMission> ReadSavedMission(TextReader& reader) {
         !InRange(*state, kFree, kDigger)) {
       return std::nullopt;
     }
-    agent = {*person, *state};
+    agent = {*person, static_cast<AgentState>(*state)};
   }
   auto count = in.ReadInt();
   if (!count || !InRange(*count, 0, static_cast<std::int32_t>(EventLog::kCapacity))) {
@@ -176,8 +173,9 @@ std::string SavedMissionText(const GameState& game) {
   }
   out.WriteInt(static_cast<std::int32_t>(game.log.events.size()));
   for (const Event& event : game.log.events) {
-    for (std::int32_t value : {std::int32_t{event.read}, std::int32_t{event.observed}, event.day,
-                               event.kind, event.actor, event.other, event.location}) {
+    for (std::int32_t value :
+         {std::int32_t{event.read}, std::int32_t{event.observed}, event.day,
+          std::int32_t{event.kind}, event.actor, event.other, event.location}) {
       out.WriteInt(value);
     }
     out.WriteText(event.text);
@@ -222,11 +220,17 @@ bool LoadMissionFromReader(GameState& game, TextReader& reader) {
 }  // namespace
 
 bool LoadMissionFrom(GameState& game, const std::filesystem::path& path) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec) ||
+      std::filesystem::file_size(path, ec) > kLargestSavedFile || ec) {
+    return false;
+  }
   auto reader = TextReader::Open(path);
   return reader && LoadMissionFromReader(game, *reader);
 }
 
 bool LoadMissionText(GameState& game, std::string_view bytes) {
+  if (bytes.size() > kLargestSavedFile) return false;
   TextReader reader = TextReader::FromBytes(bytes);
   return LoadMissionFromReader(game, reader);
 }

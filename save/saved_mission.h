@@ -18,6 +18,21 @@ inline constexpr std::u16string_view kSavedMissionHeader = u"12345";
 // Whether a save or a load took place, once the player has chosen.
 using MissionFileDone = std::function<void(bool)>;
 
+// The largest file SaveMission can write: every number at its widest, every text full of
+// characters that take three bytes, every person record of the longest layout and a full log.
+// Anything larger is not a saved mission, and is refused before it is read.
+namespace saved_file_size {
+inline constexpr std::uintmax_t kNumberLine = 12;  // "-2147483648\n"
+inline constexpr std::uintmax_t kPersonTextLine = Text40::kMaxLength * 3 + 1;
+inline constexpr std::uintmax_t kEventTextLine = Text300::kMaxLength * 3 + 1;
+inline constexpr std::uintmax_t kPersonRecord = 3 * kPersonTextLine + 27 * kNumberLine;
+inline constexpr std::uintmax_t kEventRecord = 7 * kNumberLine + kEventTextLine;
+}  // namespace saved_file_size
+inline constexpr std::uintmax_t kLargestSavedFile =
+    kSavedMissionHeader.size() + 1 + 7 * saved_file_size::kNumberLine +
+    kPersonCount * saved_file_size::kPersonRecord + 2 * kAgentCount * saved_file_size::kNumberLine +
+    saved_file_size::kNumberLine + EventLog::kCapacity * saved_file_size::kEventRecord;
+
 // Writes the mission in hand to a file the player chooses, once chosen; `game` must live until
 // then. An existing file of that name is replaced only once the new one is completely written.
 // `done` gets true when the file was written; a cancelled choice or a failed write changes
@@ -33,7 +48,7 @@ void LoadMission(GameState& game, FileChooser& chooser, MissionFileDone done);
 // The same two without the dialog.
 bool SaveMissionTo(const GameState& game, const std::filesystem::path& path);
 bool LoadMissionFrom(GameState& game, const std::filesystem::path& path);
-// Loads a saved mission from the file's bytes.
+// Loads a saved mission from the file's bytes; more than kLargestSavedFile are refused.
 bool LoadMissionText(GameState& game, std::string_view bytes);
 
 // The saved file's text for the mission in hand.

@@ -16,6 +16,8 @@ for target in $(cat build-fuzz/fuzz/targets.txt); do
   mkdir -p "$corpus"
   seeds=(fuzz/seeds/"${target#fuzz_}")
   [ "$target" = fuzz_data_files ] && seeds+=(content/text)
+  # Inputs that once found a fault run every time.
+  [ -d fuzz/regressions/"${target#fuzz_}" ] && seeds+=(fuzz/regressions/"${target#fuzz_}")
   # The game's own small pictures, when a plain build has made them.
   [ "$target" = fuzz_bmp ] && cp -f build/data/smallagent.bmp build/data/b_1.bmp "$corpus" 2>/dev/null || true
   echo "== $target: $seconds s"

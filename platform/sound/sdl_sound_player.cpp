@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/sound/wave_file.h"
+
 namespace morvane::sound {
 namespace {
 
@@ -21,7 +23,10 @@ std::vector<Uint8> ReadWave(const std::filesystem::path& path, SDL_AudioFormat f
   SDL_AudioSpec source;
   Uint8* samples = nullptr;
   Uint32 length = 0;
-  if (SDL_LoadWAV(path.c_str(), &source, &samples, &length) == nullptr) return {};
+  if (!WaveFileChunksFit(path) ||
+      SDL_LoadWAV(path.c_str(), &source, &samples, &length) == nullptr) {
+    return {};
+  }
   std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owned(samples, SDL_FreeWAV);
   std::unique_ptr<SDL_AudioStream, StreamDeleter> stream(
       SDL_NewAudioStream(source.format, source.channels, source.freq, format, channels, rate));

@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/lead_templates.h"
 #include "game/names.h"
@@ -217,6 +219,33 @@ TEST(Locations, BlankLineShiftsRecordsAndShortFilesKeepOldValues) {
 
   EXPECT_FALSE(LoadLocations(locations, 2, dir.Folder()));
   EXPECT_EQ(locations[0].name, u"One");
+}
+
+TEST(Locations, MapPointsOffTheMapAreMovedToItsEdgeAndReported) {
+  TempDataFolder dir;
+  std::string file;
+  const std::vector<std::pair<std::string, std::string>> points = {
+      {"2147483647", "2147483000"},
+      {"-2147483648", "-1"},
+      {"240", "239"},
+      {"0", "240"},
+      {"239", "0"},
+      {"99999999999", "17"},
+  };
+  for (const auto& [x, y] : points) file += "City\n" + x + "\n" + y + "\nA\nB\nC\n";
+  dir.Write("italy.dat", file);
+  dir.Write("uk.dat", "Sound\n10\n20\nA\nB\nC\n");
+  Locations locations;
+  ASSERT_TRUE(LoadLocations(locations, 5, dir.Folder()));
+  const std::vector<std::pair<std::int32_t, std::int32_t>> expected = {
+      {239, 239}, {0, 0}, {239, 239}, {0, 239}, {239, 0}, {239, 17}};
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(locations[i].x, expected[i].first) << i;
+    EXPECT_EQ(locations[i].y, expected[i].second) << i;
+  }
+  const std::vector<std::string> problems = CheckLocationFiles(dir.Folder());
+  ASSERT_EQ(problems.size(), 1u);  // only italy.dat; missing files are not its business
+  EXPECT_EQ(problems[0].rfind("italy.dat: 7 ", 0), 0u) << problems[0];
 }
 
 TEST(Locations, OverLongFieldsAreCut) {

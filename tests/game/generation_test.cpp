@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "game/mission_generation.h"
 #include "tests/game/model_fixture.h"
 
@@ -53,8 +58,8 @@ TEST_F(GenerationTest, BuildsTheCellAndEveryPerson) {
   EXPECT_EQ(p0.mapIcon, u"b_1.bmp");
   EXPECT_EQ(P(75).portrait, u"a_76.bmp");
   EXPECT_EQ(p0.location, 1);
-  EXPECT_EQ(p0.role, role::kOrdinary);
-  EXPECT_EQ(P(12).role, role::kFinancier);
+  EXPECT_EQ(p0.role, Role::kOrdinary);
+  EXPECT_EQ(P(12).role, Role::kFinancier);
   // Zero draws make every trait with a threshold true; ordinary persons never get Trait3.
   EXPECT_FALSE(p0.GetTrait(3));
   EXPECT_TRUE(p0.GetTrait(5));
@@ -108,6 +113,83 @@ TEST_F(GenerationTest, MissingNamesChangeNothing) {
   EXPECT_EQ(game_.random.cursor, 0);
   EXPECT_EQ(game_.cell.planner->id, 2);
   EXPECT_EQ(game_.log.events.size(), 2u);
+}
+
+// Tables whose draws of 76 never give four different persons: generation and the cell's
+// redraws would otherwise go on for ever. Each is refused, and a failed generation leaves the
+// mission in hand, the day and the cursor as they were.
+TEST_F(GenerationTest, ATableThatCannotGiveFourPersonsBuildsNothingAndChangesNothing) {
+  const std::string utf16 = std::string(
+      "\xff\xfe"
+      "1\0\n\0"
+      "2\0\n\0"
+      "3\0\n\0"
+      "4\0\n\0",
+      18);
+  const std::vector<std::pair<std::string, std::string>> tables = {
+      {"empty", ""},
+      {"one line", "42\n"},
+      {"all zeros", "0\n0\n0\n0\n0\n"},
+      {"no digits", "one\ntwo\nthree\nfour\n"},
+      {"past the integer range", "99999999999\n-99999999999999\n88888888888888888888\n"},
+      {"three persons in many values", "0\n76\n1\n77\n2\n152\n"},
+      {"UTF-16", utf16},
+  };
+  GenerationDraws(1, 2, 3, 4, 0, {});
+  ASSERT_TRUE(GenerateMission(game_));
+  const std::size_t events = game_.log.events.size();
+  game_.day = 9;
+  for (const auto& [name, text] : tables) {
+    dir_.Write("rand.txt", text);
+    game_.random = RandomTable{};
+    ASSERT_TRUE(LoadRandomTable(game_.random, game_.data)) << name;
+    EXPECT_FALSE(TableCanBuildMission(game_.random)) << name;
+    SetCursor(game_.random, 123);
+    EXPECT_FALSE(GenerateMission(game_)) << name;
+    EXPECT_EQ(game_.random.cursor, 123) << name;
+    EXPECT_EQ(game_.day, 9) << name;
+    EXPECT_EQ(game_.cell.planner->id, 2) << name;
+    EXPECT_EQ(game_.log.events.size(), events) << name;
+  }
+  // Four different persons anywhere in the table are enough, wherever the cursor stands.
+  dir_.Write("rand.txt", "5\n5\n81\n6\n7\n8\n");
+  game_.random = RandomTable{};
+  ASSERT_TRUE(LoadRandomTable(game_.random, game_.data));
+  EXPECT_TRUE(TableCanBuildMission(game_.random));
+  SetCursor(game_.random, 3000);
+  ASSERT_TRUE(GenerateMission(game_));
+  EXPECT_EQ(game_.cell.attacker->id, 0);  // the cursor wraps through the zeros to entry 0
+  EXPECT_EQ(game_.cell.planner->id, 5);
+  EXPECT_EQ(game_.cell.financier->id, 6);
+  EXPECT_EQ(game_.cell.supplier->id, 7);
+}
+
+TEST_F(GenerationTest, AStartThatFailsLeavesMissionCursorAndCalendar) {
+  VariedDraws(3);
+  ASSERT_TRUE(StartMissionFromSeed(game_, 4));
+  EXPECT_EQ(game_.missionIndex, 4);
+  EXPECT_EQ(game_.countryIndex, kMissions[4].country);
+  game_.day = 6;
+  const std::int32_t cursor = game_.random.cursor;
+  const std::int32_t planner = game_.cell.planner->id;
+
+  std::filesystem::remove(dir_.Dir() / "name.txt");
+  EXPECT_FALSE(StartMissionFromSeed(game_, 9));
+  EXPECT_EQ(game_.missionIndex, 4);
+  EXPECT_EQ(game_.countryIndex, kMissions[4].country);
+  EXPECT_EQ(game_.random.cursor, cursor);
+  EXPECT_EQ(game_.day, 6);
+  EXPECT_EQ(game_.cell.planner->id, planner);
+  EXPECT_FALSE(StartMissionFromSeed(game_, kMissionCount));
+
+  // Started again from its seed, a mission comes out the same.
+  WriteNames();
+  ASSERT_TRUE(StartMissionFromSeed(game_, 9));
+  const std::int32_t after = game_.random.cursor;
+  const std::int32_t ninthPlanner = game_.cell.planner->id;
+  ASSERT_TRUE(StartMissionFromSeed(game_, 9));
+  EXPECT_EQ(game_.random.cursor, after);
+  EXPECT_EQ(game_.cell.planner->id, ninthPlanner);
 }
 
 TEST_F(GenerationTest, TearDownEmptiesTheMission) {

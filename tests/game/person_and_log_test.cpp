@@ -9,14 +9,14 @@ namespace morvane {
 namespace {
 
 TEST(Person, ConstructorsSetTheRoleAndClearTheCellState) {
-  EXPECT_EQ(Person().role, role::kOrdinary);
+  EXPECT_EQ(Person().role, Role::kOrdinary);
   Financier financier;
-  EXPECT_EQ(financier.role, role::kFinancier);
+  EXPECT_EQ(financier.role, Role::kFinancier);
   EXPECT_EQ(financier.dayCounter, 0);
   EXPECT_EQ(financier.activated + financier.contact + financier.secondContact, 0);
-  EXPECT_EQ(Planner().role, role::kPlanner);
-  EXPECT_EQ(Supplier().role, role::kSupplier);
-  EXPECT_EQ(Attacker().role, role::kAttacker);
+  EXPECT_EQ(Planner().role, Role::kPlanner);
+  EXPECT_EQ(Supplier().role, Role::kSupplier);
+  EXPECT_EQ(Attacker().role, Role::kAttacker);
 }
 
 TEST(Person, SettingATraitMakesItUnrevealed) {
@@ -50,7 +50,7 @@ TEST(EventLog, StampsTheDayAndAnswersTheUnreadQueries) {
   AppendEvent(log, 8, true, kResearchFinding, u"finding", 1, 0, 3);
   EXPECT_FALSE(HasUnreadMemo(log));
   EXPECT_TRUE(HasUnreadDispatch(log));
-  for (std::int32_t kind : {kStartingLead, kMemoText, kNewsPicture}) {
+  for (EventKind kind : {kStartingLead, kMemoText, kNewsPicture}) {
     EventLog memos;
     AppendEvent(memos, 1, true, kind, u"m", -1, 0, 0);
     EXPECT_TRUE(HasUnreadMemo(memos)) << kind;

@@ -141,6 +141,19 @@ TEST_F(RoutineTest, ResearchDrawsAndFindings) {
   EXPECT_EQ(DrawsTaken(), 1);
 }
 
+TEST_F(RoutineTest, ResearchThatTheTableCannotLeadToTheLastTraitEnds) {
+  // Four diggers and only Trait7 unrevealed, but every draw of 7 names Trait1: a whole cycle of
+  // the table brings nothing new, and the research finds nothing that day.
+  AssignDiggers(game_.agents, P(5), 4);
+  for (Trait& t : P(5).traits) t.revealed = true;
+  P(5).traits[6].revealed = false;
+  Draws({0});
+  P(5).Research(game_);
+  EXPECT_TRUE(game_.log.events.empty());
+  EXPECT_FALSE(P(5).traits[6].revealed);
+  EXPECT_EQ(DrawsTaken(), 1);  // the chance draw and one whole cycle
+}
+
 TEST_F(RoutineTest, FindingCategoryFollowsTheTraitValue) {
   AssignDiggers(game_.agents, P(5), 1);
   for (bool value : {true, false}) {

@@ -65,7 +65,7 @@ TEST(ShippedContent, EveryMissionLeftAloneEndsInTheAttackWithinItsWindow) {
     std::set<const Person*> members = {cell.planner, cell.financier, cell.supplier, cell.attacker};
     EXPECT_EQ(members.size(), 4u);
     for (const auto& p : game->persons) {
-      if (p->role == role::kOrdinary) {
+      if (p->role == Role::kOrdinary) {
         EXPECT_FALSE(p->GetTrait(3)) << "mission " << m;
       }
     }

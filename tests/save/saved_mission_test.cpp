@@ -118,7 +118,7 @@ TEST_F(SavedMissionTest, RoundTripGivesBackEverythingAndTheSameFile) {
         << "event " << i;
   }
   EXPECT_EQ(SavedMissionText(game_), saved);  // persons included, field by field
-  EXPECT_EQ(game_.cell.attacker->role, role::kAttacker);
+  EXPECT_EQ(game_.cell.attacker->role, Role::kAttacker);
 }
 
 TEST_F(SavedMissionTest, BriefingLineBreaksAreEscapedAndRestored) {
@@ -216,6 +216,15 @@ TEST_F(SavedMissionTest, MalformedFilesAreRefusedAndChangeNothing) {
   const std::size_t agents = persons + 72 * 25 + 2 * 29 + 2 * 30;
   const std::size_t count = agents + 32;
   const std::size_t firstEvent = count + 1;
+  // The planner's record: after the records before it, 25, 29 or 30 lines by kind.
+  std::size_t plannerRecord = persons;
+  for (std::int32_t i = 0; i < game_.cell.planner->id; ++i) {
+    const Person* p = &P(i);
+    plannerRecord += p == game_.cell.financier || p == game_.cell.supplier ? 29
+                     : p == game_.cell.attacker                            ? 30
+                                                                           : 25;
+  }
+  ASSERT_EQ(lines[plannerRecord], "3");
 
   std::vector<std::pair<std::string, std::string>> cases = {
       {"empty", ""},
@@ -241,6 +250,19 @@ TEST_F(SavedMissionTest, MalformedFilesAreRefusedAndChangeNothing) {
       {"event location out of range", replaced(firstEvent + 6, "6")},
       {"over-long event text", replaced(firstEvent + 7, std::string(300, 't'))},
       {"binary garbage", std::string("12345\n\xff\xfe\x00\x01garbage\n", 18)},
+      // Numbers past what play can give: the next day would overflow or a rule misfire.
+      {"day at the integer limit", replaced(5, "2147483647")},
+      {"day after the last", replaced(5, std::to_string(kLastDay + 1))},
+      {"day 0", replaced(5, "0")},
+      {"country out of range", replaced(7, "6")},
+      {"role out of range", replaced(persons, "5")},
+      {"negative role", replaced(persons, "-1")},
+      {"chance above certain", replaced(persons + 22, "101")},
+      {"negative chance", replaced(persons + 24, "-1")},
+      {"day counter at the integer limit", replaced(plannerRecord + 26, "2147483647")},
+      {"negative day counter", replaced(plannerRecord + 26, "-1")},
+      {"event day at the integer limit", replaced(firstEvent + 2, "2147483647")},
+      {"event day 0", replaced(firstEvent + 2, "0")},
   };
   for (std::size_t cut = 1; cut < lines.size(); cut += 37) {
     cases.push_back({"cut after line " + std::to_string(cut), Join(lines, cut)});
@@ -263,6 +285,35 @@ TEST_F(SavedMissionTest, FlagsReadAnyNumberButZeroAsSet) {
   lines[8 + 5] = "7";  // person 0, Trait1 value
   ASSERT_TRUE(LoadText(Join(lines, lines.size())));
   EXPECT_EQ(P(0).traits[0].value, 1);
+}
+
+TEST_F(SavedMissionTest, FilesLargerThanTheGameCanWriteAreRefused) {
+  // The largest file the game writes: full person texts and a full log of full event texts,
+  // all in characters that take three bytes, loads.
+  Play(0, 0);
+  const std::u16string wide(Text300::kMaxLength, u'\u20ac');
+  for (const auto& person : game_.persons) {
+    person->SetName(wide);
+    person->SetPortrait(wide);
+    person->SetMapIcon(wide);
+  }
+  while (game_.log.events.size() < EventLog::kCapacity) {
+    AppendEvent(game_, true, kMemoText, wide, -1, 0, 0);
+  }
+  const std::string largest = SavedMissionText(game_);
+  EXPECT_LE(largest.size(), kLargestSavedFile);
+  EXPECT_GT(largest.size(), kLargestSavedFile * 8 / 10);
+  EXPECT_TRUE(LoadText(largest));
+
+  // A sound file with more after it than any save can hold is refused before it is read, from
+  // a file and from memory alike.
+  Play(0, 2);
+  const std::string good = SavedMissionText(game_);
+  const std::string padded = good + std::string(kLargestSavedFile - good.size() + 1, 'x');
+  EXPECT_TRUE(LoadText(good + "trailing\n"));
+  EXPECT_FALSE(LoadText(padded));
+  EXPECT_FALSE(LoadMissionText(game_, padded));
+  EXPECT_EQ(SavedMissionText(game_), good);
 }
 
 }  // namespace

@@ -21,9 +21,7 @@ inline std::unique_ptr<GameState> ShippedGame(const DataFolder& data) {
 
 // Starts mission `index` from its seed, as the mission-select screen does.
 inline bool StartMission(GameState& game, std::int32_t index) {
-  SetCursor(game.random, kMissions[index].seed);
-  game.missionIndex = index;
-  if (!GenerateMission(game)) return false;
+  if (!StartMissionFromSeed(game, index)) return false;
   game.phase = GamePhase::kPlaying;
   return true;
 }

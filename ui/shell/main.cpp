@@ -19,7 +19,7 @@ using namespace morvane;
 constexpr std::string_view kLockName = "Zelvik";
 
 std::filesystem::path SavesFolder(const ui::CommandLine& options) {
-  if (options.saveDir) return *options.saveDir;
+  if (options.saveDir) return PrepareSavesFolder(*options.saveDir).value_or(*options.saveDir);
   return DefaultSavesFolder().value_or(std::filesystem::current_path());
 }
 

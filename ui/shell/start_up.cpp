@@ -36,6 +36,14 @@ bool LoadTables(App& app, std::ostream& errors) {
            << " (value " << bad + 1 << "); every value must be 0 or more\n";
     return false;
   }
+  if (!TableCanBuildMission(game.random)) {
+    errors << "morvane: the random table " << PathOf(app, u"rand.txt")
+           << " cannot build a mission: it must give four different persons\n";
+    return false;
+  }
+  for (const std::string& problem : CheckLocationFiles(game.data)) {
+    errors << "morvane: " << problem << '\n';
+  }
   LoadLeadTemplates(game.templates, game.data);  // without templates every lead is empty
   if (!GenerateMission(game)) {
     errors << "morvane: cannot read the person names " << PathOf(app, u"name.txt") << '\n';

@@ -50,6 +50,8 @@ std::vector<Expected> ExpectedPictures() {
       {"memo2.bmp", 180, 225, false},
       {"fax1.bmp", 180, 225, false},
       {"fax2.bmp", 180, 225, false},
+      {"fax1_subject.bmp", 180, 225, false},
+      {"fax2_subject.bmp", 180, 225, false},
       {"emptytray.bmp", 180, 225, false},
       {"news_attack.bmp", 210, 240, true},
       {"news_arrest.bmp", 210, 240, true},
@@ -130,7 +132,7 @@ TEST(ArtFiles, KeyedPicturesLetTheBackgroundThroughOnlyWhereMeant) {
 }
 
 TEST(BmpEncoding, RowsAreBottomUpBgrAndPaddedToFourBytes) {
-  Canvas c(3, 2);
+  Bitmap c(3, 2);
   c.Set(0, 0, 0x112233);
   c.Set(2, 1, 0xA0B0C0);
   std::string bytes = EncodeBmp(c);

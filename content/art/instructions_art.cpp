@@ -122,10 +122,12 @@ Bitmap Crop(const Bitmap& src, const Rect& r) {
   return out;
 }
 
-// The desk bar cut to its icons, with what each does written underneath.
+// The desk bar with its icons and the labels under them, in two rows, since the whole bar is
+// wider than the guide's column: the four tools on the left, then the calendar and the
+// briefcase.
 void IconRow(Bitmap& c, const std::vector<Picture>& pictures, int& y) {
-  Bitmap desk = FindPicture(pictures, "desk.bmp");
-  Paste(c, Crop(desk, {0, 0, kRight - kLeft, 60}), {kLeft, y});
+  constexpr int kBarHeight = 68;  // down to below the labels
+  const Bitmap& desk = FindPicture(pictures, "desk.bmp");
   struct Icon {
     const char* file;
     int x, dy;
@@ -133,11 +135,18 @@ void IconRow(Bitmap& c, const std::vector<Picture>& pictures, int& y) {
   constexpr Icon kIcons[] = {{"desk_globe.bmp", 0, 5},    {"desk_agent.bmp", 36, 5},
                              {"desk_memo.bmp", 72, 5},    {"desk_dispatch.bmp", 108, 5},
                              {"desk_newday.bmp", 144, 7}, {"desk_options.bmp", 190, 5}};
-  for (const Icon& icon : kIcons) {
-    if (icon.x + 36 <= kRight - kLeft + 8)
-      Paste(c, FindPicture(pictures, icon.file), {kLeft + icon.x, y + icon.dy});
+  constexpr Rect kRows[] = {{0, 0, 146, kBarHeight}, {144, 0, 232, kBarHeight}};
+  for (const Rect& row : kRows) {
+    Bitmap bar = Crop(desk, row);
+    for (const Icon& icon : kIcons) {
+      if (icon.x >= row.left && icon.x < row.right)
+        Paste(bar, FindPicture(pictures, icon.file), {icon.x - row.left, icon.dy});
+    }
+    // The first row ends with the last label; past the dispatch tray the calendar is wood.
+    if (row.left == 0) WoodGrain(bar, {144, 0, 146, 55}, 7);
+    Framed(c, bar, y);
   }
-  y += 66;
+  y -= 4;
 }
 
 // A sketch of the suspect file as it opens over the map.

@@ -110,10 +110,14 @@ std::vector<Bitmap> MockScreens(const std::vector<Picture>& pictures, const ArtS
                               "this morning in a raid in Berlin.  Take a look at it.")
                         .Desk()
                         .Result());
+  // A research finding: the subject's photo alone, the text kept left of it.
   screens.push_back(mock()
                         .Put("background.bmp", 0, 0)
-                        .Put("fax2.bmp", 30, 10)
+                        .Put("fax2_subject.bmp", 30, 10)
                         .Put("a_3.bmp", 150, 55)
+                        .Text({40, 60, 145, 220},
+                              "10th September,\r\nRe: Anouk Verhaegen\r\n\r\n\r\n\r\n\r\nHas "
+                              "a brother in the merchant navy.")
                         .Desk()
                         .Result());
   screens.push_back(

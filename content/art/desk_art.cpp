@@ -31,14 +31,6 @@ Rect InStrip(const Rect& r) {
   return r.Offset(0, -kDeskTop);
 }
 
-Bitmap Crop(const Bitmap& src, const Rect& r) {
-  Bitmap out(r.Width(), r.Height());
-  for (int y = 0; y < r.Height(); ++y) {
-    for (int x = 0; x < r.Width(); ++x) Plot(out, x, y, PixelAt(src, r.left + x, r.top + y));
-  }
-  return out;
-}
-
 void DrawCalendar(Bitmap& c, const Fonts& fonts) {
   Rect page = InStrip(kCalendar);
   FillRect(c, page.Offset(2, 2), Mix(kWoodDark, kInk, 140));

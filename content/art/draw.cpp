@@ -182,4 +182,10 @@ void Paste(Bitmap& dst, const Bitmap& src, Point at, bool keyed) {
   }
 }
 
+Bitmap Crop(const Bitmap& src, const Rect& r) {
+  Bitmap out(r.Width(), r.Height());
+  Paste(out, src, {-r.left, -r.top});
+  return out;
+}
+
 }  // namespace morvane::art

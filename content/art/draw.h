@@ -71,6 +71,8 @@ void VerticalGradient(Bitmap& c, const Rect& r, Color top, Color bottom);
 // Scattered single pixels of `speck` at `per_mille` density, for paper and leather grain.
 void Speckle(Bitmap& c, const Rect& r, Color speck, int per_mille, Random& random);
 
+// The part `r` of `src`; white where `r` runs off it.
+Bitmap Crop(const Bitmap& src, const Rect& r);
 // Copies `src` with its top-left corner at `at`; with `keyed`, white pixels are left out.
 void Paste(Bitmap& dst, const Bitmap& src, Point at, bool keyed = false);
 

@@ -116,12 +116,6 @@ void Framed(Bitmap& c, const Bitmap& picture, int& y) {
   y += picture.Height() + 10;
 }
 
-Bitmap Crop(const Bitmap& src, const Rect& r) {
-  Bitmap out(r.Width(), r.Height());
-  Paste(out, src, {-r.left, -r.top});
-  return out;
-}
-
 // The desk bar with its icons and the labels under them, in two rows, since the whole bar is
 // wider than the guide's column: the four tools on the left, then the calendar and the
 // briefcase.

@@ -87,8 +87,7 @@ Bitmap Card(const ArtSources& sources, int index, const MissionCard& mission) {
   fonts.Draw(c, label, {96, 51}, "Suspected target", kInkSoft);
   value(61, mission.target);
   fonts.Draw(c, label, {96, 75}, "Day one", kInkSoft);
-  fonts.Draw(c, {Typeface::kSmallPrint, kSmallPrintPixels}, {96, 85},
-             FirstDay(mission.start_offset), kInk);
+  value(85, FirstDay(mission.start_offset));
   return c;
 }
 

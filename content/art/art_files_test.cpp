@@ -13,7 +13,9 @@
 
 #include "content/art/catalogue.h"
 #include "content/art/file_formats.h"
+#include "content/art/props.h"
 #include "platform/gfx/bmp_file.h"
+#include "platform/gfx/png_file.h"
 
 namespace morvane::art {
 namespace {
@@ -50,6 +52,8 @@ std::vector<Expected> ExpectedPictures() {
       {"memo2.bmp", 180, 225, false},
       {"fax1.bmp", 180, 225, false},
       {"fax2.bmp", 180, 225, false},
+      {"fax1_subject.bmp", 180, 225, false},
+      {"fax2_subject.bmp", 180, 225, false},
       {"emptytray.bmp", 180, 225, false},
       {"news_attack.bmp", 210, 240, true},
       {"news_arrest.bmp", 210, 240, true},
@@ -129,8 +133,44 @@ TEST(ArtFiles, KeyedPicturesLetTheBackgroundThroughOnlyWhereMeant) {
   EXPECT_NE(warrant->At(100, 200), gfx::kWhite);  // the role text lies on paper
 }
 
+// The research finding's sheet frames the subject's photo and leaves the contact's place blank;
+// the call's sheet frames both.
+TEST(ArtFiles, EachFaxSheetFramesOnlyThePhotosItsLayoutShows) {
+  const gfx::Rect contact_frame{120, 125, 160, 180};  // the corners and the label under them
+  for (auto [file, framed] :
+       {std::pair{"fax1.bmp", true}, std::pair{"fax2.bmp", true},
+        std::pair{"fax1_subject.bmp", false}, std::pair{"fax2_subject.bmp", false}}) {
+    SCOPED_TRACE(file);
+    std::optional<gfx::Bitmap> sheet = gfx::LoadBmpFile(kData / file);
+    ASSERT_TRUE(sheet.has_value());
+    int inked = 0;
+    for (int y = contact_frame.top; y < contact_frame.bottom; ++y) {
+      for (int x = contact_frame.left; x < contact_frame.right; ++x)
+        inked += sheet->At(x, y) != sheet->At(contact_frame.left, contact_frame.top);
+    }
+    EXPECT_EQ(inked > 0, framed);
+  }
+}
+
+// The desktop icons exist at every size, and the 48-pixel one is the program's own icon.
+TEST(ArtFiles, DesktopIconsAreDrawnAtEverySize) {
+  const std::filesystem::path icons = MORVANE_TEST_ICON_DIR;
+  for (int size : kDesktopIconSizes) {
+    SCOPED_TRACE(size);
+    std::string side = std::to_string(size);
+    std::optional<gfx::Bitmap> icon = gfx::ReadPngFile(icons / "hicolor" / (side + "x" + side) /
+                                                       "apps" / "org.morvane.Morvane.png");
+    ASSERT_TRUE(icon.has_value());
+    EXPECT_EQ(icon->Width(), size);
+    EXPECT_EQ(icon->Height(), size);
+    if (size == 48) {
+      EXPECT_EQ(*icon, gfx::LoadBmpFile(kData / "icon_48.bmp"));
+    }
+  }
+}
+
 TEST(BmpEncoding, RowsAreBottomUpBgrAndPaddedToFourBytes) {
-  Canvas c(3, 2);
+  Bitmap c(3, 2);
   c.Set(0, 0, 0x112233);
   c.Set(2, 1, 0xA0B0C0);
   std::string bytes = EncodeBmp(c);

@@ -67,9 +67,9 @@ Font ValueFont(const Fonts& fonts, const std::string& text, int width) {
   return {Typeface::kSans, 9};
 }
 
-Canvas Card(const ArtSources& sources, int index, const MissionCard& mission) {
+Bitmap Card(const ArtSources& sources, int index, const MissionCard& mission) {
   const Fonts& fonts = sources.fonts;
-  Canvas c(200, 105, kManila);
+  Bitmap c(200, 105, kManila);
   Bevel(c, c.Bounds(), Shade(kManila, 2), kManilaDark);
   fonts.Draw(c, {Typeface::kSerifBold, 16}, {8, 3}, "Mission " + std::to_string(index + 1), kInk);
   RubberStamp(c, fonts, {146, 3, 194, 20}, "OPEN", kStampRed);
@@ -87,7 +87,7 @@ Canvas Card(const ArtSources& sources, int index, const MissionCard& mission) {
   fonts.Draw(c, label, {96, 51}, "Suspected target", kInkSoft);
   value(61, mission.target);
   fonts.Draw(c, label, {96, 75}, "Day one", kInkSoft);
-  fonts.Draw(c, {Typeface::kMono, 9}, {96, 85}, FirstDay(mission.start_offset), kInk);
+  value(85, FirstDay(mission.start_offset));
   return c;
 }
 

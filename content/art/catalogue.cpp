@@ -18,7 +18,7 @@ namespace {
 
 struct SingleJob {
   const char* file;
-  std::function<Canvas(const ArtSources&)> draw;
+  std::function<Bitmap(const ArtSources&)> draw;
 };
 
 const std::vector<SingleJob>& SingleJobs() {
@@ -45,8 +45,22 @@ const std::vector<SingleJob>& SingleJobs() {
       {"background.bmp", [](const ArtSources&) { return DeskBackground(); }},
       {"memo1.bmp", [](const ArtSources& s) { return FieldMemo(s.fonts); }},
       {"memo2.bmp", [](const ArtSources& s) { return DirectorMemo(s.fonts); }},
-      {"fax1.bmp", [](const ArtSources& s) { return FaxSheet(s.fonts, FaxDesk::kSurveillance); }},
-      {"fax2.bmp", [](const ArtSources& s) { return FaxSheet(s.fonts, FaxDesk::kRecords); }},
+      {"fax1.bmp",
+       [](const ArtSources& s) {
+         return FaxSheet(s.fonts, FaxDesk::kSurveillance, FaxPhotos::kSubjectAndContact);
+       }},
+      {"fax2.bmp",
+       [](const ArtSources& s) {
+         return FaxSheet(s.fonts, FaxDesk::kRecords, FaxPhotos::kSubjectAndContact);
+       }},
+      {"fax1_subject.bmp",
+       [](const ArtSources& s) {
+         return FaxSheet(s.fonts, FaxDesk::kSurveillance, FaxPhotos::kSubject);
+       }},
+      {"fax2_subject.bmp",
+       [](const ArtSources& s) {
+         return FaxSheet(s.fonts, FaxDesk::kRecords, FaxPhotos::kSubject);
+       }},
       {"emptytray.bmp", [](const ArtSources& s) { return EmptyTray(s.fonts); }},
       {"request.bmp", [](const ArtSources& s) { return ArrestWarrant(s.fonts); }},
       {"news_attack.bmp",
@@ -87,8 +101,8 @@ std::vector<Sound> SynthesizeAllSounds() {
           {"flip_paper.wav", PageTurnSound()}};
 }
 
-const Canvas& FindPicture(const std::vector<Picture>& pictures, const std::string& file) {
-  static const Canvas kNone;
+const Bitmap& FindPicture(const std::vector<Picture>& pictures, const std::string& file) {
+  static const Bitmap kNone;
   for (const Picture& p : pictures) {
     if (p.file == file) return p.image;
   }

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "content/art/canvas.h"
+#include "content/art/draw.h"
 #include "content/art/sources.h"
 
 namespace morvane::art {
 
 struct Picture {
   std::string file;
-  Canvas image;
+  Bitmap image;
 };
 
 struct Sound {
@@ -24,7 +24,7 @@ std::vector<Picture> DrawAllPictures(const ArtSources& sources);
 // Every wave sound of the data folder.
 std::vector<Sound> SynthesizeAllSounds();
 
-// The picture of that file name among `pictures`, or an empty canvas.
-const Canvas& FindPicture(const std::vector<Picture>& pictures, const std::string& file);
+// The picture of that file name among `pictures`, or an empty bitmap.
+const Bitmap& FindPicture(const std::vector<Picture>& pictures, const std::string& file);
 
 }  // namespace morvane::art

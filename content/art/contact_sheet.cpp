@@ -28,14 +28,14 @@ class MockScreen {
   }
   // Text as the game's wrapped text draws it: black, on white cells when opaque.
   MockScreen& Text(const Rect& box, const std::string& text, bool opaque = true) {
-    Canvas layer(box.Width(), box.Height(), opaque ? kPaper : gfx::Rgb(255, 0, 255));
+    Bitmap layer(box.Width(), box.Height(), opaque ? kPaper : gfx::Rgb(255, 0, 255));
     std::string lines = text;
     std::erase(lines, '\r');
     fonts_.DrawWrapped(layer, kGameText, layer.Bounds(), lines, gfx::kBlack);
     for (int y = 0; y < layer.Height(); ++y) {
       for (int x = 0; x < layer.Width(); ++x) {
-        if (opaque || layer.At(x, y) == gfx::kBlack)
-          screen_.Set(box.left + x, box.top + y, layer.At(x, y));
+        if (opaque || PixelAt(layer, x, y) == gfx::kBlack)
+          Plot(screen_, box.left + x, box.top + y, PixelAt(layer, x, y));
       }
     }
     return *this;
@@ -56,17 +56,17 @@ class MockScreen {
     Label({154, 243}, "12th", kDateText);
     return Label({(80 - 9) * 2, 253}, "September", kDateText);
   }
-  const Canvas& Result() const { return screen_; }
+  const Bitmap& Result() const { return screen_; }
 
  private:
   const std::vector<Picture>& pictures_;
   const Fonts& fonts_;
-  Canvas screen_;
+  Bitmap screen_;
 };
 
-std::vector<Canvas> MockScreens(const std::vector<Picture>& pictures, const ArtSources& sources) {
+std::vector<Bitmap> MockScreens(const std::vector<Picture>& pictures, const ArtSources& sources) {
   auto mock = [&] { return MockScreen(pictures, sources.fonts); };
-  std::vector<Canvas> screens;
+  std::vector<Bitmap> screens;
   screens.push_back(mock().Put("startup.bmp", 0, 0).Result());
   screens.push_back(mock().Put("startup.bmp", 0, 0).Put("continue_mission.bmp", 0, 220).Result());
   screens.push_back(mock().Put("select_mission.bmp", 0, 0).Put("m_1.bmp", 20, 105).Result());
@@ -110,10 +110,14 @@ std::vector<Canvas> MockScreens(const std::vector<Picture>& pictures, const ArtS
                               "this morning in a raid in Berlin.  Take a look at it.")
                         .Desk()
                         .Result());
+  // A research finding: the subject's photo alone, the text kept left of it.
   screens.push_back(mock()
                         .Put("background.bmp", 0, 0)
-                        .Put("fax2.bmp", 30, 10)
+                        .Put("fax2_subject.bmp", 30, 10)
                         .Put("a_3.bmp", 150, 55)
+                        .Text({40, 60, 145, 220},
+                              "10th September,\r\nRe: Anouk Verhaegen\r\n\r\n\r\n\r\n\r\nHas "
+                              "a brother in the merchant navy.")
                         .Desk()
                         .Result());
   screens.push_back(
@@ -147,18 +151,18 @@ std::vector<Canvas> MockScreens(const std::vector<Picture>& pictures, const ArtS
 
 }  // namespace
 
-Canvas ContactSheet(const std::vector<Picture>& pictures, const ArtSources& sources) {
+Bitmap ContactSheet(const std::vector<Picture>& pictures, const ArtSources& sources) {
   const Fonts& fonts = sources.fonts;
-  std::vector<Canvas> screens = MockScreens(pictures, sources);
+  std::vector<Bitmap> screens = MockScreens(pictures, sources);
   // Lay out the screens, then every picture, in rows that wrap at the sheet's width.
   struct Placed {
-    const Canvas* image;
+    const Bitmap* image;
     std::string label;
     Point at;
   };
   std::vector<Placed> placed;
   int x = kGap, y = kGap, row_height = 0;
-  auto place = [&](const Canvas& image, const std::string& label) {
+  auto place = [&](const Bitmap& image, const std::string& label) {
     int w = std::max(image.Width(), fonts.Width(kLabelFont, label));
     if (x + w > kSheetWidth - kGap) x = kGap, y += row_height + kLabel + kGap, row_height = 0;
     placed.push_back({&image, label, {x, y}});
@@ -170,9 +174,9 @@ Canvas ContactSheet(const std::vector<Picture>& pictures, const ArtSources& sour
   x = kSheetWidth;  // pictures start on a new row
   for (const Picture& p : pictures) place(p.image, p.file);
 
-  Canvas sheet(kSheetWidth, y + row_height + kLabel + kGap, gfx::Rgb(96, 96, 100));
+  Bitmap sheet(kSheetWidth, y + row_height + kLabel + kGap, gfx::Rgb(96, 96, 100));
   for (const Placed& p : placed) {
-    Canvas shown(p.image->Width(), std::min(p.image->Height(), 640));
+    Bitmap shown(p.image->Width(), std::min(p.image->Height(), 640));
     Paste(shown, *p.image, {0, 0});
     Paste(sheet, shown, p.at);
     fonts.Draw(sheet, kLabelFont, {p.at.x, p.at.y + shown.Height() + 1}, p.label, kPaper);

@@ -9,6 +9,6 @@ namespace morvane::art {
 
 // One large picture for looking over the art: the playing screens composed at their real
 // positions first, then every picture at its own size with its file name.
-Canvas ContactSheet(const std::vector<Picture>& pictures, const ArtSources& sources);
+Bitmap ContactSheet(const std::vector<Picture>& pictures, const ArtSources& sources);
 
 }  // namespace morvane::art

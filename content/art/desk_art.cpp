@@ -31,22 +31,14 @@ Rect InStrip(const Rect& r) {
   return r.Offset(0, -kDeskTop);
 }
 
-Canvas Crop(const Canvas& src, const Rect& r) {
-  Canvas out(r.Width(), r.Height());
-  for (int y = 0; y < r.Height(); ++y) {
-    for (int x = 0; x < r.Width(); ++x) out.Set(x, y, src.At(r.left + x, r.top + y));
-  }
-  return out;
-}
-
-void DrawCalendar(Canvas& c, const Fonts& fonts) {
+void DrawCalendar(Bitmap& c, const Fonts& fonts) {
   Rect page = InStrip(kCalendar);
   FillRect(c, page.Offset(2, 2), Mix(kWoodDark, kInk, 140));
   FillRect(c, page, kPaper);
   FrameRect(c, page, kPaperEdge);
   FillRect(c, {page.left, page.top, page.right, page.top + 3}, kStampRed);
   // Pages already torn off leave a ragged stack at the bottom edge.
-  for (int x = page.left + 1; x < page.right - 1; x += 2) c.Set(x, page.bottom - 2, kRule);
+  for (int x = page.left + 1; x < page.right - 1; x += 2) Plot(c, x, page.bottom - 2, kRule);
   fonts.Draw(c, {Typeface::kSansBold, 8}, {162, page.top + 29}, "NEXT", kStampRed, Align::kCenter);
   fonts.Draw(c, {Typeface::kSansBold, 8}, {162, page.top + 38}, "DAY", kStampRed, Align::kCenter);
   // The curled corner that invites a tap.
@@ -57,14 +49,14 @@ void DrawCalendar(Canvas& c, const Fonts& fonts) {
   Line(c, {page.right - 8, page.bottom - 1}, {page.right - 1, page.bottom - 8}, kRule);
 }
 
-Canvas IconBase(const Fonts& fonts, const DeskSlot& slot) {
+Bitmap IconBase(const Fonts& fonts, const DeskSlot& slot) {
   return Crop(DeskStrip(fonts), InStrip(slot.rect));
 }
 
 }  // namespace
 
-Canvas DeskStrip(const Fonts& fonts) {
-  Canvas c(240, 80);
+Bitmap DeskStrip(const Fonts& fonts) {
+  Bitmap c(240, 80);
   WoodGrain(c, c.Bounds(), 7);
   // A bevelled front edge where the screens end.
   Line(c, {0, 0}, {239, 0}, kInk);
@@ -79,8 +71,8 @@ Canvas DeskStrip(const Fonts& fonts) {
   return c;
 }
 
-Canvas DeskGlobe(const Fonts& fonts) {
-  Canvas c = IconBase(fonts, kGlobe);
+Bitmap DeskGlobe(const Fonts& fonts) {
+  Bitmap c = IconBase(fonts, kGlobe);
   // Brass meridian arc and foot.
   FrameEllipse(c, {2, 2, 34, 36}, kBrass);
   FillRect(c, {15, 36, 21, 41}, Shade(kBrass, -4));
@@ -99,8 +91,8 @@ Canvas DeskGlobe(const Fonts& fonts) {
   return c;
 }
 
-Canvas DeskAgent(const Fonts& fonts) {
-  Canvas c = IconBase(fonts, kAgent);
+Bitmap DeskAgent(const Fonts& fonts) {
+  Bitmap c = IconBase(fonts, kAgent);
   // A personnel file with a mug shot and a red arrest band.
   FillRect(c, {5, 6, 33, 44}, Mix(kWoodDark, kInk, 140));
   FillRect(c, {3, 4, 31, 42}, kManila);
@@ -117,8 +109,8 @@ Canvas DeskAgent(const Fonts& fonts) {
   return c;
 }
 
-Canvas DeskTray(const Fonts& fonts, TrayContents contents) {
-  Canvas c = IconBase(fonts, contents == TrayContents::kDispatches ? kDispatchTray : kMemoTray);
+Bitmap DeskTray(const Fonts& fonts, TrayContents contents) {
+  Bitmap c = IconBase(fonts, contents == TrayContents::kDispatches ? kDispatchTray : kMemoTray);
   // The tray's dark inside and back wall.
   FillRect(c, {4, 22, 33, 40}, Mix(kWoodDark, kInk, 160));
   FrameRect(c, {3, 21, 34, 40}, kWoodLight);
@@ -150,12 +142,12 @@ Canvas DeskTray(const Fonts& fonts, TrayContents contents) {
   return c;
 }
 
-Canvas DeskNewDay(const Fonts& fonts) {
+Bitmap DeskNewDay(const Fonts& fonts) {
   return IconBase(fonts, kNewDay);
 }
 
-Canvas DeskOptions(const Fonts& fonts) {
-  Canvas c = IconBase(fonts, kOptions);
+Bitmap DeskOptions(const Fonts& fonts) {
+  Bitmap c = IconBase(fonts, kOptions);
   // A briefcase: leaving the desk for the title.
   Rect body{2, 14, 37, 40};
   FillRect(c, body.Offset(2, 2), Mix(kWoodDark, kInk, 140));
@@ -169,8 +161,8 @@ Canvas DeskOptions(const Fonts& fonts) {
   return c;
 }
 
-Canvas FreeAgentStrip(const Fonts& fonts) {
-  Canvas c(240, 20);
+Bitmap FreeAgentStrip(const Fonts& fonts) {
+  Bitmap c(240, 20);
   FillRect(c, c.Bounds(), Rgb(226, 224, 214));
   Line(c, {0, 0}, {239, 0}, kInk);
   Line(c, {0, 1}, {239, 1}, kPaper);
@@ -186,7 +178,7 @@ Canvas FreeAgentStrip(const Fonts& fonts) {
 namespace {
 
 // The field agent in hat and trench coat, drawn from (x, y).
-void AgentFigure(Canvas& c, int x, int y, Color coat, Color hat) {
+void AgentFigure(Bitmap& c, int x, int y, Color coat, Color hat) {
   FillRect(c, {x + 1, y + 2, x + 10, y + 3}, hat);  // brim
   FillRect(c, {x + 3, y, x + 8, y + 2}, hat);       // crown
   FillRect(c, {x + 3, y + 3, x + 8, y + 6}, Rgb(226, 188, 160));
@@ -194,22 +186,22 @@ void AgentFigure(Canvas& c, int x, int y, Color coat, Color hat) {
   FillRect(c, {x + 1, y + 6, x + 10, y + 13}, coat);
   FillRect(c, {x + 2, y + 13, x + 9, y + 14}, coat);
   Line(c, {x + 5, y + 6}, {x + 5, y + 12}, Shade(coat, -3));  // coat opening
-  c.Set(x + 4, y + 6, kPaper);
-  c.Set(x + 6, y + 6, kPaper);
+  Plot(c, x + 4, y + 6, kPaper);
+  Plot(c, x + 6, y + 6, kPaper);
   FillRect(c, {x + 3, y + 14, x + 5, y + 16}, kInk);
   FillRect(c, {x + 6, y + 14, x + 8, y + 16}, kInk);
 }
 
 }  // namespace
 
-Canvas SmallAgent() {
-  Canvas c(11, 16);  // white around the figure lets the strip show through
+Bitmap SmallAgent() {
+  Bitmap c(11, 16);  // white around the figure lets the strip show through
   AgentFigure(c, 0, 0, Rgb(104, 90, 62), kInk);
   return c;
 }
 
-Canvas SmallAgentFramed() {
-  Canvas c(16, 24, Rgb(226, 224, 214));
+Bitmap SmallAgentFramed() {
+  Bitmap c(16, 24, Rgb(226, 224, 214));
   Bevel(c, c.Bounds(), kPaper, kInkSoft);
   AgentFigure(c, 3, 4, Rgb(104, 90, 62), kInk);
   return c;

@@ -16,8 +16,8 @@ Color Pack(int r, int g, int b) {
   return gfx::Rgb(clamp(r), clamp(g), clamp(b));
 }
 
-void HorizontalSpan(Canvas& c, int x0, int x1, int y, Color color) {
-  for (int x = x0; x <= x1; ++x) c.Set(x, y, color);
+void HorizontalSpan(Bitmap& c, int x0, int x1, int y, Color color) {
+  for (int x = x0; x <= x1; ++x) Plot(c, x, y, color);
 }
 
 constexpr int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
@@ -36,38 +36,38 @@ Color Shade(Color c, int steps) {
   return Pack(Channel(c, 16) + d, Channel(c, 8) + d, Channel(c, 0) + d);
 }
 
-void FillRect(Canvas& c, const Rect& r, Color color) {
+void FillRect(Bitmap& c, const Rect& r, Color color) {
   Rect clipped = r.Intersect(c.Bounds());
   for (int y = clipped.top; y < clipped.bottom; ++y) {
     HorizontalSpan(c, clipped.left, clipped.right - 1, y, color);
   }
 }
 
-void FrameRect(Canvas& c, const Rect& r, Color color) {
+void FrameRect(Bitmap& c, const Rect& r, Color color) {
   if (r.Empty()) return;
   Bevel(c, r, color, color);
 }
 
-void Bevel(Canvas& c, const Rect& r, Color light, Color dark) {
+void Bevel(Bitmap& c, const Rect& r, Color light, Color dark) {
   if (r.Empty()) return;
   HorizontalSpan(c, r.left, r.right - 1, r.top, light);
   HorizontalSpan(c, r.left, r.right - 1, r.bottom - 1, dark);
   for (int y = r.top; y < r.bottom; ++y) {
-    c.Set(r.left, y, light);
-    c.Set(r.right - 1, y, dark);
+    Plot(c, r.left, y, light);
+    Plot(c, r.right - 1, y, dark);
   }
-  c.Set(r.left, r.bottom - 1, dark);
+  Plot(c, r.left, r.bottom - 1, dark);
 }
 
-void DashedLine(Canvas& c, Point a, Point b, Color color, int on, int off) {
+void DashedLine(Bitmap& c, Point a, Point b, Color color, int on, int off) {
   int step = 0;
   ForEachLinePixel(a, b, [&](Point p) {
-    if (off == 0 || step % (on + off) < on) c.Set(p.x, p.y, color);
+    if (off == 0 || step % (on + off) < on) Plot(c, p.x, p.y, color);
     ++step;
   });
 }
 
-void Line(Canvas& c, Point a, Point b, Color color) {
+void Line(Bitmap& c, Point a, Point b, Color color) {
   DashedLine(c, a, b, color, 1, 0);
 }
 
@@ -89,11 +89,11 @@ void EllipseRows(const Rect& box, SpanFn span) {
 
 }  // namespace
 
-void FillEllipse(Canvas& c, const Rect& box, Color color) {
+void FillEllipse(Bitmap& c, const Rect& box, Color color) {
   EllipseRows(box, [&](int x0, int x1, int y) { HorizontalSpan(c, x0, x1, y, color); });
 }
 
-void FrameEllipse(Canvas& c, const Rect& box, Color color) {
+void FrameEllipse(Bitmap& c, const Rect& box, Color color) {
   // Joins the row ends of consecutive rows so that steep parts have no gaps.
   int prev0 = 0, prev1 = 0, prevY = -1;
   EllipseRows(box, [&](int x0, int x1, int y) {
@@ -107,7 +107,7 @@ void FrameEllipse(Canvas& c, const Rect& box, Color color) {
   });
 }
 
-void FillPolygon(Canvas& c, std::span<const PointF> points, Color color) {
+void FillPolygon(Bitmap& c, std::span<const PointF> points, Color color) {
   if (points.size() < 3) return;
   double top = points[0].y, bottom = points[0].y;
   for (const PointF& p : points) top = std::min(top, p.y), bottom = std::max(bottom, p.y);
@@ -132,7 +132,7 @@ void FillPolygon(Canvas& c, std::span<const PointF> points, Color color) {
   }
 }
 
-void PolyLine(Canvas& c, std::span<const PointF> points, Color color, bool closed) {
+void PolyLine(Bitmap& c, std::span<const PointF> points, Color color, bool closed) {
   auto pixel = [](const PointF& p) {
     return Point{static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.y))};
   };
@@ -146,15 +146,15 @@ bool DitherPicks(int x, int y, int level) {
   return kBayer[y & 3][x & 3] < level;
 }
 
-void DitherFill(Canvas& c, const Rect& r, Color a, Color b, int level) {
+void DitherFill(Bitmap& c, const Rect& r, Color a, Color b, int level) {
   Rect clipped = r.Intersect(c.Bounds());
   for (int y = clipped.top; y < clipped.bottom; ++y) {
     for (int x = clipped.left; x < clipped.right; ++x)
-      c.Set(x, y, DitherPicks(x, y, level) ? b : a);
+      Plot(c, x, y, DitherPicks(x, y, level) ? b : a);
   }
 }
 
-void VerticalGradient(Canvas& c, const Rect& r, Color top, Color bottom) {
+void VerticalGradient(Bitmap& c, const Rect& r, Color top, Color bottom) {
   if (r.Height() <= 0) return;
   for (int y = r.top; y < r.bottom; ++y) {
     // 8 solid shades, each blended to the next over 16 dither levels.
@@ -165,21 +165,27 @@ void VerticalGradient(Canvas& c, const Rect& r, Color top, Color bottom) {
   }
 }
 
-void Speckle(Canvas& c, const Rect& r, Color speck, int per_mille, Random& random) {
+void Speckle(Bitmap& c, const Rect& r, Color speck, int per_mille, Random& random) {
   for (int y = r.top; y < r.bottom; ++y) {
     for (int x = r.left; x < r.right; ++x) {
-      if (RandomBelow(random, 1000) < per_mille) c.Set(x, y, speck);
+      if (RandomBelow(random, 1000) < per_mille) Plot(c, x, y, speck);
     }
   }
 }
 
-void Paste(Canvas& dst, const Canvas& src, Point at, bool keyed) {
+void Paste(Bitmap& dst, const Bitmap& src, Point at, bool keyed) {
   for (int y = 0; y < src.Height(); ++y) {
     for (int x = 0; x < src.Width(); ++x) {
       Color p = src.At(x, y);
-      if (!keyed || p != gfx::kWhite) dst.Set(at.x + x, at.y + y, p);
+      if (!keyed || p != gfx::kWhite) Plot(dst, at.x + x, at.y + y, p);
     }
   }
+}
+
+Bitmap Crop(const Bitmap& src, const Rect& r) {
+  Bitmap out(r.Width(), r.Height());
+  Paste(out, src, {-r.left, -r.top});
+  return out;
 }
 
 }  // namespace morvane::art

@@ -13,7 +13,7 @@ void PutLe(std::string& out, std::uint32_t value, int bytes) {
 
 }  // namespace
 
-std::string EncodeBmp(const Canvas& picture) {
+std::string EncodeBmp(const Bitmap& picture) {
   const std::uint32_t row_bytes = (static_cast<std::uint32_t>(picture.Width()) * 3 + 3) & ~3u;
   const std::uint32_t image_bytes = row_bytes * static_cast<std::uint32_t>(picture.Height());
   const std::uint32_t header_bytes = 14 + 40;
@@ -66,12 +66,8 @@ bool WriteFile(const std::filesystem::path& path, const std::string& bytes) {
   return static_cast<bool>(file);
 }
 
-bool WritePng(const std::filesystem::path& path, const Canvas& picture) {
-  gfx::Bitmap bitmap(picture.Width(), picture.Height());
-  for (int y = 0; y < picture.Height(); ++y) {
-    for (int x = 0; x < picture.Width(); ++x) bitmap.Set(x, y, picture.At(x, y));
-  }
-  return gfx::WritePngFile(bitmap, path);
+bool WritePng(const std::filesystem::path& path, const Bitmap& picture) {
+  return gfx::WritePngFile(picture, path);
 }
 
 }  // namespace morvane::art

@@ -100,7 +100,7 @@ constexpr Block kGuide[] = {
     {Block::kText, "Tap anywhere to close this guide."},
 };
 
-void Heading(Canvas& c, const Fonts& fonts, int& y, const char* text) {
+void Heading(Bitmap& c, const Fonts& fonts, int& y, const char* text) {
   y += 16;
   fonts.Draw(c, kHeading, {kLeft, y}, text, kNavy);
   y += fonts.LineHeight(kHeading);
@@ -108,7 +108,7 @@ void Heading(Canvas& c, const Fonts& fonts, int& y, const char* text) {
   y += 6;
 }
 
-void Framed(Canvas& c, const Canvas& picture, int& y) {
+void Framed(Bitmap& c, const Bitmap& picture, int& y) {
   int x = (kLeft + kRight - picture.Width()) / 2;
   FillRect(c, {x + 2, y + 2, x + picture.Width() + 2, y + picture.Height() + 2}, kPaperEdge);
   Paste(c, picture, {x, y});
@@ -116,16 +116,12 @@ void Framed(Canvas& c, const Canvas& picture, int& y) {
   y += picture.Height() + 10;
 }
 
-Canvas Crop(const Canvas& src, const Rect& r) {
-  Canvas out(r.Width(), r.Height());
-  Paste(out, src, {-r.left, -r.top});
-  return out;
-}
-
-// The desk bar cut to its icons, with what each does written underneath.
-void IconRow(Canvas& c, const std::vector<Picture>& pictures, int& y) {
-  Canvas desk = FindPicture(pictures, "desk.bmp");
-  Paste(c, Crop(desk, {0, 0, kRight - kLeft, 60}), {kLeft, y});
+// The desk bar with its icons and the labels under them, in two rows, since the whole bar is
+// wider than the guide's column: the four tools on the left, then the calendar and the
+// briefcase.
+void IconRow(Bitmap& c, const std::vector<Picture>& pictures, int& y) {
+  constexpr int kBarHeight = 68;  // down to below the labels
+  const Bitmap& desk = FindPicture(pictures, "desk.bmp");
   struct Icon {
     const char* file;
     int x, dy;
@@ -133,17 +129,24 @@ void IconRow(Canvas& c, const std::vector<Picture>& pictures, int& y) {
   constexpr Icon kIcons[] = {{"desk_globe.bmp", 0, 5},    {"desk_agent.bmp", 36, 5},
                              {"desk_memo.bmp", 72, 5},    {"desk_dispatch.bmp", 108, 5},
                              {"desk_newday.bmp", 144, 7}, {"desk_options.bmp", 190, 5}};
-  for (const Icon& icon : kIcons) {
-    if (icon.x + 36 <= kRight - kLeft + 8)
-      Paste(c, FindPicture(pictures, icon.file), {kLeft + icon.x, y + icon.dy});
+  constexpr Rect kRows[] = {{0, 0, 146, kBarHeight}, {144, 0, 232, kBarHeight}};
+  for (const Rect& row : kRows) {
+    Bitmap bar = Crop(desk, row);
+    for (const Icon& icon : kIcons) {
+      if (icon.x >= row.left && icon.x < row.right)
+        Paste(bar, FindPicture(pictures, icon.file), {icon.x - row.left, icon.dy});
+    }
+    // The first row ends with the last label; past the dispatch tray the calendar is wood.
+    if (row.left == 0) WoodGrain(bar, {144, 0, 146, 55}, 7);
+    Framed(c, bar, y);
   }
-  y += 66;
+  y -= 4;
 }
 
 // A sketch of the suspect file as it opens over the map.
-Canvas DialogSketch(const ArtSources& sources, const std::vector<Picture>& pictures) {
+Bitmap DialogSketch(const ArtSources& sources, const std::vector<Picture>& pictures) {
   const Fonts& fonts = sources.fonts;
-  Canvas c(186, 130, gfx::Rgb(236, 236, 232));
+  Bitmap c(186, 130, gfx::Rgb(236, 236, 232));
   FillRect(c, {0, 0, 186, 14}, kNavy);
   fonts.Draw(c, {Typeface::kSansBold, 9}, {4, 2}, "Moderate surveillance", kPaper);
   Paste(c, FindPicture(pictures, "a_5.bmp"), {6, 18});
@@ -170,8 +173,8 @@ Canvas DialogSketch(const ArtSources& sources, const std::vector<Picture>& pictu
   return c;
 }
 
-Canvas MapSketch(const std::vector<Picture>& pictures) {
-  Canvas c = Crop(FindPicture(pictures, "france.bmp"), {20, 40, 206, 170});
+Bitmap MapSketch(const std::vector<Picture>& pictures) {
+  Bitmap c = Crop(FindPicture(pictures, "france.bmp"), {20, 40, 206, 170});
   for (int k = 0; k < 4; ++k) {
     int x = 30 + 17 * k, y = 60;
     FrameRect(c, {x - 1, y - 1, x + 17, y + 22}, kInk);
@@ -181,25 +184,25 @@ Canvas MapSketch(const std::vector<Picture>& pictures) {
 }
 
 // The top of a surveillance fax with its subject's photograph, as the reader shows it.
-Canvas FaxSketch(const std::vector<Picture>& pictures) {
-  Canvas fax = FindPicture(pictures, "fax1.bmp");
+Bitmap FaxSketch(const std::vector<Picture>& pictures) {
+  Bitmap fax = FindPicture(pictures, "fax1.bmp");
   Paste(fax, FindPicture(pictures, "a_12.bmp"), {120, 45});
   return Crop(fax, {0, 0, 180, 100});
 }
 
-Canvas Reduced(const Canvas& src, int step) {
-  Canvas out(src.Width() / step, src.Height() / step);
+Bitmap Reduced(const Bitmap& src, int step) {
+  Bitmap out(src.Width() / step, src.Height() / step);
   for (int y = 0; y < out.Height(); ++y) {
-    for (int x = 0; x < out.Width(); ++x) out.Set(x, y, src.At(x * step, y * step));
+    for (int x = 0; x < out.Width(); ++x) Plot(out, x, y, PixelAt(src, x * step, y * step));
   }
   return out;
 }
 
 }  // namespace
 
-Canvas Instructions(const ArtSources& sources, const std::vector<Picture>& pictures) {
+Bitmap Instructions(const ArtSources& sources, const std::vector<Picture>& pictures) {
   const Fonts& fonts = sources.fonts;
-  Canvas c(kWidth, kHeight, kCream);
+  Bitmap c(kWidth, kHeight, kCream);
   // A typed manual: a red margin rule and the emblem at its head.
   Line(c, {kLeft - 4, 0}, {kLeft - 4, kHeight - 1}, Mix(kCream, kStampRed, 90));
   Emblem(c, {kLeft, 8, kLeft + 34, 42});

@@ -8,6 +8,6 @@ namespace morvane::art {
 
 // instructions.bmp, 240 × 2520: the player's guide, scrolled under a bar at x >= 225. It shows
 // the real desk icons, a map corner and a suspect file, taken from `pictures`.
-Canvas Instructions(const ArtSources& sources, const std::vector<Picture>& pictures);
+Bitmap Instructions(const ArtSources& sources, const std::vector<Picture>& pictures);
 
 }  // namespace morvane::art

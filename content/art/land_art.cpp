@@ -99,7 +99,7 @@ std::vector<PathPixel> Trace(const std::vector<PointF>& points, const std::vecto
 
 }  // namespace
 
-void DrawLand(Canvas& c, const std::vector<LandRing>& rings, const std::string& own) {
+void DrawLand(Bitmap& c, const std::vector<LandRing>& rings, const std::string& own) {
   double sx = c.Width() / double{kMapWidth}, sy = c.Height() / double{kMapHeight};
   std::vector<LandRing> scaled = rings;
   for (LandRing& ring : scaled) {
@@ -127,7 +127,7 @@ void DrawLand(Canvas& c, const std::vector<LandRing>& rings, const std::string& 
   std::stable_sort(pixels.begin(), pixels.end(),
                    [](const PathPixel& a, const PathPixel& b) { return a.kind < b.kind; });
   for (const PathPixel& p : pixels) {
-    if (p.kind != Edge::kHidden) c.Set(p.at.x, p.at.y, kEdgeColors[static_cast<int>(p.kind)]);
+    if (p.kind != Edge::kHidden) Plot(c, p.at.x, p.at.y, kEdgeColors[static_cast<int>(p.kind)]);
   }
 }
 

@@ -1,38 +1,58 @@
 // Writes every bitmap and wave sound of the game's data folder.
 //
-//   morvane_art OUT_DIR CONTENT_DIR [--contact-sheet FILE.png]
+//   morvane_art OUT_DIR CONTENT_DIR [--icons DIR] [--contact-sheet FILE.png]
 //
-// The output depends only on the content folder, the code and the fonts, so the same input
-// gives the same bytes.
+// With --icons, the program icon is also written as PNG at each desktop size, as
+// DIR/hicolor/<N>x<N>/apps/<application id>.png. The output depends only on the content
+// folder, the code and the fonts, so the same input gives the same bytes.
 #include <cstdio>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "content/art/catalogue.h"
 #include "content/art/contact_sheet.h"
 #include "content/art/file_formats.h"
+#include "content/art/props.h"
 
 namespace {
+
+constexpr const char* kApplicationId = "org.morvane.Morvane";
 
 int Fail(const char* what, const std::string& detail) {
   std::fprintf(stderr, "morvane_art: %s %s\n", what, detail.c_str());
   return 1;
 }
 
+int Usage() {
+  std::fprintf(stderr,
+               "usage: morvane_art OUT_DIR CONTENT_DIR [--icons DIR] [--contact-sheet FILE.png]\n");
+  return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   using namespace morvane::art;
-  if (argc != 3 && !(argc == 5 && std::string_view(argv[3]) == "--contact-sheet")) {
-    std::fprintf(stderr, "usage: morvane_art OUT_DIR CONTENT_DIR [--contact-sheet FILE.png]\n");
-    return 2;
+  if (argc < 3) return Usage();
+  std::filesystem::path icons, contact_sheet;
+  for (int i = 3; i < argc; i += 2) {
+    std::string_view option = argv[i];
+    if (i + 1 >= argc) return Usage();
+    if (option == "--icons") {
+      icons = argv[i + 1];
+    } else if (option == "--contact-sheet") {
+      contact_sheet = argv[i + 1];
+    } else {
+      return Usage();
+    }
   }
   std::filesystem::path out = argv[1];
   std::error_code error;
   std::filesystem::create_directories(out, error);
 
   ArtSources sources;
-  if (!sources.fonts.Ready()) return Fail("cannot find the fonts", "(Liberation)");
+  if (!sources.fonts.Ready()) return Fail("cannot find the fonts", "(Liberation, Tahoma)");
   LoadSources(argv[2], sources);
 
   std::vector<Picture> pictures = DrawAllPictures(sources);
@@ -42,8 +62,16 @@ int main(int argc, char** argv) {
   for (const Sound& s : SynthesizeAllSounds()) {
     if (!WriteFile(out / s.file, EncodeWav(s.samples))) return Fail("cannot write", s.file);
   }
-  if (argc == 5 && !WritePng(argv[4], ContactSheet(pictures, sources))) {
-    return Fail("cannot write", argv[4]);
+  for (int size : kDesktopIconSizes) {
+    if (icons.empty()) break;
+    std::string side = std::to_string(size);
+    std::filesystem::path folder = icons / "hicolor" / (side + "x" + side) / "apps";
+    std::filesystem::create_directories(folder, error);
+    std::filesystem::path file = folder / (std::string(kApplicationId) + ".png");
+    if (!WritePng(file, ProgramIcon(size))) return Fail("cannot write", file.string());
+  }
+  if (!contact_sheet.empty() && !WritePng(contact_sheet, ContactSheet(pictures, sources))) {
+    return Fail("cannot write", contact_sheet.string());
   }
   return 0;
 }

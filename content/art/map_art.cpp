@@ -12,7 +12,7 @@ namespace {
 constexpr Font kPlaceFont{Typeface::kSans, 9};
 
 // Dashed lines every 40 pixels of the full-size map, scaled with it; land covers them.
-void Graticule(Canvas& c) {
+void Graticule(Bitmap& c) {
   int step_x = c.Width() * 40 / kMapWidth, step_y = c.Height() * 40 / kMapHeight;
   for (int x = step_x / 2; x < c.Width(); x += step_x)
     DashedLine(c, {x, 0}, {x, c.Height() - 1}, kSeaLine, 1, 3);
@@ -21,7 +21,7 @@ void Graticule(Canvas& c) {
 }
 
 // Text with a one-pixel halo of land colour, so names stay readable over borders and coasts.
-void HaloText(Canvas& c, const Fonts& fonts, Point at, const std::string& text) {
+void HaloText(Bitmap& c, const Fonts& fonts, Point at, const std::string& text) {
   for (Point d : {Point{-1, 0}, Point{1, 0}, Point{0, -1}, Point{0, 1}}) {
     fonts.Draw(c, kPlaceFont, {at.x + d.x, at.y + d.y}, text, kLand, Align::kCenter);
   }
@@ -50,7 +50,7 @@ Point TextSize(const Fonts& fonts, const std::vector<std::string>& lines) {
 
 // A marker centred on each location's point, which is also where its icon grid starts, and
 // its name beside it.
-void Places(Canvas& c, const Fonts& fonts, const std::vector<Place>& places) {
+void Places(Bitmap& c, const Fonts& fonts, const std::vector<Place>& places) {
   std::vector<Label> labels = PlaceNameLabels(fonts, places);
   for (std::size_t i = 0; i < places.size(); ++i) {
     Rect marker = Marker(places[i]);
@@ -78,8 +78,8 @@ std::vector<Label> PlaceNameLabels(const Fonts& fonts, const std::vector<Place>&
   return PlaceLabels(places, sizes, {2, 1, kMapWidth - 2, kMapHeight - 1});
 }
 
-Canvas CountryMap(const ArtSources& sources, int country, int width, int height) {
-  Canvas c(width, height, kSea);
+Bitmap CountryMap(const ArtSources& sources, int country, int width, int height) {
+  Bitmap c(width, height, kSea);
   Graticule(c);
   DrawLand(c, sources.land[country], kCountryNames[country]);
   if (width == kMapWidth && height == kMapHeight) {

@@ -14,6 +14,6 @@ inline constexpr int kMapHeight = 220;
 // Where each location's name is written on the full-size map.
 std::vector<Label> PlaceNameLabels(const Fonts& fonts, const std::vector<Place>& places);
 
-Canvas CountryMap(const ArtSources& sources, int country, int width, int height);
+Bitmap CountryMap(const ArtSources& sources, int country, int width, int height);
 
 }  // namespace morvane::art

@@ -14,20 +14,20 @@ constexpr Color kNewsInk = gfx::Rgb(34, 32, 30);
 constexpr Rect kPhoto{8, 86, 130, 170};
 
 // A city skyline in newsprint halftone, shared by both photos.
-void Skyline(Canvas& c, Random& random, int ground) {
+void Skyline(Bitmap& c, Random& random, int ground) {
   for (int x = kPhoto.left; x < kPhoto.right;) {
     int w = RandomBetween(random, 8, 18), h = RandomBetween(random, 18, 48);
     FillRect(c, {x, ground - h, std::min(x + w, kPhoto.right), ground},
              Mix(kNewsInk, kNewsprint, 70));
     for (int wy = ground - h + 4; wy < ground - 4; wy += 6) {
       for (int wx = x + 2; wx < std::min(x + w, kPhoto.right) - 2; wx += 4)
-        c.Set(wx, wy, kNewsprint);
+        Plot(c, wx, wy, kNewsprint);
     }
     x += w + 1;
   }
 }
 
-void AttackPhoto(Canvas& c, Random& random) {
+void AttackPhoto(Bitmap& c, Random& random) {
   DitherFill(c, kPhoto, kNewsprint, Mix(kNewsprint, kNewsInk, 110), 6);
   // A smoke column rising from the street, dark at its root.
   for (int i = 0; i < 14; ++i) {
@@ -41,7 +41,7 @@ void AttackPhoto(Canvas& c, Random& random) {
   FillEllipse(c, {66, 154, 78, 166}, kBrass);
 }
 
-void ArrestPhoto(Canvas& c, Random& random) {
+void ArrestPhoto(Bitmap& c, Random& random) {
   DitherFill(c, kPhoto, kNewsprint, Mix(kNewsprint, kNewsInk, 90), 4);
   Skyline(c, random, 140);
   FillRect(c, {kPhoto.left, 140, kPhoto.right, kPhoto.bottom}, Mix(kNewsprint, kNewsInk, 60));
@@ -63,10 +63,10 @@ void ArrestPhoto(Canvas& c, Random& random) {
 
 }  // namespace
 
-Canvas FrontPage(const Fonts& fonts, Headline headline) {
+Bitmap FrontPage(const Fonts& fonts, Headline headline) {
   bool attack = headline == Headline::kAttack;
   Random random{attack ? 41u : 17u};
-  Canvas c(kWidth, kHeight, kNewsprint);
+  Bitmap c(kWidth, kHeight, kNewsprint);
   FrameRect(c, c.Bounds(), kPaperEdge);
   fonts.Draw(c, {Typeface::kSerifBold, 22}, {kWidth / 2, 4}, "The Continental", kNewsInk,
              Align::kCenter);

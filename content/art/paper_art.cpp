@@ -15,38 +15,38 @@ constexpr Rect kTextArea{10, 50, 165, 210};
 constexpr Rect kPhotos[] = {{120, 45, 160, 89}, {120, 125, 160, 169}};
 
 // A sheet cut from the blotter it lies on, so its shadow falls on the same leather.
-Canvas BlankSheet(Color paper) {
-  Canvas desk = DeskBackground();
-  Canvas c(kSheetW, kSheetH);
+Bitmap BlankSheet(Color paper) {
+  Bitmap desk = DeskBackground();
+  Bitmap c(kSheetW, kSheetH);
   Paste(c, desk, {-kSheetAt.x, -kSheetAt.y});
   PaperSheet(c, c.Bounds(), paper);
   return c;
 }
 
-void PunchHoles(Canvas& c) {
+void PunchHoles(Bitmap& c) {
   for (int y : {80, 160}) FillEllipse(c, {2, y, 8, y + 6}, Mix(kBlotter, kInk, 60));
 }
 
-void Footer(Canvas& c, const Fonts& fonts, const char* text) {
+void Footer(Bitmap& c, const Fonts& fonts, const char* text) {
   fonts.Draw(c, {Typeface::kSansBold, 7}, {kSheetW / 2, 212}, text, kStampRed, Align::kCenter);
 }
 
-void PhotoCorners(Canvas& c, const Rect& r) {
+void PhotoCorners(Bitmap& c, const Rect& r) {
   Rect f{r.left - 2, r.top - 2, r.right + 2, r.bottom + 2};
   for (Point corner : {Point{f.left, f.top}, Point{f.right - 1, f.top}, Point{f.left, f.bottom - 1},
                        Point{f.right - 1, f.bottom - 1}}) {
     int dx = corner.x == f.left ? 1 : -1, dy = corner.y == f.top ? 1 : -1;
     for (int i = 0; i < 5; ++i) {
-      c.Set(corner.x + dx * i, corner.y, kInk);
-      c.Set(corner.x, corner.y + dy * i, kInk);
+      Plot(c, corner.x + dx * i, corner.y, kInk);
+      Plot(c, corner.x, corner.y + dy * i, kInk);
     }
   }
 }
 
 }  // namespace
 
-Canvas DeskBackground() {
-  Canvas c(240, 240);
+Bitmap DeskBackground() {
+  Bitmap c(240, 240);
   Leather(c, c.Bounds(), 3);
   // Tooled border stitching around the blotter.
   Rect r{4, 4, 236, 236};
@@ -58,22 +58,22 @@ Canvas DeskBackground() {
   return c;
 }
 
-Canvas FieldMemo(const Fonts& fonts) {
-  Canvas c = BlankSheet(kPaper);
+Bitmap FieldMemo(const Fonts& fonts) {
+  Bitmap c = BlankSheet(kPaper);
   Emblem(c, {8, 6, 30, 28});
   fonts.Draw(c, {Typeface::kSerifBold, 15}, {36, 5}, "MEMORANDUM", kInk);
   fonts.Draw(c, {Typeface::kSans, 8}, {37, 22}, "Counter-Terrorism Desk - Field Office", kInkSoft);
   Line(c, {8, 33}, {168, 33}, kInk);
   Line(c, {8, 35}, {168, 35}, kInk);
-  fonts.Draw(c, {Typeface::kMono, 8}, {10, 38}, "TO: DESK OFFICER", kInkSoft);
-  fonts.Draw(c, {Typeface::kMono, 8}, {108, 38}, "REF: FO/", kInkSoft);
+  fonts.Draw(c, {Typeface::kSmallPrint, kSmallPrintPixels}, {10, 38}, "TO: DESK OFFICER", kInkSoft);
+  fonts.Draw(c, {Typeface::kSmallPrint, kSmallPrintPixels}, {108, 38}, "REF: FO/0417", kInkSoft);
   PunchHoles(c);
   Footer(c, fonts, "CONFIDENTIAL");
   return c;
 }
 
-Canvas DirectorMemo(const Fonts& fonts) {
-  Canvas c = BlankSheet(kPaper);
+Bitmap DirectorMemo(const Fonts& fonts) {
+  Bitmap c = BlankSheet(kPaper);
   Emblem(c, {6, 4, 30, 28});
   fonts.Draw(c, {Typeface::kSerifBold, 10}, {36, 6}, "OFFICE OF THE", kNavy);
   fonts.Draw(c, {Typeface::kSerifBold, 10}, {36, 18}, "DIRECTOR", kNavy);
@@ -85,22 +85,27 @@ Canvas DirectorMemo(const Fonts& fonts) {
   return c;
 }
 
-Canvas FaxSheet(const Fonts& fonts, FaxDesk desk) {
-  Canvas c = BlankSheet(kPaper);
+Bitmap FaxSheet(const Fonts& fonts, FaxDesk desk, FaxPhotos photos) {
+  Bitmap c = BlankSheet(kPaper);
   bool surveillance = desk == FaxDesk::kSurveillance;
   // The transmission header along the top edge, as a fax machine prints it.
-  fonts.Draw(c, {Typeface::kMono, 8}, {5, 2},
+  fonts.Draw(c, {Typeface::kSmallPrint, kSmallPrintPixels}, {5, 2},
              surveillance ? "TX 0417  SURVEILLANCE  P.01" : "TX 0522  RECORDS DIV.  P.01",
              kFaxGray);
   FillRect(c, {4, 12, 173, surveillance ? 14 : 13}, kInk);
   fonts.Draw(c, {Typeface::kMonoBold, 11}, {8, 18},
              surveillance ? "SURVEILLANCE REPORT" : "BACKGROUND CHECK", kInk);
-  fonts.Draw(c, {Typeface::kMono, 8}, {8, 32},
+  fonts.Draw(c, {Typeface::kSmallPrint, kSmallPrintPixels}, {8, 32},
              surveillance ? "WATCH TEAM TO DESK OFFICER" : "FILE SEARCH RESULT", kInkSoft);
   DashedLine(c, {8, 43}, {168, 43}, kInk, 3, 2);
-  for (const Rect& photo : kPhotos) PhotoCorners(c, photo);
-  fonts.Draw(c, {Typeface::kMono, 7}, {140, 92}, "SUBJECT", kInkSoft, Align::kCenter);
-  fonts.Draw(c, {Typeface::kMono, 7}, {140, 172}, "CONTACT", kInkSoft, Align::kCenter);
+  PhotoCorners(c, kPhotos[0]);
+  fonts.Draw(c, {Typeface::kSmallPrint, kSmallPrintPixels}, {140, 91}, "SUBJECT", kInkSoft,
+             Align::kCenter);
+  if (photos == FaxPhotos::kSubjectAndContact) {
+    PhotoCorners(c, kPhotos[1]);
+    fonts.Draw(c, {Typeface::kSmallPrint, kSmallPrintPixels}, {140, 171}, "CONTACT", kInkSoft,
+               Align::kCenter);
+  }
   // Scan streaks in the margins, where no text is printed.
   for (int y : {60, 61, 140, 190}) Line(c, {0, y}, {kTextArea.left - 2, y}, kRule);
   if (!surveillance) RubberStamp(c, fonts, {124, 26, 170, 42}, "FILED", kNavy);
@@ -108,9 +113,9 @@ Canvas FaxSheet(const Fonts& fonts, FaxDesk desk) {
   return c;
 }
 
-Canvas EmptyTray(const Fonts& fonts) {
-  Canvas desk = DeskBackground();
-  Canvas c(kSheetW, kSheetH);
+Bitmap EmptyTray(const Fonts& fonts) {
+  Bitmap desk = DeskBackground();
+  Bitmap c(kSheetW, kSheetH);
   Paste(c, desk, {-kSheetAt.x, -kSheetAt.y});
   // An empty wire tray seen from above: a frame with a mesh floor.
   Rect tray{6, 16, 174, 214};
@@ -133,10 +138,10 @@ Canvas EmptyTray(const Fonts& fonts) {
   return c;
 }
 
-Canvas ArrestWarrant(const Fonts& fonts) {
+Bitmap ArrestWarrant(const Fonts& fonts) {
   // Pure white is see-through here: the form is near-white and the margin to its right lets
   // the blotter show.
-  Canvas c(240, 240);
+  Bitmap c(240, 240);
   Rect form{0, 0, 235, 240};
   FillRect(c, form, kNearWhite);
   Line(c, {form.right, 0}, {form.right, 239}, kPaperEdge);

@@ -131,12 +131,12 @@ Look DecideLook(const PersonLook& person, int index) {
 namespace {
 
 // Fills the ellipse only from row `from` down: the face below a hairline.
-void FillEllipseFrom(Canvas& c, const Rect& box, Color color, int from) {
-  Canvas layer(c.Width(), c.Height());
+void FillEllipseFrom(Bitmap& c, const Rect& box, Color color, int from) {
+  Bitmap layer(c.Width(), c.Height());
   FillEllipse(layer, box, kInk);
   for (int y = std::max(from, 0); y < c.Height(); ++y) {
     for (int x = 0; x < c.Width(); ++x) {
-      if (layer.At(x, y) == kInk) c.Set(x, y, color);
+      if (PixelAt(layer, x, y) == kInk) Plot(c, x, y, color);
     }
   }
 }
@@ -150,7 +150,7 @@ struct Frame {
   Rect R(double l, double t, double r, double b) const { return {X(l), X(t), X(r), X(b)}; }
 };
 
-void DrawClothes(Canvas& c, const Look& look, const Frame& f) {
+void DrawClothes(Bitmap& c, const Look& look, const Frame& f) {
   using C = Look::Clothes;
   Color dark = Shade(look.clothes, -3);
   FillEllipse(c, f.R(1, 33, 39, 62), look.clothes);
@@ -204,7 +204,7 @@ Head HeadOf(const Look& look, const Frame& f) {
   return {f.R(20 - w / 2, top, 20 + w / 2, 30.5), f.X(top + h * 0.28)};
 }
 
-void DrawBackHair(Canvas& c, const Look& look, const Frame& f, const Head& head) {
+void DrawBackHair(Bitmap& c, const Look& look, const Frame& f, const Head& head) {
   using H = Look::Hair;
   double w = look.face_width;
   if (look.hair_style == H::kLong) {
@@ -217,7 +217,7 @@ void DrawBackHair(Canvas& c, const Look& look, const Frame& f, const Head& head)
   }
 }
 
-void DrawFace(Canvas& c, const Look& look, const Frame& f, const Head& head) {
+void DrawFace(Bitmap& c, const Look& look, const Frame& f, const Head& head) {
   using H = Look::Hair;
   Rect b = head.box;
   int ear_y = b.top + b.Height() * 45 / 100;
@@ -255,14 +255,14 @@ void DrawFace(Canvas& c, const Look& look, const Frame& f, const Head& head) {
       int cx = b.left + b.Width() * i / 8;
       int cy = b.top + (i == 0 || i == 8 ? f.X(4) : i == 1 || i == 7 ? f.X(1) : -f.X(1));
       FillEllipse(c, {cx - f.X(2), cy - f.X(2), cx + f.X(2), cy + f.X(2)}, look.hair);
-      c.Set(cx, cy, Shade(look.hair, -2));
+      Plot(c, cx, cy, Shade(look.hair, -2));
     }
   } else if (look.hair_style == H::kCrew) {
     FillRect(c, {b.left + f.X(1), b.top - f.X(1), b.right - f.X(1), b.top + f.X(1)}, look.hair);
   }
 }
 
-void DrawFeatures(Canvas& c, const Look& look, const Frame& f, const Head& head, bool detailed) {
+void DrawFeatures(Bitmap& c, const Look& look, const Frame& f, const Head& head, bool detailed) {
   Rect b = head.box;
   int cx = (b.left + b.right) / 2;
   int eye_y = b.top + b.Height() * 47 / 100;
@@ -273,32 +273,32 @@ void DrawFeatures(Canvas& c, const Look& look, const Frame& f, const Head& head,
   if (detailed) {
     for (int side : {-1, 1}) {
       int ex = cx + side * eye_dx;
-      c.Set(ex, eye_y, kInk);
-      c.Set(ex - side, eye_y, kPaper);
+      Plot(c, ex, eye_y, kInk);
+      Plot(c, ex - side, eye_y, kPaper);
       Line(c, {ex - 1, eye_y - 2}, {ex + 1, eye_y - 2 - (look.female ? 0 : 0)}, brow);
     }
-    c.Set(cx, eye_y + 4, Shade(look.skin, -4));
-    c.Set(cx - 1, eye_y + 5, Shade(look.skin, -4));
+    Plot(c, cx, eye_y + 4, Shade(look.skin, -4));
+    Plot(c, cx - 1, eye_y + 5, Shade(look.skin, -4));
     Color lips =
         look.female ? Mix(look.skin, kStampRed, 150) : Mix(look.skin, Rgb(120, 60, 50), 140);
     Line(c, {cx - 2, mouth_y}, {cx + 2, mouth_y}, lips);
     if (look.age >= 50) {
-      c.Set(cx - 4, mouth_y - 2, Shade(look.skin, -3));
-      c.Set(cx + 4, mouth_y - 2, Shade(look.skin, -3));
+      Plot(c, cx - 4, mouth_y - 2, Shade(look.skin, -3));
+      Plot(c, cx + 4, mouth_y - 2, Shade(look.skin, -3));
     }
     if (look.age >= 60)
       Line(c, {cx - 3, b.top + f.X(5)}, {cx + 3, b.top + f.X(5)}, Shade(look.skin, -2));
     if (look.freckles) {
-      for (int dx : {-5, -4, 4, 5}) c.Set(cx + dx, eye_y + 3 + (dx & 1), Shade(look.skin, -5));
+      for (int dx : {-5, -4, 4, 5}) Plot(c, cx + dx, eye_y + 3 + (dx & 1), Shade(look.skin, -5));
     }
     if (look.earrings) {
-      c.Set(b.left - 1, eye_y + 5, kBrass);
-      c.Set(b.right, eye_y + 5, kBrass);
+      Plot(c, b.left - 1, eye_y + 5, kBrass);
+      Plot(c, b.right, eye_y + 5, kBrass);
     }
   } else {
-    c.Set(cx - eye_dx, eye_y, kInk);
-    c.Set(cx + eye_dx, eye_y, kInk);
-    c.Set(cx, mouth_y, feature);
+    Plot(c, cx - eye_dx, eye_y, kInk);
+    Plot(c, cx + eye_dx, eye_y, kInk);
+    Plot(c, cx, mouth_y, feature);
   }
   using B = Look::Beard;
   Color beard = look.hair;
@@ -321,8 +321,8 @@ void DrawFeatures(Canvas& c, const Look& look, const Frame& f, const Head& head,
       if (detailed) {
         for (int y = mouth_y - 2; y < b.bottom - 1; ++y) {
           for (int x = b.left + 2; x < b.right - 2; ++x) {
-            if ((x * 7 + y * 3) % 4 == 0 && c.At(x, y) == look.skin)
-              c.Set(x, y, Shade(look.skin, -3));
+            if ((x * 7 + y * 3) % 4 == 0 && PixelAt(c, x, y) == look.skin)
+              Plot(c, x, y, Shade(look.skin, -3));
           }
         }
       }
@@ -347,7 +347,7 @@ void DrawFeatures(Canvas& c, const Look& look, const Frame& f, const Head& head,
        {cx + eye_dx - half - 1, eye_y - (detailed ? 1 : 0)}, frame);
 }
 
-void DrawPerson(Canvas& c, const Look& look, const Frame& f, bool detailed) {
+void DrawPerson(Bitmap& c, const Look& look, const Frame& f, bool detailed) {
   VerticalGradient(c, c.Bounds(), Shade(look.backdrop, 1), Shade(look.backdrop, -2));
   Head head = HeadOf(look, f);
   DrawBackHair(c, look, f, head);
@@ -358,14 +358,14 @@ void DrawPerson(Canvas& c, const Look& look, const Frame& f, bool detailed) {
 
 }  // namespace
 
-Canvas Portrait(const Look& look) {
-  Canvas c(40, 44);
+Bitmap Portrait(const Look& look) {
+  Bitmap c(40, 44);
   DrawPerson(c, look, {40, 44, 1.0}, true);
   return c;
 }
 
-Canvas MapIcon(const Look& look) {
-  Canvas c(16, 21);
+Bitmap MapIcon(const Look& look) {
+  Bitmap c(16, 21);
   DrawPerson(c, look, {16, 21, 0.45}, false);
   return c;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/art/canvas.h"
+#include "content/art/draw.h"
 #include "content/art/sources.h"
 
 namespace morvane::art {
@@ -26,7 +26,7 @@ struct Look {
 };
 
 Look DecideLook(const PersonLook& person, int index);
-Canvas Portrait(const Look& look);  // a_N.bmp, 40 × 44
-Canvas MapIcon(const Look& look);   // b_N.bmp, 16 × 21
+Bitmap Portrait(const Look& look);  // a_N.bmp, 40 × 44
+Bitmap MapIcon(const Look& look);   // b_N.bmp, 16 × 21
 
 }  // namespace morvane::art

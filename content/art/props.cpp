@@ -8,7 +8,7 @@
 
 namespace morvane::art {
 
-void WoodGrain(Canvas& c, const Rect& r, std::uint64_t seed) {
+void WoodGrain(Bitmap& c, const Rect& r, std::uint64_t seed) {
   Random random{seed};
   double phase = RandomBelow(random, 100) / 10.0;
   for (int y = r.top; y < r.bottom; ++y) {
@@ -20,26 +20,26 @@ void WoodGrain(Canvas& c, const Rect& r, std::uint64_t seed) {
       Color p = row;
       if (knot < 60) p = Shade(row, -1);
       if (knot > 985) p = kWoodLight;
-      c.Set(x, y, p);
+      Plot(c, x, y, p);
     }
   }
 }
 
-void Leather(Canvas& c, const Rect& r, std::uint64_t seed) {
+void Leather(Bitmap& c, const Rect& r, std::uint64_t seed) {
   Random random{seed};
   FillRect(c, r, kBlotter);
   Speckle(c, r, kBlotterDark, 120, random);
   Speckle(c, r, Shade(kBlotter, 1), 60, random);
 }
 
-void PaperSheet(Canvas& c, const Rect& r, Color paper) {
+void PaperSheet(Bitmap& c, const Rect& r, Color paper) {
   Rect sheet{r.left, r.top, r.right - 3, r.bottom - 3};
   FillRect(c, {r.left + 3, r.top + 3, r.right, r.bottom}, Mix(kBlotterDark, kInk, 120));
   FillRect(c, sheet, paper);
   FrameRect(c, sheet, kPaperEdge);
 }
 
-void RubberStamp(Canvas& c, const Fonts& fonts, const Rect& r, std::string_view text, Color ink) {
+void RubberStamp(Bitmap& c, const Fonts& fonts, const Rect& r, std::string_view text, Color ink) {
   FrameRect(c, r, ink);
   FrameRect(c, {r.left + 2, r.top + 2, r.right - 2, r.bottom - 2}, ink);
   Font font{Typeface::kSansBold, std::max(8, r.Height() - 8)};
@@ -49,12 +49,13 @@ void RubberStamp(Canvas& c, const Fonts& fonts, const Rect& r, std::string_view 
   Random random = SeededBy(text);
   for (int y = r.top; y < r.bottom; ++y) {
     for (int x = r.left; x < r.right; ++x) {
-      if (c.At(x, y) == ink && RandomBelow(random, 100) < 12) c.Set(x, y, Mix(ink, kPaper, 150));
+      if (PixelAt(c, x, y) == ink && RandomBelow(random, 100) < 12)
+        Plot(c, x, y, Mix(ink, kPaper, 150));
     }
   }
 }
 
-void Emblem(Canvas& c, const Rect& box) {
+void Emblem(Bitmap& c, const Rect& box, EmblemDetail detail) {
   int w = box.Width(), h = box.Height();
   FillEllipse(c, box, kBrass);
   Rect inner{box.left + w / 10, box.top + h / 10, box.right - w / 10, box.bottom - h / 10};
@@ -62,29 +63,48 @@ void Emblem(Canvas& c, const Rect& box) {
   FrameEllipse(c, box, Shade(kBrass, -6));
   double cx = box.left + w / 2.0, cy = box.top + h / 2.0;
   double outer = inner.Width() * 0.42, waist = inner.Width() * 0.11;
-  // Four long points and four short ones make the compass star.
-  for (int i = 0; i < 8; ++i) {
+  // Four long points and four short ones make the compass star. Large emblems draw the short
+  // points first, so the long points' edges run whole to the centre.
+  bool small = detail == EmblemDetail::kFourPoints;
+  auto point = [&](int i) {
     double a = i * M_PI / 4, len = i % 2 == 0 ? outer : outer * 0.55;
     PointF tri[3] = {{cx + std::cos(a) * len, cy + std::sin(a) * len},
                      {cx + std::cos(a + M_PI / 2) * waist, cy + std::sin(a + M_PI / 2) * waist},
                      {cx + std::cos(a - M_PI / 2) * waist, cy + std::sin(a - M_PI / 2) * waist}};
     FillPolygon(c, tri, i % 2 == 0 ? kPaper : kSteelLight);
+  };
+  if (small) {
+    for (int i = 0; i < 8; i += 2) point(i);
+  } else if (w >= 64) {
+    for (int i = 1; i < 8; i += 2) point(i);
+    for (int i = 0; i < 8; i += 2) point(i);
+  } else {
+    for (int i = 0; i < 8; ++i) point(i);
   }
+  if (small) return;
+  // The red centre grows with large emblems so it stays a point, not a speck.
+  int dot = std::max(1, w / 40);
   FillEllipse(c,
-              {static_cast<int>(cx) - 1, static_cast<int>(cy) - 1, static_cast<int>(cx) + 1,
-               static_cast<int>(cy) + 1},
+              {static_cast<int>(cx) - dot, static_cast<int>(cy) - dot, static_cast<int>(cx) + dot,
+               static_cast<int>(cy) + dot},
               kStampRed);
 }
 
-Canvas ProgramIcon(int size) {
-  Canvas c(size, size, kNavy);
-  Bevel(c, c.Bounds(), Shade(kNavy, 4), kInk);
-  int margin = size / 16;
-  Emblem(c, {margin, margin, size - margin, size - margin});
+Bitmap ProgramIcon(int size) {
+  Bitmap c(size, size, kNavy);
+  // The bevel and the margin grow with the size, so large icons keep the small ones' look.
+  int edge = std::max(1, size / 48);
+  for (int i = 0; i < edge; ++i) {
+    Bevel(c, {i, i, size - i, size - i}, Shade(kNavy, 4), kInk);
+  }
+  int margin = std::max(1, size / 16);
+  // Below 32 pixels the short points and the centre would only blur the long points.
+  Emblem(c, {margin, margin, size - margin, size - margin},
+         size < 32 ? EmblemDetail::kFourPoints : EmblemDetail::kFull);
   return c;
 }
 
-void MenuBand(Canvas& c, const Fonts& fonts, int top, std::string_view label) {
+void MenuBand(Bitmap& c, const Fonts& fonts, int top, std::string_view label) {
   Rect strip{14, top + 2, 226, top + 19};
   FillRect(c, {strip.left + 2, strip.top + 2, strip.right + 2, strip.bottom + 1},
            Mix(kWoodDark, kInk, 140));
@@ -95,7 +115,7 @@ void MenuBand(Canvas& c, const Fonts& fonts, int top, std::string_view label) {
   fonts.Draw(c, {Typeface::kSansBold, 12}, {strip.left + 26, strip.top + 2}, label, kInk);
 }
 
-void GreekedLines(Canvas& c, const Rect& r, int spacing, Color color, std::uint64_t seed) {
+void GreekedLines(Bitmap& c, const Rect& r, int spacing, Color color, std::uint64_t seed) {
   Random random{seed};
   for (int y = r.top; y + 1 <= r.bottom; y += spacing) {
     int x = r.left;

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "content/art/canvas.h"
+#include "content/art/draw.h"
 #include "content/art/text.h"
 
 namespace morvane::art {
@@ -11,20 +11,24 @@ namespace morvane::art {
 // Surfaces and desk objects shared by several pictures, so every screen has the same look.
 
 // Dark wooden desk top with horizontal grain; `seed` varies the grain between pieces.
-void WoodGrain(Canvas& c, const Rect& r, std::uint64_t seed);
+void WoodGrain(Bitmap& c, const Rect& r, std::uint64_t seed);
 // The green leather blotter the papers lie on.
-void Leather(Canvas& c, const Rect& r, std::uint64_t seed);
+void Leather(Bitmap& c, const Rect& r, std::uint64_t seed);
 // A sheet of paper with a grey edge and a shadow to its right and bottom (inside `r`).
-void PaperSheet(Canvas& c, const Rect& r, Color paper);
+void PaperSheet(Bitmap& c, const Rect& r, Color paper);
 // A rubber stamp: a double frame with capitals, ink slightly broken.
-void RubberStamp(Canvas& c, const Fonts& fonts, const Rect& r, std::string_view text, Color ink);
+void RubberStamp(Bitmap& c, const Fonts& fonts, const Rect& r, std::string_view text, Color ink);
 // The service emblem: a navy seal, brass ring and a white compass star.
-void Emblem(Canvas& c, const Rect& box);
-// The program icon: the emblem on a dark square, `size` × `size` (32 and 48).
-Canvas ProgramIcon(int size);
+enum class EmblemDetail { kFull, kFourPoints };
+void Emblem(Bitmap& c, const Rect& box, EmblemDetail detail = EmblemDetail::kFull);
+// The program icon: the emblem on a dark square, `size` × `size`, drawn at each size the
+// program and the desktop ask for (16 to 256), simplified below 32.
+inline constexpr int kDesktopIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+// The icon at one size.
+Bitmap ProgramIcon(int size);
 // A menu line of the title screens: a paper strip with a tab marker and a label.
-void MenuBand(Canvas& c, const Fonts& fonts, int top, std::string_view label);
+void MenuBand(Bitmap& c, const Fonts& fonts, int top, std::string_view label);
 // Light lines that stand for printed text, for newspapers and forms seen from afar.
-void GreekedLines(Canvas& c, const Rect& r, int spacing, Color color, std::uint64_t seed);
+void GreekedLines(Bitmap& c, const Rect& r, int spacing, Color color, std::uint64_t seed);
 
 }  // namespace morvane::art

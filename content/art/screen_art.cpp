@@ -21,17 +21,17 @@ struct Band {
 constexpr Band kTitleBands[] = {
     {140, "Instructions"}, {160, "New mission"}, {180, "Load"}, {200, "Save"}, {240, "Exit"}};
 
-void PaperClip(Canvas& c, int x, int y) {
+void PaperClip(Bitmap& c, int x, int y) {
   FrameRect(c, {x, y, x + 6, y + 16}, kSteel);
   FrameRect(c, {x + 2, y + 2, x + 5, y + 12}, kSteel);
 }
 
-void TitleFolder(Canvas& c, const ArtSources& sources) {
+void TitleFolder(Bitmap& c, const ArtSources& sources) {
   const Fonts& fonts = sources.fonts;
   Rect folder{8, 10, 232, 134};
   FillRect(c, folder.Offset(3, 3), Mix(kWoodDark, kInk, 150));
   FillRect(c, {folder.left, 0, 90, 12}, kManila);  // the folder's tab
-  fonts.Draw(c, {Typeface::kMono, 8}, {14, 1}, "FILE 22/98", kInkSoft);
+  fonts.Draw(c, {Typeface::kSmallPrint, kSmallPrintPixels}, {14, 1}, "FILE 22/98", kInkSoft);
   FillRect(c, folder, kManila);
   Bevel(c, folder, Shade(kManila, 2), kManilaDark);
   Emblem(c, {18, 20, 50, 52});
@@ -45,23 +45,23 @@ void TitleFolder(Canvas& c, const ArtSources& sources) {
   Paste(c, Portrait(DecideLook(PersonAt(sources, kTitlePerson), kTitlePerson)),
         {photo.left + 2, photo.top + 2});
   PaperClip(c, 28, 66);
-  fonts.DrawWrapped(c, {Typeface::kMono, 8}, {74, 74, 222, 110},
+  fonts.DrawWrapped(c, {Typeface::kSmallPrint, kSmallPrintPixels}, {74, 74, 222, 110},
                     "Sixteen agents. Seventy-six names. One cell of four. Find them before they "
                     "strike.",
                     kInk);
   RubberStamp(c, fonts, {118, 108, 214, 128}, "TOP SECRET", kStampRed);
 }
 
-Canvas TitleBackdrop() {
-  Canvas c(240, 320);
+Bitmap TitleBackdrop() {
+  Bitmap c(240, 320);
   WoodGrain(c, c.Bounds(), kTitleWood);
   return c;
 }
 
 }  // namespace
 
-Canvas TitleScreen(const ArtSources& sources) {
-  Canvas c = TitleBackdrop();
+Bitmap TitleScreen(const ArtSources& sources) {
+  Bitmap c = TitleBackdrop();
   TitleFolder(c, sources);
   for (const Band& band : kTitleBands) MenuBand(c, sources.fonts, band.top, band.label);
   sources.fonts.Draw(c, {Typeface::kSans, 9}, {120, 290}, "Tap a line to choose.",
@@ -69,17 +69,17 @@ Canvas TitleScreen(const ArtSources& sources) {
   return c;
 }
 
-Canvas ContinueBand(const ArtSources& sources) {
-  Canvas backdrop = TitleBackdrop();
-  Canvas c(240, 20);
+Bitmap ContinueBand(const ArtSources& sources) {
+  Bitmap backdrop = TitleBackdrop();
+  Bitmap c(240, 20);
   Paste(c, backdrop, {0, -kContinueTop});
   MenuBand(c, sources.fonts, 0, "Continue mission");
   return c;
 }
 
-Canvas MissionSelectScreen(const ArtSources& sources) {
+Bitmap MissionSelectScreen(const ArtSources& sources) {
   const Fonts& fonts = sources.fonts;
-  Canvas c = TitleBackdrop();
+  Bitmap c = TitleBackdrop();
   Color caption = Mix(kCream, kWoodLight, 40);
   fonts.Draw(c, {Typeface::kSerifBold, 18}, {120, 8}, "Mission files", caption, Align::kCenter);
   MenuBand(c, fonts, 40, "Back to the title");

@@ -5,8 +5,8 @@
 namespace morvane::art {
 
 // The full-screen pictures of the title and mission-select phases.
-Canvas TitleScreen(const ArtSources& sources);   // startup.bmp, 240 × 320
-Canvas ContinueBand(const ArtSources& sources);  // continue_mission.bmp, 240 × 20 at (0,220)
-Canvas MissionSelectScreen(const ArtSources& sources);  // select_mission.bmp, 240 × 320
+Bitmap TitleScreen(const ArtSources& sources);   // startup.bmp, 240 × 320
+Bitmap ContinueBand(const ArtSources& sources);  // continue_mission.bmp, 240 × 20 at (0,220)
+Bitmap MissionSelectScreen(const ArtSources& sources);  // select_mission.bmp, 240 × 320
 
 }  // namespace morvane::art

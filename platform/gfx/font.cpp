@@ -6,7 +6,9 @@
 #include FT_TRUETYPE_TABLES_H
 
 #include <algorithm>
+#include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/gfx/font_finder.h"
 #include "platform/gfx/surface.h"
@@ -41,6 +43,7 @@ long long RoundDiv(long long num, long long den) {
 struct Font::Face {
   FT_Face ft = nullptr;
   bool embolden = false;
+  bool antialiased = true;
   int em = 0;
   int ascent = 0;
   int descent = 0;
@@ -56,7 +59,8 @@ struct Font::Face {
   // Loads the hinted glyph of `unit` into the face's slot; false if it has none.
   bool LoadGlyph(char16_t unit) const {
     FT_UInt index = FT_Get_Char_Index(ft, unit);
-    if (FT_Load_Glyph(ft, index, FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP) != 0) return false;
+    FT_Int32 target = antialiased ? FT_LOAD_TARGET_NORMAL : FT_LOAD_TARGET_MONO;
+    if (FT_Load_Glyph(ft, index, FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP | target) != 0) return false;
     if (embolden) FT_GlyphSlot_Embolden(ft->glyph);
     return true;
   }
@@ -99,6 +103,7 @@ std::optional<Font> Font::Create(const FontSpec& wanted) {
     return std::nullopt;
   }
   face->embolden = bold && !file->bold;
+  face->antialiased = wanted.antialiased;
   face->SetMetrics(wanted.height);
   if (FT_Set_Pixel_Sizes(face->ft, 0, face->em) != 0) return std::nullopt;
   return Font(std::move(face));
@@ -131,14 +136,27 @@ int Font::TextWidth(std::u16string_view text) const {
 int Font::DrawLine(Surface& surface, Point at, std::u16string_view text, Color color) const {
   int pen = at.x;
   int baseline = at.y + face_->ascent;
+  FT_Render_Mode mode = face_->antialiased ? FT_RENDER_MODE_NORMAL : FT_RENDER_MODE_MONO;
+  std::vector<std::uint8_t> coverage;
   for (char16_t unit : text) {
     if (!face_->LoadGlyph(unit)) continue;
     FT_GlyphSlot slot = face_->ft->glyph;
-    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) == 0 &&
-        slot->bitmap.pixel_mode == FT_PIXEL_MODE_GRAY && slot->bitmap.pitch > 0) {
-      surface.BlendMask(slot->bitmap.buffer, static_cast<int>(slot->bitmap.width),
-                        static_cast<int>(slot->bitmap.rows), slot->bitmap.pitch,
-                        {pen + slot->bitmap_left, baseline - slot->bitmap_top}, color);
+    if (FT_Render_Glyph(slot, mode) == 0 && slot->bitmap.pitch > 0) {
+      const FT_Bitmap& bm = slot->bitmap;
+      int width = static_cast<int>(bm.width), rows = static_cast<int>(bm.rows);
+      Point to{pen + slot->bitmap_left, baseline - slot->bitmap_top};
+      if (bm.pixel_mode == FT_PIXEL_MODE_GRAY) {
+        surface.BlendMask(bm.buffer, width, rows, bm.pitch, to, color);
+      } else if (bm.pixel_mode == FT_PIXEL_MODE_MONO) {
+        coverage.assign(static_cast<std::size_t>(width) * rows, 0);
+        for (int y = 0; y < rows; ++y) {
+          const unsigned char* line = bm.buffer + static_cast<std::ptrdiff_t>(y) * bm.pitch;
+          for (int x = 0; x < width; ++x) {
+            if (line[x >> 3] & (0x80 >> (x & 7))) coverage[y * width + x] = 255;
+          }
+        }
+        surface.BlendMask(coverage.data(), width, rows, width, to, color);
+      }
     }
     pen += face_->Advance();
   }

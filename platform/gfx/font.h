@@ -19,6 +19,9 @@ struct FontSpec {
   int height = 0;
   // 0 is the default (normal) weight; 600 and above is bold.
   int weight = 0;
+  // Whether glyph edges are smoothed; small print in pictures reads better as crisp one-bit
+  // glyphs hinted for that.
+  bool antialiased = true;
 };
 
 constexpr int kBoldWeight = 700;
@@ -29,8 +32,8 @@ constexpr int FontHeightForPoints(int points, int pixelsPerInch) {
   return points * pixelsPerInch / -72;
 }
 
-// A scalable font at one pixel size. Glyphs are grey-scale anti-aliased and hinted, so the
-// same text gives the same pixels on every run.
+// A scalable font at one pixel size. Glyphs are hinted and grey-scale anti-aliased (or one-bit
+// where the spec asks), so the same text gives the same pixels on every run.
 class Font {
  public:
   // Nothing if no scalable face can be found or opened.

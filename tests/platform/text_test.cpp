@@ -83,6 +83,23 @@ TEST(Text, SameTextSamePixelsAndBoldIsHeavier) {
   EXPECT_GT(DarkPixels(draw(kBoldWeight)), DarkPixels(draw(0)));
 }
 
+// Without anti-aliasing every glyph pixel is either the text colour or left as it was.
+TEST(Text, OneBitFontsDrawOnlyFullInk) {
+  auto greys = [](bool antialiased) {
+    Bitmap b(120, 20);
+    Surface s(b);
+    DrawTextLine(s, FontSpec{"Arial", -9, 0, antialiased}, {0, 0}, u"Agent Morvane 1998");
+    int n = 0;
+    for (int y = 0; y < b.Height(); ++y) {
+      for (int x = 0; x < b.Width(); ++x) n += b.At(x, y) != kWhite && b.At(x, y) != kBlack;
+    }
+    EXPECT_GT(DarkPixels(b), 0);
+    return n;
+  };
+  EXPECT_EQ(greys(false), 0);
+  EXPECT_GT(greys(true), 0);
+}
+
 TEST(Text, OpaqueBackgroundFillsTheCellsTransparentLeavesThem) {
   const Color grey = Rgb(100, 100, 100);
   for (TextBackground mode : {TextBackground::kOpaque, TextBackground::kTransparent}) {

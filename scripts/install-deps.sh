@@ -10,6 +10,7 @@ packages=(
   libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev
   fonts-liberation2 fonts-wine
   xvfb xauth imagemagick
+  desktop-file-utils appstream man-db groff-base dpkg-dev fakeroot file lintian
 )
 
 missing=()

@@ -25,7 +25,7 @@ std::filesystem::path SavesFolder(const headless::RunOptions& options) {
 }
 
 DataFolder Data(const headless::RunOptions& options) {
-  return options.data ? DataFolder(*options.data) : DataFolder::BesideProgram(os::ProgramPath());
+  return DataFolder::Locate(options.data, os::ProgramPath());
 }
 
 int RunHeadless(const headless::RunOptions& options) {

@@ -1,6 +1,6 @@
 # The game installed like any Linux program (`cmake --install`) and as a Debian package
 # (`cpack -G DEB`). The top-level CMakeLists.txt includes this before its folders, so that the
-# version header is there for them; the install rules wait until every target exists.
+# version is there for them; the install rules wait until every target exists.
 include(GNUInstallDirs)
 
 set(MORVANE_APP_ID org.morvane.Morvane)
@@ -8,10 +8,11 @@ set(MORVANE_ICON_SIZES 16 24 32 48 64 128 256)
 set(MORVANE_SCREENSHOT_URL "https://morvane.org/screenshots/${PROJECT_VERSION}"
     CACHE STRING "Where the published screenshots of this version are found on the web")
 
-# The version for the program to print: #include "version.h".
+# The version for the program to print: link morvane_version, then #include "version.h".
 configure_file(${CMAKE_CURRENT_LIST_DIR}/version.h.in ${CMAKE_BINARY_DIR}/generated/version.h
                @ONLY)
-include_directories(${CMAKE_BINARY_DIR}/generated)
+add_library(morvane_version INTERFACE)
+target_include_directories(morvane_version INTERFACE ${CMAKE_BINARY_DIR}/generated)
 
 # Screenshots for the software centre: file name and caption, the first one shown first.
 set(MORVANE_SCREENSHOTS
@@ -94,11 +95,11 @@ macro(morvane_install_rules)
   set(CPACK_PACKAGE_VENDOR "The Morvane developers")
   set(CPACK_PACKAGE_CONTACT "The Morvane developers <developers@morvane.org>")
   set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "counter-terrorism investigation game")
-  set(CPACK_PACKAGE_DESCRIPTION
-      "You run a counter-terrorism desk: each of 22 missions hides a cell of four among 76 \
-persons of one European country. Place 16 agents as watchers or diggers, advance one day at a \
-time, read the memos and dispatches, and order the arrest of all four before the attacker \
-strikes.")
+  string(CONCAT CPACK_PACKAGE_DESCRIPTION
+         "You run a counter-terrorism desk: each of 22 missions hides a cell of four\n"
+         "among 76 persons of one European country. Place 16 agents as watchers or\n"
+         "diggers, advance one day at a time, read the memos and dispatches, and order\n"
+         "the arrest of all four before the attacker strikes.")
   set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
   set(CPACK_STRIP_FILES ON)
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -106,6 +107,8 @@ strikes.")
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
   set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+  # Debian keeps games in /usr/games; the game finds ../share/morvane/data from there as well.
+  set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/deb_games_dir.cmake)
   # The fonts come with the data folder once the build copies them there; until then the game
   # reads the system's.
   if(NOT TARGET morvane_fonts)

@@ -30,7 +30,7 @@ if [ ! -d "$build/data/fonts" ]; then
 fi
 
 dpkg-deb -c "$deb" >"$work/contents"
-for path in usr/bin/morvane usr/share/morvane/data/rand.txt usr/share/applications/$id.desktop \
+for path in usr/games/morvane usr/share/morvane/data/rand.txt usr/share/applications/$id.desktop \
   usr/share/metainfo/$id.metainfo.xml usr/share/man/man6/morvane.6.gz \
   usr/share/doc/morvane/copyright usr/share/morvane/screenshots/map.png \
   usr/share/icons/hicolor/256x256/apps/$id.png; do
@@ -41,5 +41,5 @@ outside=$(awk '{print $6}' "$work/contents" | grep -v '^\./usr/' | grep -vx '\./
 not_root=$(awk '$2 != "root/root"' "$work/contents")
 [ -z "$not_root" ] || fail "files not owned by root: $not_root"
 
-lintian --fail-on error --no-tag-display-limit "$deb" | tee "$work/lintian.log"
+lintian --fail-on error --tag-display-limit 0 "$deb" | tee "$work/lintian.log"
 echo "Debian package: OK"

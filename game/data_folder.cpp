@@ -1,9 +1,23 @@
 #include "game/data_folder.h"
 
+#include <system_error>
+
 #include "base/file_name.h"
 #include "base/utf.h"
 
 namespace morvane {
+
+DataFolder DataFolder::Locate(const std::optional<std::filesystem::path>& given,
+                              const std::filesystem::path& programFile) {
+  if (given) return DataFolder(*given);
+  DataFolder beside = BesideProgram(programFile);
+  std::error_code error;
+  if (std::filesystem::is_directory(beside.Dir(), error)) return beside;
+  std::filesystem::path real = std::filesystem::weakly_canonical(programFile, error);
+  if (error) return beside;
+  std::filesystem::path installed = real.parent_path().parent_path() / "share/morvane/data";
+  return std::filesystem::is_directory(installed, error) ? DataFolder(installed) : beside;
+}
 
 std::optional<std::filesystem::path> DataPath(const DataFolder& folder, std::u16string_view name) {
   if (!IsPlainFileName(name)) return std::nullopt;

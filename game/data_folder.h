@@ -8,8 +8,8 @@
 
 namespace morvane {
 
-// The folder that holds every content file of the game: data/ beside the program, or the
-// folder the player names on the command line.
+// The folder that holds every content file of the game: the folder the player names on the
+// command line, data/ beside the program, or the data folder of an installed tree.
 class DataFolder {
  public:
   // Longest full path of a data file, in UTF-16 units, as the game's path buffer allows.
@@ -22,6 +22,13 @@ class DataFolder {
   static DataFolder BesideProgram(const std::filesystem::path& programFile) {
     return DataFolder(programFile.parent_path() / "data");
   }
+
+  // The folder the game reads, first found of: `given` (--data DIR); data/ beside the program
+  // (the build tree, a portable copy); ../share/morvane/data from the program's real path (an
+  // installed tree, under any prefix, moved as a whole). With none there, data/ beside the
+  // program, which the start-up error then names.
+  static DataFolder Locate(const std::optional<std::filesystem::path>& given,
+                           const std::filesystem::path& programFile);
 
   const std::filesystem::path& Dir() const { return dir_; }
 

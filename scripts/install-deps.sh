@@ -10,6 +10,7 @@ packages=(
   libsdl2-dev libfreetype-dev libpng-dev
   fonts-liberation2 fonts-wine fonts-dejavu-core
   xvfb xauth imagemagick
+  desktop-file-utils appstream man-db groff-base dpkg-dev fakeroot file lintian
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +28,31 @@ TEST(DataPath, JoinsTheDataFolderAndRefusesWhatWouldNotFit) {
   // A name never leads out of the data folder.
   EXPECT_FALSE(DataPath(folder, u"../save.VQM"));
   EXPECT_FALSE(DataPath(folder, u""));
+}
+
+// The command line first, then data/ beside the program, then an installed tree's share/ folder
+// reached through the program's real path (a symlink elsewhere still finds it).
+TEST(DataFolderLocate, PrefersTheCommandLineThenBesideTheProgramThenTheInstalledTree) {
+  namespace fs = std::filesystem;
+  TempDataFolder root;
+  const fs::path prefix = root.Dir() / "usr";
+  const fs::path program = prefix / "bin/morvane";
+  const fs::path installed = prefix / "share/morvane/data";
+  fs::create_directories(program.parent_path());
+  std::ofstream(program) << "";
+  fs::create_directories(root.Dir() / "links");
+  fs::create_symlink(program, root.Dir() / "links/morvane");
+
+  // Nothing there yet: data/ beside the program, for the start-up error to name.
+  EXPECT_EQ(DataFolder::Locate(std::nullopt, program).Dir(), prefix / "bin/data");
+  fs::create_directories(installed);
+  EXPECT_EQ(fs::canonical(DataFolder::Locate(std::nullopt, program).Dir()),
+            fs::canonical(installed));
+  EXPECT_EQ(fs::canonical(DataFolder::Locate(std::nullopt, root.Dir() / "links/morvane").Dir()),
+            fs::canonical(installed));
+  fs::create_directories(prefix / "bin/data");
+  EXPECT_EQ(DataFolder::Locate(std::nullopt, program).Dir(), prefix / "bin/data");
+  EXPECT_EQ(DataFolder::Locate(fs::path("/elsewhere"), program).Dir(), fs::path("/elsewhere"));
 }
 
 TEST(RandomTable, ReadsOneValuePerLineLikeTheDataFiles) {

@@ -25,8 +25,7 @@ std::filesystem::path SavesFolder(const ui::CommandLine& options) {
 
 // The data folder, whose fonts/ the text is drawn with.
 DataFolder Data(const ui::CommandLine& options) {
-  DataFolder data =
-      options.data ? DataFolder(*options.data) : DataFolder::BesideProgram(host::ProgramPath());
+  DataFolder data = DataFolder::Locate(options.data, host::ProgramPath());
   host::SetFontFolder(data.Dir() / "fonts");
   return data;
 }

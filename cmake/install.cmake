@@ -1,0 +1,119 @@
+# The game installed like any Linux program (`cmake --install`) and as a Debian package
+# (`cpack -G DEB`). The top-level CMakeLists.txt includes this before its folders, so that the
+# version is there for them; the install rules wait until every target exists.
+include(GNUInstallDirs)
+
+set(MORVANE_APP_ID org.morvane.Morvane)
+set(MORVANE_ICON_SIZES 16 24 32 48 64 128 256)
+set(MORVANE_SCREENSHOT_URL "https://morvane.org/screenshots/${PROJECT_VERSION}"
+    CACHE STRING "Where the published screenshots of this version are found on the web")
+
+# The version for the program to print: link morvane_version, then #include "version.h".
+configure_file(${CMAKE_CURRENT_LIST_DIR}/version.h.in ${CMAKE_BINARY_DIR}/generated/version.h
+               @ONLY)
+add_library(morvane_version INTERFACE)
+target_include_directories(morvane_version INTERFACE ${CMAKE_BINARY_DIR}/generated)
+
+# Screenshots for the software centre: file name and caption, the first one shown first.
+set(MORVANE_SCREENSHOTS
+    "map|The map: the persons your agents watch and those seen with them today"
+    "dispatch|A dispatch: what the watch team saw"
+    "arrest|The warrant: name all four members of the cell"
+    "title|The desk's front page")
+
+macro(morvane_install_rules)
+  set(dist ${CMAKE_SOURCE_DIR}/dist)
+  set(dist_out ${CMAKE_BINARY_DIR}/dist)
+  set(doc_dir ${CMAKE_INSTALL_DATAROOTDIR}/doc/morvane)
+  set(shared_dir ${CMAKE_INSTALL_DATAROOTDIR}/morvane)
+
+  # The screenshots, played headless by the built game on its built data folder.
+  set(shot_files)
+  set(MORVANE_SCREENSHOTS_XML)
+  set(shot_type default)
+  foreach(entry ${MORVANE_SCREENSHOTS})
+    string(REPLACE "|" ";" entry "${entry}")
+    list(GET entry 0 shot)
+    list(GET entry 1 caption)
+    list(APPEND shot_files ${dist_out}/screenshots/${shot}.png)
+    string(APPEND MORVANE_SCREENSHOTS_XML
+           "    <screenshot type=\"${shot_type}\">\n"
+           "      <caption>${caption}</caption>\n"
+           "      <image type=\"source\" width=\"240\" height=\"320\">"
+           "${MORVANE_SCREENSHOT_URL}/${shot}.png</image>\n"
+           "    </screenshot>\n")
+    set(shot_type extra)
+  endforeach()
+  string(STRIP "${MORVANE_SCREENSHOTS_XML}" MORVANE_SCREENSHOTS_XML)
+  set(MORVANE_SCREENSHOTS_XML "    ${MORVANE_SCREENSHOTS_XML}")
+  add_custom_command(
+    OUTPUT ${shot_files}
+    COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:morvane> -DSCRIPT=${dist}/screenshots.txt
+            -DDATA_DIR=${MORVANE_DATA_DIR} -DOUT_DIR=${dist_out}/screenshots
+            -P ${CMAKE_SOURCE_DIR}/cmake/play_screenshots.cmake
+    DEPENDS morvane ${dist}/screenshots.txt ${CMAKE_SOURCE_DIR}/cmake/play_screenshots.cmake
+    COMMENT "Playing the screenshots of the software centre"
+    VERBATIM)
+  add_custom_target(morvane_screenshots ALL DEPENDS ${shot_files})
+  foreach(data_target morvane_text_content morvane_art_data morvane_fonts)
+    if(TARGET ${data_target})
+      add_dependencies(morvane_screenshots ${data_target})
+    endif()
+  endforeach()
+
+  # The man page, compressed as Debian installs man pages.
+  configure_file(${dist}/morvane.6.in ${dist_out}/morvane.6 @ONLY)
+  configure_file(${dist}/${MORVANE_APP_ID}.metainfo.xml.in
+                 ${dist_out}/${MORVANE_APP_ID}.metainfo.xml @ONLY)
+  set(gzipped ${dist_out}/morvane.6.gz ${dist_out}/changelog.gz)
+  add_custom_command(
+    OUTPUT ${gzipped}
+    COMMAND gzip -9nkf ${dist_out}/morvane.6
+    COMMAND ${CMAKE_COMMAND} -E copy ${dist}/changelog ${dist_out}/changelog
+    COMMAND gzip -9nkf ${dist_out}/changelog
+    DEPENDS ${dist_out}/morvane.6 ${dist}/changelog
+    VERBATIM)
+  add_custom_target(morvane_docs ALL DEPENDS ${gzipped})
+
+  install(TARGETS morvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(DIRECTORY ${MORVANE_DATA_DIR}/ DESTINATION ${shared_dir}/data)
+  install(FILES ${shot_files} DESTINATION ${shared_dir}/screenshots)
+  install(FILES ${dist}/${MORVANE_APP_ID}.desktop
+          DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
+  install(FILES ${dist_out}/${MORVANE_APP_ID}.metainfo.xml
+          DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
+  foreach(size ${MORVANE_ICON_SIZES})
+    set(icon_dir icons/hicolor/${size}x${size}/apps)
+    install(FILES ${CMAKE_BINARY_DIR}/${icon_dir}/${MORVANE_APP_ID}.png
+            DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/${icon_dir})
+  endforeach()
+  install(FILES ${dist_out}/morvane.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+  install(FILES ${dist}/copyright ${dist_out}/changelog.gz DESTINATION ${doc_dir})
+
+  set(CPACK_GENERATOR DEB)
+  set(CPACK_PACKAGE_NAME morvane)
+  set(CPACK_PACKAGE_VENDOR "The Morvane developers")
+  set(CPACK_PACKAGE_CONTACT "The Morvane developers <developers@morvane.org>")
+  set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "counter-terrorism investigation game")
+  string(CONCAT CPACK_PACKAGE_DESCRIPTION
+         "You run a counter-terrorism desk: each of 22 missions hides a cell of four\n"
+         "among 76 persons of one European country. Place 16 agents as watchers or\n"
+         "diggers, advance one day at a time, read the memos and dispatches, and order\n"
+         "the arrest of all four before the attacker strikes.")
+  set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+  set(CPACK_STRIP_FILES ON)
+  set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+  set(CPACK_DEBIAN_PACKAGE_SECTION games)
+  set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+  # Debian keeps games in /usr/games; the game finds ../share/morvane/data from there as well.
+  set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/deb_games_dir.cmake)
+  # The fonts come with the data folder once the build copies them there; until then the game
+  # reads the system's.
+  if(NOT TARGET morvane_fonts)
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-wine")
+  endif()
+  include(CPack)
+endmacro()
+cmake_language(DEFER CALL morvane_install_rules)

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Installs the built game under a scratch DESTDIR, checks the desktop entry, the metainfo and
+# the man page with their own tools, then moves the installed tree elsewhere and plays the
+# screenshot script there without --data: the shots must match those of the build tree.
+# Usage: staged_install_test.sh BUILD_DIR WORK_DIR VERSION
+set -euo pipefail
+build=$1 work=$2 version=$3
+source=$(cd "$(dirname "$0")/../.." && pwd)
+id=org.morvane.Morvane
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+rm -rf "$work"
+mkdir -p "$work"
+DESTDIR="$work/stage" cmake --install "$build" --prefix /opt/morvane >"$work/install.log"
+root=$work/stage/opt/morvane
+
+for file in bin/morvane share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
+  share/man/man6/morvane.6.gz share/doc/morvane/copyright share/doc/morvane/changelog.gz \
+  share/morvane/screenshots/{title,map,dispatch,arrest}.png; do
+  [ -f "$root/$file" ] || fail "the install has no $file"
+done
+diff -r "$build/data" "$root/share/morvane/data" >/dev/null ||
+  fail "the installed data folder differs from the build's"
+for n in 16 24 32 48 64 128 256; do
+  icon=$root/share/icons/hicolor/${n}x$n/apps/$id.png
+  file -b "$icon" 2>/dev/null | grep -q "^PNG image data, $n x $n," ||
+    fail "no $n-pixel PNG icon at ${icon#"$root"/}"
+done
+
+desktop-file-validate "$root/share/applications/$id.desktop"
+grep -qx "Icon=$id" "$root/share/applications/$id.desktop" || fail "the desktop entry names another icon"
+appstreamcli validate --no-net --pedantic "$root/share/metainfo/$id.metainfo.xml"
+grep -q "<release version=\"$version\" date=\"2026-12-16\"" "$root/share/metainfo/$id.metainfo.xml" ||
+  fail "the metainfo's release is not $version"
+
+# The man page renders without a warning and names every option.
+page=$(MANWIDTH=80 man --warnings=w -l "$root/share/man/man6/morvane.6.gz" 2>"$work/man.err")
+[ ! -s "$work/man.err" ] || fail "man page warnings: $(cat "$work/man.err")"
+for option in --headless --data --save-dir --record --scale --help --version --fullscreen \
+  --windowed; do
+  grep -q -- "$option" <<<"$page" || fail "the man page does not name $option"
+done
+grep -q "Morvane $version" <<<"$page" || fail "the man page does not give version $version"
+
+# Moved as a whole, the game still finds its data through its own path.
+mkdir -p "$work/moved" "$work/play/saves"
+mv "$root" "$work/moved/game"
+rm -rf "$work/stage"
+cd "$work/play"
+"$work/moved/game/bin/morvane" --headless "$source/dist/screenshots.txt" --save-dir saves >/dev/null ||
+  fail "the moved program did not play"
+for shot in title map dispatch arrest; do
+  cmp -s "$shot.png" "$build/dist/screenshots/$shot.png" ||
+    fail "the moved program's $shot.png differs from the build's"
+done
+echo "staged install: OK"

@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# Builds the libraries the browser build links (SDL2 and FreeType, static, for wasm) from Debian's
+# source packages of the versions the desktop build uses. Emscripten's own ports cannot be fetched
+# here. Nothing outside DEPS is touched: the apt source list, package lists and caches are private.
+#
+#   scripts/build-web-deps.sh [DEPS]     (default: build-web/deps)
+#
+# The result is DEPS/prefix/{include,lib}. Each library is built once per build tree: a stamp
+# file marks it done, and a second run does nothing.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+deps=$(mkdir -p "${1:-$root/build-web/deps}" && cd "${1:-$root/build-web/deps}" && pwd)
+prefix=$deps/prefix
+export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
+
+log() { printf '[web-deps] %s\n' "$*"; }
+# Runs a step and prints how long it took, so the cost of each step stays visible.
+timed() {
+  local what=$1 start=$SECONDS
+  shift
+  "$@"
+  log "$what: $((SECONDS - start)) s"
+}
+
+# The private deb-src entry copies the URI and keyring of the machine's own Debian entry.
+apt_opts=(-o "Dir::Etc::sourcelist=$deps/apt/sources.list" -o Dir::Etc::sourceparts=-
+  -o "Dir::State::Lists=$deps/apt/lists" -o "Dir::Cache=$deps/apt/cache" -q)
+write_sources() {
+  mkdir -p "$deps/apt/lists/partial" "$deps/apt/cache/archives/partial"
+  local uri keyring suite
+  uri=$(awk '/^URIs:/ && $2 ~ /debian\/?$/ { print $2; exit }' /etc/apt/sources.list.d/*.sources 2>/dev/null || true)
+  keyring=$(awk '/^Signed-By:/ && $2 ~ /debian-archive/ { print $2; exit }' /etc/apt/sources.list.d/*.sources 2>/dev/null || true)
+  suite=$(. /etc/os-release && echo "${VERSION_CODENAME:-bookworm}")
+  uri=${uri:-http://deb.debian.org/debian}
+  keyring=${keyring:-/usr/share/keyrings/debian-archive-keyring.gpg}
+  echo "deb-src [signed-by=$keyring] $uri $suite main" >"$deps/apt/sources.list"
+}
+
+# The source package version matching the installed -dev package, or the newest one known.
+source_spec() {
+  local src ver
+  read -r src ver < <(dpkg-query -W -f='${source:Package} ${source:Version}\n' "$2" 2>/dev/null || true)
+  if [ -n "${ver:-}" ]; then echo "$1=$ver"; else echo "$1"; fi
+}
+
+# Downloads the source package once and unpacks its upstream tarball into DEPS/src/NAME.
+fetch() {
+  local name=$1 dev=$2 dir=$deps/src/$1
+  [ -d "$dir" ] && return
+  [ -f "$deps/apt/updated" ] || {
+    write_sources
+    timed "apt-get update (private deb-src list)" apt-get "${apt_opts[@]}" update
+    touch "$deps/apt/updated"
+  }
+  mkdir -p "$deps/download/$name"
+  (cd "$deps/download/$name" &&
+    timed "download $name source" apt-get "${apt_opts[@]}" source --download-only "$(source_spec "$name" "$dev")")
+  local orig
+  orig=$(ls "$deps/download/$name"/*.orig.tar.* | grep -v 'orig-' | head -n1)
+  mkdir -p "$dir.tmp"
+  tar -xf "$orig" -C "$dir.tmp" --strip-components=1
+  mv "$dir.tmp" "$dir"
+}
+
+# SDL serves the browser build only for its plain-memory BMP and WAV loaders: the page talks to
+# the browser directly for the picture, input and sound. Every subsystem the loaders do not need
+# is off, which also shortens emscripten's slow configure step.
+build_sdl() {
+  [ -f "$deps/sdl.done" ] && return
+  fetch libsdl2 libsdl2-dev
+  rm -rf "$deps/build/sdl"
+  timed "SDL2 configure" emcmake cmake -S "$deps/src/libsdl2" -B "$deps/build/sdl" -G Ninja \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
+    -DSDL_AUDIO=OFF -DSDL_VIDEO=OFF -DSDL_RENDER=OFF -DSDL_EVENTS=OFF -DSDL_JOYSTICK=OFF \
+    -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_POWER=OFF -DSDL_SENSOR=OFF -DSDL_LOCALE=OFF \
+    -DSDL_MISC=OFF -DSDL_THREADS=OFF -DSDL_TIMERS=OFF -DSDL_LOADSO=OFF -DSDL_FILESYSTEM=OFF \
+    >"$deps/sdl-configure.log"
+  timed "SDL2 build" cmake --build "$deps/build/sdl" >"$deps/sdl-build.log"
+  cmake --install "$deps/build/sdl" >/dev/null
+  touch "$deps/sdl.done"
+}
+
+build_freetype() {
+  [ -f "$deps/freetype.done" ] && return
+  fetch freetype libfreetype-dev
+  rm -rf "$deps/build/freetype"
+  timed "FreeType configure" emcmake cmake -S "$deps/src/freetype" -B "$deps/build/freetype" -G Ninja \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF \
+    -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON \
+    -DFT_DISABLE_BROTLI=ON >"$deps/freetype-configure.log"
+  timed "FreeType build" cmake --build "$deps/build/freetype" >"$deps/freetype-build.log"
+  cmake --install "$deps/build/freetype" >/dev/null
+  touch "$deps/freetype.done"
+}
+
+build_freetype
+build_sdl
+log "ready in $prefix"

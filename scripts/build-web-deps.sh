@@ -21,10 +21,22 @@ timed() {
   "$@"
   log "$what: $((SECONDS - start)) s"
 }
+# Runs a command with its output in a log file, showing the log's end when it fails.
+logged() {
+  local file=$1
+  shift
+  "$@" >"$file" 2>&1 || {
+    tail -n 40 "$file" >&2
+    log "failed; the whole log is $file"
+    return 1
+  }
+}
 
 # The private deb-src entry copies the URI and keyring of the machine's own Debian entry.
 apt_opts=(-o "Dir::Etc::sourcelist=$deps/apt/sources.list" -o Dir::Etc::sourceparts=-
   -o "Dir::State::Lists=$deps/apt/lists" -o "Dir::Cache=$deps/apt/cache" -q)
+# The private folders belong to the caller; apt's download user may not enter them.
+if [ "$(id -u)" -eq 0 ]; then apt_opts+=(-o APT::Sandbox::User=root); fi
 write_sources() {
   mkdir -p "$deps/apt/lists/partial" "$deps/apt/cache/archives/partial"
   local uri keyring suite
@@ -69,14 +81,13 @@ build_sdl() {
   [ -f "$deps/sdl.done" ] && return
   fetch libsdl2 libsdl2-dev
   rm -rf "$deps/build/sdl"
-  timed "SDL2 configure" emcmake cmake -S "$deps/src/libsdl2" -B "$deps/build/sdl" -G Ninja \
+  timed "SDL2 configure" logged "$deps/sdl-configure.log" emcmake cmake -S "$deps/src/libsdl2" -B "$deps/build/sdl" -G Ninja \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
     -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
     -DSDL_AUDIO=OFF -DSDL_VIDEO=OFF -DSDL_RENDER=OFF -DSDL_EVENTS=OFF -DSDL_JOYSTICK=OFF \
     -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_POWER=OFF -DSDL_SENSOR=OFF -DSDL_LOCALE=OFF \
-    -DSDL_MISC=OFF -DSDL_THREADS=OFF -DSDL_TIMERS=OFF -DSDL_LOADSO=OFF -DSDL_FILESYSTEM=OFF \
-    >"$deps/sdl-configure.log"
-  timed "SDL2 build" cmake --build "$deps/build/sdl" >"$deps/sdl-build.log"
+    -DSDL_MISC=OFF -DSDL_THREADS=OFF -DSDL_TIMERS=OFF -DSDL_LOADSO=OFF -DSDL_FILESYSTEM=OFF
+  timed "SDL2 build" logged "$deps/sdl-build.log" cmake --build "$deps/build/sdl"
   cmake --install "$deps/build/sdl" >/dev/null
   touch "$deps/sdl.done"
 }
@@ -85,11 +96,11 @@ build_freetype() {
   [ -f "$deps/freetype.done" ] && return
   fetch freetype libfreetype-dev
   rm -rf "$deps/build/freetype"
-  timed "FreeType configure" emcmake cmake -S "$deps/src/freetype" -B "$deps/build/freetype" -G Ninja \
+  timed "FreeType configure" logged "$deps/freetype-configure.log" emcmake cmake -S "$deps/src/freetype" -B "$deps/build/freetype" -G Ninja \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF \
     -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON \
-    -DFT_DISABLE_BROTLI=ON >"$deps/freetype-configure.log"
-  timed "FreeType build" cmake --build "$deps/build/freetype" >"$deps/freetype-build.log"
+    -DFT_DISABLE_BROTLI=ON
+  timed "FreeType build" logged "$deps/freetype-build.log" cmake --build "$deps/build/freetype"
   cmake --install "$deps/build/freetype" >/dev/null
   touch "$deps/freetype.done"
 }

@@ -25,7 +25,9 @@ async function open(browser, url, viewport) {
   await page.evaluateOnNewDocument(() => {
     window.__presents = 0;
     window.__stored = 0;
-    window.addEventListener('morvane-present', () => ++window.__presents);
+    window.addEventListener('morvane-present', () => {
+      if (++window.__presents === 1) window.__firstFrameMs = performance.now();
+    });
     window.addEventListener('morvane-stored', () => ++window.__stored);
   });
   await page.goto(url);
@@ -114,6 +116,7 @@ async function main() {
     await page.reload();
     const offline = await page.waitForFunction(() => window.__presents > 0, { timeout: 20000 }).then(() => true, () => false);
     check(controlled && offline, 'the page plays offline after the first visit');
+    if (offline) console.log(`     first frame from the cache after ${Math.round(await page.evaluate(() => window.__firstFrameMs))} ms`);
   } finally {
     await browser.close();
     server.close();

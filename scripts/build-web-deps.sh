@@ -74,20 +74,19 @@ fetch() {
   mv "$dir.tmp" "$dir"
 }
 
-# SDL serves the browser build only for its plain-memory BMP and WAV loaders: the page talks to
-# the browser directly for the picture, input and sound. Every subsystem the loaders do not need
-# is off, which also shortens emscripten's slow configure step.
+# SDL serves the browser build only for its plain-memory surfaces and BMP and WAV loaders: the
+# page talks to the browser itself for the picture, input and sound. Those parts are built from
+# SDL's sources with SDL's own configuration header for emscripten (platform/web/sdl-loaders),
+# which skips SDL's configure step: under emscripten that step runs some 200 compiler checks and
+# takes ten minutes or more, even with every subsystem switched off.
 build_sdl() {
   [ -f "$deps/sdl.done" ] && return
   fetch libsdl2 libsdl2-dev
   rm -rf "$deps/build/sdl"
-  timed "SDL2 configure" logged "$deps/sdl-configure.log" emcmake cmake -S "$deps/src/libsdl2" -B "$deps/build/sdl" -G Ninja \
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
-    -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
-    -DSDL_AUDIO=OFF -DSDL_VIDEO=OFF -DSDL_RENDER=OFF -DSDL_EVENTS=OFF -DSDL_JOYSTICK=OFF \
-    -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_POWER=OFF -DSDL_SENSOR=OFF -DSDL_LOCALE=OFF \
-    -DSDL_MISC=OFF -DSDL_THREADS=OFF -DSDL_TIMERS=OFF -DSDL_LOADSO=OFF -DSDL_FILESYSTEM=OFF
-  timed "SDL2 build" logged "$deps/sdl-build.log" cmake --build "$deps/build/sdl"
+  timed "SDL2 loaders configure" logged "$deps/sdl-configure.log" emcmake cmake \
+    -S "$root/platform/web/sdl-loaders" -B "$deps/build/sdl" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DSDL_SOURCE_DIR="$deps/src/libsdl2" -DCMAKE_INSTALL_PREFIX="$prefix"
+  timed "SDL2 loaders build" logged "$deps/sdl-build.log" cmake --build "$deps/build/sdl"
   cmake --install "$deps/build/sdl" >/dev/null
   touch "$deps/sdl.done"
 }

@@ -19,9 +19,10 @@ bash scripts/build-web-deps.sh "$root/build-web/deps"
 
 data_args=()
 [ -d "$root/build/data" ] && data_args=(-DMORVANE_WEB_DATA_DIR="$root/build/data")
+# emscripten's toolchain looks for packages only under its roots; the libraries' folder is one.
 if [ ! -f build-web/build.ninja ]; then
   emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DMORVANE_WERROR=ON \
-    -DCMAKE_PREFIX_PATH="$root/build-web/deps/prefix" "${data_args[@]}"
+    -DCMAKE_FIND_ROOT_PATH="$root/build-web/deps/prefix" "${data_args[@]}"
 fi
 cmake --build build-web -j2
 

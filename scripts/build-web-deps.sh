@@ -34,7 +34,7 @@ logged() {
 
 # The private deb-src entry copies the URI and keyring of the machine's own Debian entry.
 apt_opts=(-o "Dir::Etc::sourcelist=$deps/apt/sources.list" -o Dir::Etc::sourceparts=-
-  -o "Dir::State::Lists=$deps/apt/lists" -o "Dir::Cache=$deps/apt/cache" -q)
+  -o "Dir::State::Lists=$deps/apt/lists" -o "Dir::Cache=$deps/apt/cache" -qq)
 # The private folders belong to the caller; apt's download user may not enter them.
 if [ "$(id -u)" -eq 0 ]; then apt_opts+=(-o APT::Sandbox::User=root); fi
 write_sources() {

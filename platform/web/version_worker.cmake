@@ -1,0 +1,12 @@
+# Writes SITE/sw.js from TEMPLATE with a version made from the contents of every file it caches.
+file(GLOB files LIST_DIRECTORIES false ${SITE}/*)
+list(REMOVE_ITEM files ${SITE}/sw.js)
+list(SORT files)
+set(all "")
+foreach(f ${files})
+  file(SHA256 ${f} hash)
+  string(APPEND all ${hash})
+endforeach()
+string(SHA256 MORVANE_WEB_VERSION "${all}")
+string(SUBSTRING ${MORVANE_WEB_VERSION} 0 16 MORVANE_WEB_VERSION)
+configure_file(${TEMPLATE} ${SITE}/sw.js @ONLY)

@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# Builds the libraries the browser build links (SDL2 and FreeType, static, for wasm) from Debian's
+# source packages of the versions the desktop build uses. Emscripten's own ports cannot be fetched
+# here. Nothing outside DEPS is touched: the apt source list, package lists and caches are private.
+#
+#   scripts/build-web-deps.sh [DEPS]     (default: build-web/deps)
+#
+# The result is DEPS/prefix/{include,lib}. Each library is built once per build tree: a stamp
+# file marks it done, and a second run does nothing.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+deps=$(mkdir -p "${1:-$root/build-web/deps}" && cd "${1:-$root/build-web/deps}" && pwd)
+prefix=$deps/prefix
+export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
+
+log() { printf '[web-deps] %s\n' "$*"; }
+# Runs a step and prints how long it took, so the cost of each step stays visible.
+timed() {
+  local what=$1 start=$SECONDS
+  shift
+  "$@"
+  log "$what: $((SECONDS - start)) s"
+}
+# Runs a command with its output in a log file, showing the log's end when it fails.
+logged() {
+  local file=$1
+  shift
+  "$@" >"$file" 2>&1 || {
+    tail -n 40 "$file" >&2
+    log "failed; the whole log is $file"
+    return 1
+  }
+}
+
+# The private deb-src entry copies the URI and keyring of the machine's own Debian entry.
+apt_opts=(-o "Dir::Etc::sourcelist=$deps/apt/sources.list" -o Dir::Etc::sourceparts=-
+  -o "Dir::State::Lists=$deps/apt/lists" -o "Dir::Cache=$deps/apt/cache" -qq)
+# The private folders belong to the caller; apt's download user may not enter them.
+if [ "$(id -u)" -eq 0 ]; then apt_opts+=(-o APT::Sandbox::User=root); fi
+write_sources() {
+  mkdir -p "$deps/apt/lists/partial" "$deps/apt/cache/archives/partial"
+  local uri keyring suite
+  uri=$(awk '/^URIs:/ && $2 ~ /debian\/?$/ { print $2; exit }' /etc/apt/sources.list.d/*.sources 2>/dev/null || true)
+  keyring=$(awk '/^Signed-By:/ && $2 ~ /debian-archive/ { print $2; exit }' /etc/apt/sources.list.d/*.sources 2>/dev/null || true)
+  suite=$(. /etc/os-release && echo "${VERSION_CODENAME:-bookworm}")
+  uri=${uri:-http://deb.debian.org/debian}
+  keyring=${keyring:-/usr/share/keyrings/debian-archive-keyring.gpg}
+  echo "deb-src [signed-by=$keyring] $uri $suite main" >"$deps/apt/sources.list"
+}
+
+# The source package version matching the installed -dev package, or the newest one known.
+source_spec() {
+  local src ver
+  read -r src ver < <(dpkg-query -W -f='${source:Package} ${source:Version}\n' "$2" 2>/dev/null || true)
+  if [ -n "${ver:-}" ]; then echo "$1=$ver"; else echo "$1"; fi
+}
+
+# Downloads the source package once and unpacks its upstream tarball into DEPS/src/NAME.
+fetch() {
+  local name=$1 dev=$2 dir=$deps/src/$1
+  [ -d "$dir" ] && return
+  [ -f "$deps/apt/updated" ] || {
+    write_sources
+    timed "apt-get update (private deb-src list)" apt-get "${apt_opts[@]}" update
+    touch "$deps/apt/updated"
+  }
+  mkdir -p "$deps/download/$name"
+  (cd "$deps/download/$name" &&
+    timed "download $name source" apt-get "${apt_opts[@]}" source --download-only "$(source_spec "$name" "$dev")")
+  local orig
+  orig=$(ls "$deps/download/$name"/*.orig.tar.* | grep -v 'orig-' | head -n1)
+  mkdir -p "$dir.tmp"
+  tar -xf "$orig" -C "$dir.tmp" --strip-components=1
+  mv "$dir.tmp" "$dir"
+}
+
+# SDL serves the browser build only for its plain-memory surfaces and BMP and WAV loaders: the
+# page talks to the browser itself for the picture, input and sound. Those parts are built from
+# SDL's sources with SDL's own configuration header for emscripten (platform/web/sdl-loaders),
+# which skips SDL's configure step: under emscripten that step runs some 200 compiler checks and
+# takes ten minutes or more, even with every subsystem switched off.
+build_sdl() {
+  [ -f "$deps/sdl.done" ] && return
+  fetch libsdl2 libsdl2-dev
+  rm -rf "$deps/build/sdl"
+  timed "SDL2 loaders configure" logged "$deps/sdl-configure.log" emcmake cmake \
+    -S "$root/platform/web/sdl-loaders" -B "$deps/build/sdl" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DSDL_SOURCE_DIR="$deps/src/libsdl2" -DCMAKE_INSTALL_PREFIX="$prefix"
+  timed "SDL2 loaders build" logged "$deps/sdl-build.log" cmake --build "$deps/build/sdl"
+  cmake --install "$deps/build/sdl" >/dev/null
+  touch "$deps/sdl.done"
+}
+
+build_freetype() {
+  [ -f "$deps/freetype.done" ] && return
+  fetch freetype libfreetype-dev
+  rm -rf "$deps/build/freetype"
+  timed "FreeType configure" logged "$deps/freetype-configure.log" emcmake cmake -S "$deps/src/freetype" -B "$deps/build/freetype" -G Ninja \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF \
+    -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON \
+    -DFT_DISABLE_BROTLI=ON
+  timed "FreeType build" logged "$deps/freetype-build.log" cmake --build "$deps/build/freetype"
+  cmake --install "$deps/build/freetype" >/dev/null
+  touch "$deps/freetype.done"
+}
+
+build_freetype
+build_sdl
+log "ready in $prefix"

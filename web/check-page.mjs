@@ -1,0 +1,131 @@
+// Checks the page around the program in headless Chromium, against the stand-in program (or
+// any build that keeps contract.md): taps land on the right game pixel at every scale, with the
+// mouse and with touch; the saves folder survives a reload; the page plays offline once visited.
+//
+//   node web/check-page.mjs SITE_DIR
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { execFileSync } from 'node:child_process';
+import puppeteer from 'puppeteer-core';
+import { serve } from './serve.mjs';
+
+const kWidth = 240;
+const kHeight = 320;
+let failures = 0;
+
+function check(ok, what) {
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
+  if (!ok) ++failures;
+}
+
+async function open(browser, url, viewport) {
+  const page = await browser.newPage();
+  await page.setViewport(viewport);
+  await page.evaluateOnNewDocument(() => {
+    window.__presents = 0;
+    window.__stored = 0;
+    window.addEventListener('morvane-present', () => {
+      if (++window.__presents === 1) window.__firstFrameMs = performance.now();
+    });
+    window.addEventListener('morvane-stored', () => ++window.__stored);
+  });
+  await page.goto(url);
+  await page.waitForFunction(() => window.__presents > 0, { timeout: 60000 });
+  return page;
+}
+
+// The game pixels each page point reached, as the program saw them.
+async function tapsSeen(page, points, touch) {
+  const box = await page.$eval('#screen', (c) => c.getBoundingClientRect().toJSON());
+  // The stand-in marks each tapped pixel black in its frame.
+  for (const p of points) {
+    const x = box.left + ((p.x + 0.5) * box.width) / kWidth;
+    const y = box.top + ((p.y + 0.5) * box.height) / kHeight;
+    if (touch) {
+      await page.touchscreen.tap(x, y);
+    } else {
+      await page.mouse.click(x, y);
+    }
+    await page.evaluate(() => 0);
+  }
+  const black = await page.evaluate(() => {
+    const f = new Uint32Array(Module.HEAPU8.buffer, Module._morvane_frame(), 240 * 320);
+    const black = [];
+    for (let i = 0; i < f.length; ++i) if (f[i] === 0) black.push([i % 240, Math.floor(i / 240)]);
+    return black;
+  });
+  return { box, black };
+}
+
+const kPoints = [{ x: 0, y: 0 }, { x: 239, y: 319 }, { x: 17, y: 203 }, { x: 151, y: 42 }, { x: 238, y: 1 }];
+const kViewports = [
+  { name: 'desktop 1280 × 1024, whole factor 3', viewport: { width: 1280, height: 1024, deviceScaleFactor: 1 }, scale: 3 },
+  { name: 'desktop 1000 × 700 at device scale 2, whole factor 4 device pixels', viewport: { width: 1000, height: 700, deviceScaleFactor: 2 }, scale: 2 },
+  { name: 'window smaller than the game', viewport: { width: 200, height: 300, deviceScaleFactor: 1 }, scale: null },
+  { name: 'phone upright 390 × 844, fills the width', viewport: { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true }, scale: 390 / 240, touch: true },
+];
+
+async function main() {
+  const site = process.argv[2];
+  const server = await serve(site);
+  const url = `http://localhost:${server.address().port}/`;
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'morvane-chromium-'));
+  const browser = await puppeteer.launch({
+    executablePath: execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim(),
+    headless: true,
+    userDataDir: profile,
+    args: ['--headless=new', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+      '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+  });
+  try {
+    for (const v of kViewports) {
+      const page = await open(browser, url, v.viewport);
+      const { box, black } = await tapsSeen(page, kPoints, v.touch);
+      // Below scale 1 not every game pixel has a page pixel of its own (mouse positions are
+      // whole page pixels), so only the picture's place is checked there.
+      if (v.scale) {
+        const want = kPoints.map((p) => `${p.x},${p.y}`).sort();
+        const got = black.map(([x, y]) => `${x},${y}`).sort();
+        check(JSON.stringify(got) === JSON.stringify(want), `${v.name}: taps land on ${want.join(' ')} (got ${got.join(' ')})`);
+        check(Math.abs(box.width - kWidth * v.scale) < 0.01, `${v.name}: picture ${box.width} CSS pixels wide`);
+      }
+      const vw = v.viewport.width, vh = v.viewport.height;
+      check(box.left >= 0 && box.top >= 0 && box.left + box.width <= vw + 0.01 && box.top + box.height <= vh + 0.01 &&
+        Math.abs(box.left - (vw - box.width - box.left)) <= 1 && Math.abs(box.top - (vh - box.height - box.top)) <= 1,
+        `${v.name}: picture inside the window and centred`);
+      await page.close();
+    }
+
+    // The stand-in counts its runs in the saves folder; a reload must see the count go up.
+    const page = await open(browser, url, { width: 240, height: 320, deviceScaleFactor: 1 });
+    const runs = () => page.evaluate(() => new TextDecoder().decode(Module.FS.readFile('/saves/runs.txt')).trim());
+    const before = Number(await runs());
+    await page.waitForFunction(() => window.__stored > 0);
+    await page.reload();
+    await page.waitForFunction(() => window.__presents > 0);
+    check(Number(await runs()) === before + 1, `a save survives a reload (${before} then ${await runs()})`);
+
+    // Offline: once the worker controls the page, the page comes back without the server.
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.reload();
+    await page.waitForFunction(() => window.__presents > 0);
+    const controlled = await page.evaluate(() => navigator.serviceWorker.controller !== null);
+    await page.setOfflineMode(true);
+    server.close();
+    await page.reload();
+    const offline = await page.waitForFunction(() => window.__presents > 0, { timeout: 20000 }).then(() => true, () => false);
+    check(controlled && offline, 'the page plays offline after the first visit');
+    if (offline) console.log(`     first frame from the cache after ${Math.round(await page.evaluate(() => window.__firstFrameMs))} ms`);
+  } finally {
+    await browser.close();
+    server.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+  process.exit(failures ? 1 : 0);
+}
+
+main().catch((e) => {
+  console.error(String(e && e.stack ? e.stack : e));
+  process.exit(1);
+});

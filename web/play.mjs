@@ -1,0 +1,183 @@
+// Plays a script of the headless driver's language against the browser build in headless
+// Chromium, and behaves as `morvane --headless SCRIPT` does: sounds are printed as
+// `sound NAME.wav`, `shot FILE.png` writes the page's 240 × 320 picture, and every file the
+// program saved through a `dialog PATH` answer is written to PATH when the run ends.
+//
+//   node web/play.mjs SCRIPT SITE_DIR
+//
+// Taps, double taps and drags are real mouse input on the page; keys are real key presses;
+// `control`, `dialog` and `text` go through the program's exports (contract.md).
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { execFileSync } from 'node:child_process';
+import puppeteer from 'puppeteer-core';
+import { parseScript } from './script.mjs';
+import { serve } from './serve.mjs';
+
+const kWidth = 240;
+const kHeight = 320;
+const kStartMs = 60000;
+const kKeys = { Backspace: 'Backspace', Enter: 'Enter', Escape: 'Escape', Up: 'ArrowUp', Down: 'ArrowDown' };
+
+function fail(message) {
+  process.stderr.write(message + '\n');
+  process.exit(1);
+}
+
+function chromiumPath() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  try {
+    return execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
+  } catch {
+    fail('chromium is not installed (bash scripts/install-web-deps.sh installs it)');
+  }
+}
+
+async function main() {
+  const [scriptFile, siteArg] = process.argv.slice(2);
+  if (!scriptFile || !siteArg) fail('usage: node web/play.mjs SCRIPT SITE_DIR');
+  let text;
+  try {
+    text = fs.readFileSync(scriptFile, 'utf8');
+  } catch {
+    fail(`${scriptFile}: cannot read the script`);
+  }
+  const parsed = parseScript(text);
+  if (parsed.error) fail(`${scriptFile}:${parsed.error.line}: ${parsed.error.message}`);
+  const site = path.resolve(siteArg);
+
+  const server = await serve(site);
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'morvane-chromium-'));
+  const browser = await puppeteer.launch({
+    executablePath: chromiumPath(),
+    headless: true,
+    userDataDir: profile,
+    args: ['--headless=new', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+      '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+  });
+  let status = 0;
+  try {
+    status = await play(browser, `http://localhost:${server.address().port}/`, parsed.lines, scriptFile);
+  } finally {
+    await browser.close();
+    server.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+  process.exit(status);
+}
+
+async function play(browser, url, lines, scriptFile) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: kWidth, height: kHeight, deviceScaleFactor: 1 });
+  let crashed = null;
+  page.on('pageerror', (e) => (crashed = crashed || String(e)));
+  // What the program reports, in order, collected on the page and taken after every line.
+  await page.evaluateOnNewDocument(() => {
+    window.__morvane = { events: [], presents: 0 };
+    for (const name of ['sound', 'saved', 'quit'])
+      window.addEventListener('morvane-' + name, (e) => window.__morvane.events.push({ name, ...e.detail }));
+    window.addEventListener('morvane-present', () => ++window.__morvane.presents);
+  });
+  await page.goto(url);
+  await page.waitForFunction(() => window.__morvane.presents > 0, { timeout: kStartMs }).catch(() => {
+    throw new Error(crashed || 'the program did not show its first frame');
+  });
+  const box = await page.$eval('#screen', (c) => {
+    const r = c.getBoundingClientRect();
+    return { left: r.left, top: r.top, width: r.width, height: r.height };
+  });
+  // The centre of a game pixel on the page.
+  const at = (p) => ({ x: box.left + ((p.x + 0.5) * box.width) / kWidth, y: box.top + ((p.y + 0.5) * box.height) / kHeight });
+
+  const dialogs = [];  // { answer: path on this machine, file: path in the program's file system }
+  const saved = new Set();
+  let quit = false;
+  const collect = async () => {
+    for (const e of await page.evaluate(() => window.__morvane.events.splice(0))) {
+      if (e.name === 'sound') process.stdout.write(`sound ${path.posix.basename(e.path)}\n`);
+      if (e.name === 'saved') saved.add(e.path);
+      if (e.name === 'quit') quit = true;
+    }
+  };
+  const error = (line, message) => {
+    process.stderr.write(`${scriptFile}:${line.number}: ${message}\n`);
+    return 1;
+  };
+
+  for (const line of lines) {
+    const p = line.points;
+    switch (line.verb) {
+      case 'tap':
+        await page.mouse.move(at(p[0]).x, at(p[0]).y);
+        await page.mouse.down();
+        await page.mouse.up();
+        break;
+      case 'dblclick':
+        // The second press of a double click, as the desktop reports it.
+        await page.mouse.move(at(p[0]).x, at(p[0]).y);
+        await page.mouse.down({ clickCount: 2 });
+        await page.mouse.up({ clickCount: 2 });
+        break;
+      case 'drag':
+        await page.mouse.move(at(p[0]).x, at(p[0]).y);
+        await page.mouse.down();
+        for (const q of p.slice(1)) await page.mouse.move(at(q).x, at(q).y);
+        await page.mouse.up();
+        break;
+      case 'control': {
+        const c = await page.evaluate((id) => Module._morvane_control_centre(id), line.id);
+        if (c < 0) return error(line, `control: no shown control has id ${line.id}`);
+        const q = at({ x: c >> 16, y: c & 0xffff });
+        await page.mouse.click(q.x, q.y);
+        break;
+      }
+      case 'dialog': {
+        // The answer becomes a file of the program's own file system, holding this machine's
+        // file when there is one (an open); what the program saves there is copied back at the end.
+        let file = null;
+        if (line.answer !== null) {
+          file = `/host/${dialogs.length}/${path.basename(line.answer)}`;
+          const bytes = fs.existsSync(line.answer) ? [...fs.readFileSync(line.answer)] : null;
+          await page.evaluate((f, b) => {
+            Module.FS.mkdirTree(f.slice(0, f.lastIndexOf('/')));
+            if (b) Module.FS.writeFile(f, new Uint8Array(b));
+          }, file, bytes);
+          dialogs.push({ answer: line.answer, file });
+        }
+        await page.evaluate((f) => Module.ccall('morvane_dialog_answer', null, ['string'], [f]), file);
+        break;
+      }
+      case 'text':
+        await page.evaluate((t) => Module.ccall('morvane_text', null, ['string'], [t]), line.text);
+        break;
+      case 'key':
+        await page.keyboard.press(kKeys[line.key]);
+        break;
+      case 'shot':
+        try {
+          fs.writeFileSync(line.file, await page.screenshot({ clip: { x: box.left, y: box.top, width: kWidth, height: kHeight } }));
+        } catch {
+          return error(line, `shot: cannot write ${line.file}`);
+        }
+        break;
+    }
+    await collect();
+    if (crashed) return error(line, `the program stopped: ${crashed}`);
+    if (quit) break;
+  }
+
+  for (const d of dialogs) {
+    if (!saved.has(d.file)) continue;
+    const bytes = await page.evaluate((f) => [...Module.FS.readFile(f)], d.file);
+    try {
+      fs.writeFileSync(d.answer, Buffer.from(bytes));
+    } catch {
+      process.stderr.write(`${scriptFile}: cannot write ${d.answer}\n`);
+      return 1;
+    }
+  }
+  return 0;
+}
+
+main().catch((e) => fail(String(e && e.message ? e.message : e)));

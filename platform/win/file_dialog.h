@@ -51,5 +51,6 @@ constexpr int kFileDialogOk = 1;
 constexpr int kFileDialogCancel = 2;
 constexpr int kFileDialogName = 100;
 constexpr int kFileDialogList = 101;
+constexpr int kFileDialogFolder = 103;  // the line naming the folder
 
 }  // namespace morvane::win

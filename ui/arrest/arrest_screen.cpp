@@ -67,6 +67,8 @@ void ArrestScreen::SelectionChanged() {
 
 void ArrestScreen::OrderArrest() {
   if (!ArrestVerdict(app_.game, state_.remembered)) return;
+  // A finished mission takes no more orders: a suspect dialog left open behind goes.
+  app_.CloseSuspectDialog();
   app_.ReadNextItem(ReaderFamily::kMemos);
   app_.Show(ScreenId::kReader);
 }

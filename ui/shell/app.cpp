@@ -9,6 +9,7 @@
 #include "ui/reader/reader_screen.h"
 #include "ui/shell/resources.h"
 #include "ui/shell/screen_table.h"
+#include "ui/shell/title_screens.h"
 #include "ui/suspect/suspect_dialog.h"
 
 namespace morvane::ui {
@@ -60,6 +61,35 @@ win::Hwnd App::CreateScreenWindow(bool visible) {
                                        .parent = main,
                                        .rect = {0, 0, 240, 240},
                                        .visible = visible});
+}
+
+bool App::MissionUnderWay() {
+  switch (game.phase) {
+    case GamePhase::kPlaying:
+    case GamePhase::kContinue:
+      return true;
+    case GamePhase::kInstructions:
+      return As<TitleScreens>(ScreenId::kTitles).PhaseBehindInstructions() == GamePhase::kContinue;
+    case GamePhase::kTitle:
+    case GamePhase::kMissionSelect:
+    case GamePhase::kMissionOver:
+      return false;
+  }
+  return false;
+}
+
+void App::KeyPressed(win::Key key) {
+  const bool inPlay = game.phase == GamePhase::kPlaying || game.phase == GamePhase::kMissionOver;
+  if (inPlay) {
+    if (key == win::Key::kEscape) CloseSuspectDialog();
+    return;
+  }
+  At(ScreenId::kTitles).Key(key);
+}
+
+bool App::Wheel(win::Hwnd window, int notches) {
+  Screen* screen = ScreenOf(window);
+  return screen && screen->Wheel(notches);
 }
 
 void App::PlaySound(std::u16string_view name) {
@@ -121,7 +151,7 @@ void App::RepaintDesk() {
 }
 
 void App::RepaintMap() {
-  As<MapScreen>(ScreenId::kMap).RepaintAboveStrip();
+  As<MapScreen>(ScreenId::kMap).Repaint();
 }
 
 void App::RepaintFreeAgents(bool returned) {

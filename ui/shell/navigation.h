@@ -32,7 +32,7 @@ class Navigation {
   virtual void CloseSuspectDialog() = 0;
 
   // Repaint requests for what another screen shows: the desk bar's trays, the whole desk bar,
-  // the map above its free-agent strip (painted now), and the free-agent strip where one agent
+  // the whole map with its free-agent strip (painted now), and the free-agent strip where one agent
   // icon went away or (`returned`) came back.
   virtual void RepaintTrays() = 0;
   virtual void RepaintDesk() = 0;

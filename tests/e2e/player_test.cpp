@@ -42,15 +42,18 @@ std::unique_ptr<GameState> AfterDays(int days) {
   return game;
 }
 
-TEST_F(PlayerTest, TheMapOfAFinishedMissionIsStampedTakesNoTapsAndOptionsStandsOut) {
-  // The last day before the attack, as the loaded game plays it.
-  int days = 0;
-  for (;; ++days) {
-    ASSERT_LT(days, 400);
+// The days after which the loaded first mission ends on the next new day.
+int DaysBeforeTheEnd() {
+  for (int days = 0; days < 400; ++days) {
     auto loaded = Loaded(*AfterDays(days));
-    if (!DayStep(*loaded)) break;
+    if (!DayStep(*loaded)) return days;
   }
-  auto state = AfterDays(days);
+  ADD_FAILURE() << "the mission never ends";
+  return 0;
+}
+
+TEST_F(PlayerTest, TheMapOfAFinishedMissionIsStampedTakesNoTapsAndOptionsStandsOut) {
+  auto state = AfterDays(DaysBeforeTheEnd());
   const std::vector<MapCell> cells = MapCells(*Loaded(*state));
   ASSERT_FALSE(cells.empty());
   // The news is read to its end; the taps that follow land on the map.
@@ -204,6 +207,17 @@ TEST_F(PlayerTest, TheMissionUnderWayAtExitIsOfferedAtTheNextStart) {
   run = Run(std::string("tap 120 170\ntap 50 50\n") + kExit);
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(SavedFile("resume.VQM"), SavedFile("kept.VQM"));
+}
+
+// A mission that ends leaves nothing to resume.
+TEST_F(PlayerTest, TheResumeSlotGoesWhenItsMissionEnds) {
+  ASSERT_TRUE(SaveMissionTo(*AfterDays(DaysBeforeTheEnd()), Saves() / "resume.VQM"));
+  std::string script = "shot start.png\n" + std::string(kContinue) + kNewDay;
+  for (int i = 0; i < 30; ++i) script += kReaderTap;
+  auto run = Run(script + kOptions + kExit);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_FALSE(std::filesystem::exists(Saves() / "resume.VQM"));
+  EXPECT_EQ(Shot("start.png").At(120, 230), DataBitmap("continue_mission.bmp").At(120, 10));
 }
 
 TEST_F(PlayerTest, KeysAndTheWheelScrollTheInstructionsAndEscapeClosesThem) {

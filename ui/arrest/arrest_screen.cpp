@@ -67,8 +67,7 @@ void ArrestScreen::SelectionChanged() {
 
 void ArrestScreen::OrderArrest() {
   if (!ArrestVerdict(app_.game, state_.remembered)) return;
-  // A finished mission takes no more orders: a suspect dialog left open behind goes.
-  app_.CloseSuspectDialog();
+  app_.MissionEnded();
   app_.ReadNextItem(ReaderFamily::kMemos);
   app_.Show(ScreenId::kReader);
 }

@@ -48,8 +48,8 @@ void DeskBar::NewDay() {
   GameState& game = app_.game;
   RunDay(game);
   if (game.phase == GamePhase::kMissionOver) {
-    // A finished mission takes no more orders: the dialog goes before the news is shown.
-    app_.CloseSuspectDialog();
+    // The dialog goes before the news is shown.
+    app_.MissionEnded();
     app_.ReadNextItem(ReaderFamily::kMemos);
     app_.Show(ScreenId::kReader);
     return;

@@ -7,6 +7,7 @@
 #include "ui/desk/desk_bar.h"
 #include "ui/desk/map_screen.h"
 #include "ui/reader/reader_screen.h"
+#include "ui/shell/mission_files.h"
 #include "ui/shell/resources.h"
 #include "ui/shell/screen_table.h"
 #include "ui/shell/title_screens.h"
@@ -140,6 +141,11 @@ void App::OpenSuspectDialog(std::int32_t person) {
 
 void App::CloseSuspectDialog() {
   suspect_->Close();
+}
+
+void App::MissionEnded() {
+  CloseSuspectDialog();
+  ForgetResumeSlot(*this);
 }
 
 void App::RepaintTrays() {

@@ -66,6 +66,7 @@ class App final : public Navigation {
   void OpenArrest() override;
   void OpenSuspectDialog(std::int32_t person) override;
   void CloseSuspectDialog() override;
+  void MissionEnded() override;
   void RepaintTrays() override;
   void RepaintDesk() override;
   void RepaintMap() override;

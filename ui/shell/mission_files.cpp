@@ -85,11 +85,9 @@ std::filesystem::path ResumeSlotPath(const App& app) {
 }
 
 void KeepResumeSlot(App& app, std::ostream& errors) {
-  if (app.game.phase == GamePhase::kMissionOver) {
-    ForgetResumeSlot(app);
-    return;
-  }
   if (!app.MissionUnderWay()) return;
+  // An open suspect dialog's agents go to their ticked work first, as leaving play does.
+  app.CloseSuspectDialog();
   errno = 0;
   if (!SaveMissionTo(app.game, ResumeSlotPath(app))) {
     errors << "morvane: the mission under way could not be kept in " << ResumeSlotPath(app).string()

@@ -29,10 +29,10 @@ std::u16string LoadFailure(const DataFolder& data, const std::filesystem::path& 
 // opens on the continue screen with it loaded.
 inline constexpr std::u16string_view kResumeSlotName = u"resume.VQM";
 std::filesystem::path ResumeSlotPath(const App& app);
-// Keeps the mission in hand in the slot if it is under way; forgets the slot once the
-// mission in hand is over. Anything else leaves the slot as it is. Failures go to `errors`.
+// Keeps the mission in hand in the slot if it is under way; else leaves the slot as it is.
+// Failures go to `errors`.
 void KeepResumeSlot(App& app, std::ostream& errors);
-// Forgets the slot: its mission is over.
+// Forgets the slot, once its mission is over.
 void ForgetResumeSlot(const App& app);
 // At start-up: loads the slot's mission, if there is one, and answers whether it did.
 bool LoadResumeSlot(App& app, std::ostream& errors);

@@ -57,7 +57,7 @@ TEST_F(PlayerTest, TheMapOfAFinishedMissionIsStampedTakesNoTapsAndOptionsStandsO
   const std::vector<MapCell> cells = MapCells(*Loaded(*state));
   ASSERT_FALSE(cells.empty());
   // The news is read to its end; the taps that follow land on the map.
-  std::string script = kNewDay;
+  std::string script = std::string(kNewDay) + "shot news.png\n";
   for (int i = 0; i < 30; ++i) script += kReaderTap;
   script += "shot over.png\n" + TapPerson(*state, cells.front().person) + "shot tapped.png\n";
   auto run = RunFrom(*state, script);
@@ -72,9 +72,11 @@ TEST_F(PlayerTest, TheMapOfAFinishedMissionIsStampedTakesNoTapsAndOptionsStandsO
   EXPECT_EQ(over.At(18, 100), gfx::kBlack);
   EXPECT_EQ(over.At(20, 100), gfx::kBlack);
   EXPECT_TRUE(HasInk(over, {40, 95, 200, 115}));
-  // Options framed on the desk.
-  EXPECT_EQ(over.At(187, 260), gfx::kBlack);
-  EXPECT_EQ(over.At(232, 260), gfx::kBlack);
+  // Options framed on the desk, from the first news of the end.
+  for (const gfx::Bitmap& shot : {Shot("news.png"), over}) {
+    EXPECT_EQ(shot.At(187, 260), gfx::kBlack);
+    EXPECT_EQ(shot.At(232, 260), gfx::kBlack);
+  }
 }
 
 // Taking a person's last agent and closing the dialog takes the face off the map at once:

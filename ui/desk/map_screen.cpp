@@ -76,11 +76,11 @@ void MapScreen::Paint(DrawContext& dc) {
   const GamePhase phase = app_.game.phase;
   if (phase != GamePhase::kPlaying && phase != GamePhase::kMissionOver) return;
   DrawBitmap(dc, kCountries[app_.game.countryIndex].map, 0, 0);
+  DrawBitmap(dc, u"freeagents.bmp", 0, kFreeAgentStripTop);
   if (phase == GamePhase::kMissionOver) {
     PaintCaseClosed(dc);
     return;
   }
-  DrawBitmap(dc, u"freeagents.bmp", 0, kFreeAgentStripTop);
   const std::int32_t free = CountFreeAgents(app_.game.agents);
   for (std::int32_t i = 0; i < free; ++i) {
     DrawKeyedBitmap(dc, u"smallagent.bmp", kFirstFreeAgentX + kFreeAgentStep * i, kFreeAgentY);

@@ -146,6 +146,8 @@ void App::CloseSuspectDialog() {
 void App::MissionEnded() {
   CloseSuspectDialog();
   ForgetResumeSlot(*this);
+  // The desk shows the one way on from now.
+  RepaintDesk();
 }
 
 void App::RepaintTrays() {

@@ -17,7 +17,8 @@ struct KeyNameEntry {
 constexpr KeyNameEntry kKeyNames[] = {
     {win::Key::kBackspace, "Backspace"}, {win::Key::kEnter, "Enter"},
     {win::Key::kEscape, "Escape"},       {win::Key::kUp, "Up"},
-    {win::Key::kDown, "Down"},
+    {win::Key::kDown, "Down"},           {win::Key::kPageUp, "PageUp"},
+    {win::Key::kPageDown, "PageDown"},
 };
 
 struct VerbEntry {
@@ -29,6 +30,7 @@ constexpr VerbEntry kVerbs[] = {
     {"drag", Kind::kDrag},     {"control", Kind::kControl},
     {"dialog", Kind::kDialog}, {"text", Kind::kText},
     {"key", Kind::kKey},       {"shot", Kind::kShot},
+    {"wheel", Kind::kWheel},
 };
 
 std::string_view Trim(std::string_view s) {
@@ -58,8 +60,14 @@ std::optional<std::string> ParseArguments(ScriptLine& line, std::string_view res
   switch (line.kind) {
     case Kind::kTap:
     case Kind::kDoubleClick:
-    case Kind::kDrag: {
+    case Kind::kDrag:
+    case Kind::kWheel: {
       std::optional<std::vector<int>> n = Integers(rest);
+      if (line.kind == Kind::kWheel) {
+        if (!n || n->size() != 3) return "expects X Y NOTCHES (down > 0, up < 0)";
+        line.notches = n->back();
+        n->pop_back();
+      }
       bool countOk = line.kind == Kind::kDrag ? n && n->size() >= 4 && n->size() % 2 == 0
                                               : n && n->size() == 2;
       if (!countOk) return "expects X Y coordinates";
@@ -90,7 +98,7 @@ std::optional<std::string> ParseArguments(ScriptLine& line, std::string_view res
         line.key = *key;
         return std::nullopt;
       }
-      return "unknown key name (Backspace, Enter, Escape, Up, Down)";
+      return "unknown key name (Backspace, Enter, Escape, Up, Down, PageUp, PageDown)";
     case Kind::kShot:
       if (Trim(rest).empty()) return "expects a file name";
       line.file = std::filesystem::path(std::string(Trim(rest)));

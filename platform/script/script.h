@@ -22,6 +22,7 @@ struct ScriptLine {
     kText,         // text STRING
     kKey,          // key NAME
     kShot,         // shot FILE.png
+    kWheel,        // wheel X Y NOTCHES: the mouse wheel over (X, Y), down > 0
   };
   Kind kind = Kind::kTap;
   int number = 0;  // the line's number in the script, from 1
@@ -30,6 +31,7 @@ struct ScriptLine {
   std::optional<std::filesystem::path> answer{};
   std::u16string text{};
   win::Key key = win::Key::kNone;
+  int notches = 0;
   std::filesystem::path file{};
 };
 

@@ -32,6 +32,11 @@ void ScriptRecorder::Record(const win::InputEvent& event) {
       FlushStroke();
       Write(FormatDialog(event.answer));
       return;
+    case Kind::kWheel:
+      FlushStroke();
+      Write("wheel " + std::to_string(event.point.x) + " " + std::to_string(event.point.y) + " " +
+            std::to_string(event.notches));
+      return;
   }
 }
 

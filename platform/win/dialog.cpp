@@ -55,10 +55,11 @@ DialogBaseUnits BaseUnitsOf(const DialogTemplate& dialog) {
   return {(font->TextWidth(kLetters) / (letters / 2) + 1) / 2, font->LineHeight()};
 }
 
+// Each edge is rounded on its own, so controls that meet in dialog units meet in pixels: a
+// rounded size would let one neighbour cover the other's border by a pixel.
 Rect DialogUnitsToPixels(const DialogBaseUnits& units, int x, int y, int cx, int cy) {
-  int left = MulDiv(x, units.x, 4);
-  int top = MulDiv(y, units.y, 8);
-  return {left, top, left + MulDiv(cx, units.x, 4), top + MulDiv(cy, units.y, 8)};
+  return {MulDiv(x, units.x, 4), MulDiv(y, units.y, 8), MulDiv(x + cx, units.x, 4),
+          MulDiv(y + cy, units.y, 8)};
 }
 
 Rect CloseBoxRect(Hwnd dialog) {

@@ -1,6 +1,8 @@
 // The modal open and save dialogs, drawn over the whole screen.
 #include "platform/win/file_dialog.h"
 
+#include <chrono>
+#include <ctime>
 #include <memory>
 #include <utility>
 
@@ -92,6 +94,8 @@ void Press(Session& s, Key key) {
       SetName(s, s.files[at]);
       break;
     }
+    case Key::kPageUp:
+    case Key::kPageDown:
     case Key::kNone:
       break;
   }
@@ -119,6 +123,34 @@ std::intptr_t NameFieldProc(Hwnd field, const Message& m) {
   int x = box.left + 3 + (font ? font->TextWidth(text) : 0) + 1;
   m.surface->FillRect({x, box.top + 3, x + 1, box.bottom - 3}, gfx::kBlack);
   return 0;
+}
+
+// A listed file with the day and time it was last saved, so saves can be told apart.
+std::u16string ListedName(const std::filesystem::path& folder, const std::u16string& name) {
+  std::error_code ec;
+  auto written = std::filesystem::last_write_time(folder / std::filesystem::path(name), ec);
+  if (ec) return name;
+  std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(written));
+  std::tm local{};
+  char date[32] = "";
+  if (!localtime_r(&t, &local) || !std::strftime(date, sizeof date, "%Y-%m-%d %H:%M", &local)) {
+    return name;
+  }
+  return name + u"   " + Utf8ToUtf16(date);
+}
+
+// "In: FOLDER", the folder cut from the left to fit `width` pixels, so its end shows.
+std::u16string FolderLine(const std::filesystem::path& folder, int width) {
+  const std::u16string prefix = u"In: ";
+  std::u16string path = Utf8ToUtf16(folder.string());
+  const gfx::Font* font = DialogFont();
+  if (!font) return prefix + path;
+  bool cut = false;
+  while (!path.empty() && font->TextWidth(prefix + (cut ? u"..." : u"") + path) > width) {
+    path.erase(0, 1);
+    cut = true;
+  }
+  return prefix + (cut ? u"..." : u"") + path;
 }
 
 void Build(const std::shared_ptr<Session>& session, Hwnd main) {
@@ -152,11 +184,15 @@ void Build(const std::shared_ptr<Session>& session, Hwnd main) {
       *main.system,
       {.parent = s.dialog, .rect = {40, 21, 236, 41}, .visible = true, .id = kFileDialogName},
       NameFieldProc, nullptr);
-  s.list = CreateListBox(s.dialog, kFileDialogList, {4, 46, 236, 256}, s.dialog, true);
+  s.list = CreateListBox(s.dialog, kFileDialogList, {4, 46, 236, 240}, s.dialog, true);
   ShowWindow(s.list, true);
   std::vector<ListItem> items;
-  for (const std::u16string& f : s.files) items.push_back({f, 0});
+  for (const std::u16string& f : s.files) items.push_back({ListedName(s.folder, f), 0});
   SetListBoxItems(s.list, std::move(items));
+  CreateControl(s.dialog, {.kind = ControlKind::kStaticText,
+                           .id = kFileDialogFolder,
+                           .text = FolderLine(s.folder, 232),
+                           .rect = {4, 242, 236, 258}});
   std::u16string type = u"Type: " + s.filter.label + u" (" + s.filter.pattern + u")";
   CreateControl(s.dialog,
                 {.kind = ControlKind::kStaticText, .text = type, .rect = {4, 260, 236, 276}});

@@ -23,7 +23,8 @@ enum class FileDialogMode { kOpen, kSave };
 using FileChosen = std::function<void(std::optional<std::filesystem::path>)>;
 
 // Opens a modal file dialog over the whole screen of `owner`'s window system: the files of
-// `folder` that match the filter, a name field typed with the keyboard, OK and Cancel. Open
+// `folder` that match the filter, each with the day and time it was last written, the folder
+// it is in, a name field typed with the keyboard, OK and Cancel. Open
 // accepts only a file that exists; save adds the filter's extension to a name without one.
 // A name is a bare file name in `folder`. The dialog is a modal step of the message loop:
 // this returns at once, and `chosen` gets the answer once the player gives it, or nothing
@@ -51,5 +52,6 @@ constexpr int kFileDialogOk = 1;
 constexpr int kFileDialogCancel = 2;
 constexpr int kFileDialogName = 100;
 constexpr int kFileDialogList = 101;
+constexpr int kFileDialogFolder = 103;  // the line naming the folder
 
 }  // namespace morvane::win

@@ -14,12 +14,13 @@ struct ModalStep;
 // One input of the player, in main-window coordinates. A tap is a kDown followed by a kUp at
 // the same place; a double tap is a kDoubleTap in place of the second kDown.
 struct InputEvent {
-  enum class Kind { kDown, kMove, kUp, kDoubleTap, kText, kKey, kDialogAnswer };
+  enum class Kind { kDown, kMove, kUp, kDoubleTap, kText, kKey, kDialogAnswer, kWheel };
 
   Kind kind = Kind::kDown;
   Point point{};
   std::u16string text{};  // kText
   Key key = Key::kNone;   // kKey
+  int notches = 0;        // kWheel, at `point`: down (towards the end) > 0
   // kDialogAnswer: the file chosen in the next file dialog, or none when it was cancelled.
   std::optional<std::filesystem::path> answer{};
 
@@ -47,8 +48,10 @@ class InputJournal {
 
 // Handles one input completely: a tap goes to the topmost window under it (a tap outside a
 // dropped list only folds the list away; during a modal dialog only the dialog takes input),
-// moves and lifts go to the window holding the stylus, keys go to the modal dialog, and a
-// dialog answer waits for the next file dialog.
+// moves and lifts go to the window holding the stylus, keys go to the modal dialog (else
+// Escape folds a dropped list away, and any other key goes to the main window), the wheel goes
+// to the window under it and on to its parents until one scrolls, and a dialog answer waits
+// for the next file dialog.
 void DeliverInput(WindowSystem& system, const InputEvent& event);
 
 // One turn of the loop for one input: records it (outside a modal step), handles it, then

@@ -1,6 +1,7 @@
 #include "platform/win/list_box.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/win/control_look.h"
 #include "platform/win/controls.h"
@@ -152,6 +153,11 @@ std::intptr_t ListBoxProc(Hwnd list, const Message& message) {
     case MessageKind::kVScroll:
       Scroll(list, *s, message.code, message.position);
       return 0;
+    case MessageKind::kWheel:
+      for (int i = 0; i < std::abs(message.position); ++i) {
+        Scroll(list, *s, message.position < 0 ? kLineUp : kLineDown, 0);
+      }
+      return 1;
     default:
       return DefaultProc(list, message);
   }

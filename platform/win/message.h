@@ -40,7 +40,8 @@ enum class MessageKind {
   kDestroy,      // the window is going; its children still exist
   kInitDialog,   // value: the dialog's creation value; its controls exist
   kText,         // text: typed characters (only the modal file dialog takes the keyboard)
-  kKey,          // key: a named key
+  kKey,          // key: a named key, to the modal dialog or else the main window
+  kWheel,        // point, position: the mouse wheel turned by `position` notches, down > 0
 };
 
 // Notification codes of the kCommand message.
@@ -60,7 +61,7 @@ enum ScrollRequest : int {
   kEndScroll = 8,
 };
 
-enum class Key { kNone, kBackspace, kEnter, kEscape, kUp, kDown };
+enum class Key { kNone, kBackspace, kEnter, kEscape, kUp, kDown, kPageUp, kPageDown };
 
 struct Message {
   MessageKind kind = MessageKind::kCreate;

@@ -32,11 +32,32 @@ void DeliverToCapture(WindowSystem& system, Point screen, MessageKind kind) {
   SendMessage(holder, Message{.kind = kind, .point = ToWindow(holder, screen)});
 }
 
+void DeliverKey(WindowSystem& system, Key key) {
+  if (system.modal) {
+    SendMessage(system.Handle(system.modal), Message{.kind = MessageKind::kKey, .key = key});
+  } else if (system.popup && system.dismissPopup) {
+    if (key != Key::kEscape) return;
+    std::function<void()> dismiss = system.dismissPopup;
+    dismiss();
+  } else {
+    SendMessage(MainWindow(system), Message{.kind = MessageKind::kKey, .key = key});
+  }
+}
+
+// The window under the wheel scrolls if it can; else its parent, and so on up.
+void DeliverWheel(WindowSystem& system, Point screen, int notches) {
+  if (notches == 0) return;
+  for (Hwnd h = WindowFromPoint(system, screen); h; h = GetParent(h)) {
+    if (!IsWindowEnabled(h)) continue;
+    Message wheel{.kind = MessageKind::kWheel, .point = ToWindow(h, screen), .position = notches};
+    if (SendMessage(h, wheel) != 0) return;
+  }
+}
+
 }  // namespace
 
 void DeliverInput(WindowSystem& system, const InputEvent& event) {
   using Kind = InputEvent::Kind;
-  Hwnd modal = system.Handle(system.modal);
   switch (event.kind) {
     case Kind::kDown:
       DeliverPress(system, event.point, MessageKind::kTap);
@@ -52,10 +73,16 @@ void DeliverInput(WindowSystem& system, const InputEvent& event) {
       ReleaseCapture(system);
       break;
     case Kind::kText:
-      if (system.modal) SendMessage(modal, Message{.kind = MessageKind::kText, .text = event.text});
+      if (system.modal) {
+        SendMessage(system.Handle(system.modal),
+                    Message{.kind = MessageKind::kText, .text = event.text});
+      }
       break;
     case Kind::kKey:
-      if (system.modal) SendMessage(modal, Message{.kind = MessageKind::kKey, .key = event.key});
+      DeliverKey(system, event.key);
+      break;
+    case Kind::kWheel:
+      DeliverWheel(system, event.point, event.notches);
       break;
     case Kind::kDialogAnswer:
       system.queuedAnswers.push_back(event.answer);

@@ -46,17 +46,29 @@ void Paint(Hwnd text, gfx::Surface& surface, MultiLineTextState& s) {
   }
 }
 
-void Drag(Hwnd text, MultiLineTextState& s, int y) {
-  const gfx::Font* font = DialogFont();
-  if (!s.dragging || !font) return;
+// Shows the text from line `top`, kept so that the box stays full where the text allows.
+void ScrollTo(Hwnd text, MultiLineTextState& s, const gfx::Font& font, int top) {
   Rect box = TextBox(text);
-  int lineCount = static_cast<int>(Lines(*font, box, s.laidOut).size());
-  int shown = std::max(1, box.Height() / font->LineHeight());
-  int top = std::clamp(s.dragTopLine + (s.dragY - y) / font->LineHeight(), 0,
-                       std::max(0, lineCount - shown));
+  int lineCount = static_cast<int>(Lines(font, box, s.laidOut).size());
+  int shown = std::max(1, box.Height() / font.LineHeight());
+  top = std::clamp(top, 0, std::max(0, lineCount - shown));
   if (top == s.topLine) return;
   s.topLine = top;
   InvalidateRect(text, std::nullopt, true);
+}
+
+void Drag(Hwnd text, MultiLineTextState& s, int y) {
+  const gfx::Font* font = DialogFont();
+  if (!s.dragging || !font) return;
+  ScrollTo(text, s, *font, s.dragTopLine + (s.dragY - y) / font->LineHeight());
+}
+
+// A notch of the wheel moves the text by a line.
+void Wheel(Hwnd text, MultiLineTextState& s, int notches) {
+  const gfx::Font* font = DialogFont();
+  if (!font || s.dragging) return;
+  Relayout(text, s);
+  ScrollTo(text, s, *font, s.topLine + notches);
 }
 
 }  // namespace
@@ -81,6 +93,9 @@ std::intptr_t MultiLineTextProc(Hwnd text, const Message& message) {
     case MessageKind::kStylusUp:
       s->dragging = false;
       return 0;
+    case MessageKind::kWheel:
+      Wheel(text, *s, message.position);
+      return 1;
     default:
       return DefaultProc(text, message);
   }

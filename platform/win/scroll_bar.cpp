@@ -1,6 +1,7 @@
 #include "platform/win/scroll_bar.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/win/control_look.h"
 #include "platform/win/window.h"
@@ -128,6 +129,12 @@ std::intptr_t ScrollBarProc(Hwnd bar, const Message& message) {
     case MessageKind::kStylusUp:
       Release(bar, *s);
       return 0;
+    case MessageKind::kWheel:
+      // Each notch is a tap on an arrow.
+      for (int i = 0; i < std::abs(message.position); ++i) {
+        Send(bar, message.position < 0 ? kLineUp : kLineDown, 0);
+      }
+      return 1;
     default:
       return DefaultProc(bar, message);
   }

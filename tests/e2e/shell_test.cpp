@@ -162,14 +162,17 @@ TEST_F(LoadTest, CancelledOrBadLoadsChangeNothingAndAGoodOneEntersPlay) {
   auto run =
       Run("shot title.png\n"
           "tap 120 190\ndialog cancel\n"
-          "tap 120 190\ndialog bad.VQM\n"
-          "tap 120 190\ndialog worse.VQM\n"
+          "tap 120 190\ndialog bad.VQM\nshot bad.png\nkey Enter\n"
+          "tap 120 190\ndialog worse.VQM\nshot worse.png\ncontrol 1\n"
           "tap 120 190\ndialog missing.VQM\n"
           "shot unchanged.png\n"
           "tap 120 190\ndialog good.VQM\n"
           "shot loaded.png\n"
           "tap 210 280\ntap 120 210\ndialog again.VQM\n");
   ASSERT_EQ(run.exitCode, 0) << run.err;
+  // A file that is no saved mission is named in a box; once answered, the title is as it was.
+  EXPECT_FALSE(Same(Shot("title.png"), Shot("bad.png")));
+  EXPECT_FALSE(Same(Shot("title.png"), Shot("worse.png")));
   EXPECT_TRUE(Same(Shot("title.png"), Shot("unchanged.png")));
   EXPECT_EQ(Sounds(run), Strings{"click.wav"});
   // The loaded mission is on the map: mission 5's country, day 4 on the desk's calendar.

@@ -173,6 +173,8 @@ TEST_F(SuspectDialogTest, EveryWayOfClosingPutsTheAgentsToTheTickedWork) {
   };
   for (const Closing& closing : closings) {
     SCOPED_TRACE(closing.name);
+    // Each run saves afresh: saving over the last run's file would ask first.
+    std::filesystem::remove(Saves() / "after.VQM");
     auto run = RunFrom(*one.state, open + Click(ui::kMoreAgents) + Click(ui::kResearchRadio) +
                                        closing.script + LeaveAndSave("after.VQM"));
     ASSERT_EQ(run.exitCode, 0) << run.err;

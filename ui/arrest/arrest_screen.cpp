@@ -67,6 +67,7 @@ void ArrestScreen::SelectionChanged() {
 
 void ArrestScreen::OrderArrest() {
   if (!ArrestVerdict(app_.game, state_.remembered)) return;
+  app_.MissionEnded();
   app_.ReadNextItem(ReaderFamily::kMemos);
   app_.Show(ScreenId::kReader);
 }

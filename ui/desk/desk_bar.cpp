@@ -13,6 +13,7 @@ constexpr gfx::Rect kMemoTrayRect{72, 240, 108, 320};
 constexpr gfx::Rect kDispatchTrayRect{108, 240, 144, 320};
 
 constexpr int kDatePoints = 7;
+constexpr gfx::Rect kOptionsFrame{187, 242, 233, 309};
 
 enum class DeskIcon { kGlobe, kAgent, kMemoTray, kDispatchTray, kNewDay, kOptions };
 
@@ -47,6 +48,8 @@ void DeskBar::NewDay() {
   GameState& game = app_.game;
   RunDay(game);
   if (game.phase == GamePhase::kMissionOver) {
+    // The dialog goes before the news is shown.
+    app_.MissionEnded();
     app_.ReadNextItem(ReaderFamily::kMemos);
     app_.Show(ScreenId::kReader);
     return;
@@ -76,6 +79,11 @@ void DeskBar::Paint(DrawContext& dc) {
   DrawBitmap(dc, u"desk_globe.bmp", 0, 245);
   DrawBitmap(dc, u"desk_agent.bmp", 36, 245);
   DrawBitmap(dc, u"desk_newday.bmp", 144, 247);
+  if (game.phase == GamePhase::kMissionOver) {
+    // Options is the one way on from a finished mission: it stands out, named.
+    DrawFramedRect(dc, kOptionsFrame);
+    DrawTextAt(dc, kOptionsFrame.left + 5, kOptionsFrame.bottom - 14, u"Options", kDatePoints, 1);
+  }
   DrawBitmap(dc, u"desk_options.bmp", 190, 245);
   DrawBitmap(dc, HasUnreadMemo(game.log) ? u"desk_memo.bmp" : u"desk_memo_empty.bmp", 72, 245);
   DrawBitmap(dc, HasUnreadDispatch(game.log) ? u"desk_dispatch.bmp" : u"desk_memo_empty.bmp", 108,

@@ -11,13 +11,18 @@ namespace {
 
 // The free-agent strip below the map, with one icon per free agent.
 constexpr int kFreeAgentStripTop = 220;
-constexpr gfx::Rect kAboveStrip{0, 0, 240, kFreeAgentStripTop};
 constexpr int kFirstFreeAgentX = 40;
 constexpr int kFreeAgentStep = 12;
 constexpr int kFreeAgentY = 224;
 // What a change of one icon repaints from the left of that icon's place.
 constexpr int kFreeAgentRepaintWidth = 20;
 constexpr int kFreeAgentRepaintBottom = 250;
+
+// The stamp of a finished mission, a double frame across the map's middle.
+constexpr gfx::Rect kStampOuter{18, 88, 222, 148};
+constexpr gfx::Rect kStampInner{20, 90, 220, 146};
+constexpr int kStampPoints = 16;
+constexpr int kStampNotePoints = 8;
 
 // Each location lays its persons out in rows of five cells from its map position.
 constexpr int kCellsPerRow = 5;
@@ -56,13 +61,26 @@ std::vector<PersonCell> PersonCells(const GameState& game, Cells rule) {
   return cells;
 }
 
+// A finished mission's map carries a stamp across its middle, and no persons to tap.
+void PaintCaseClosed(DrawContext& dc) {
+  DrawFramedRect(dc, kStampOuter);
+  DrawFramedRect(dc, kStampInner);
+  DrawTextAt(dc, kStampInner.left + 38, kStampInner.top + 6, u"CASE CLOSED", kStampPoints, 1);
+  DrawTextAt(dc, kStampInner.left + 26, kStampInner.top + 32, u"Tap Options below to go on",
+             kStampNotePoints, 0);
+}
+
 }  // namespace
 
 void MapScreen::Paint(DrawContext& dc) {
-  // The map of a finished mission is no longer painted.
-  if (app_.game.phase != GamePhase::kPlaying) return;
+  const GamePhase phase = app_.game.phase;
+  if (phase != GamePhase::kPlaying && phase != GamePhase::kMissionOver) return;
   DrawBitmap(dc, kCountries[app_.game.countryIndex].map, 0, 0);
   DrawBitmap(dc, u"freeagents.bmp", 0, kFreeAgentStripTop);
+  if (phase == GamePhase::kMissionOver) {
+    PaintCaseClosed(dc);
+    return;
+  }
   const std::int32_t free = CountFreeAgents(app_.game.agents);
   for (std::int32_t i = 0; i < free; ++i) {
     DrawKeyedBitmap(dc, u"smallagent.bmp", kFirstFreeAgentX + kFreeAgentStep * i, kFreeAgentY);
@@ -75,6 +93,7 @@ void MapScreen::Paint(DrawContext& dc) {
 }
 
 void MapScreen::Tap(win::Point point) {
+  if (app_.game.phase != GamePhase::kPlaying) return;
   // Closing first puts the dialog's agents to work, so its person is in sight for the hit test.
   app_.CloseSuspectDialog();
   const std::int32_t person = HitTest(point);
@@ -83,8 +102,8 @@ void MapScreen::Tap(win::Point point) {
   app_.OpenSuspectDialog(person);
 }
 
-void MapScreen::RepaintAboveStrip() {
-  win::InvalidateRect(window_, kAboveStrip, false);
+void MapScreen::Repaint() {
+  win::InvalidateRect(window_, std::nullopt, false);
   win::UpdateWindow(window_);
 }
 

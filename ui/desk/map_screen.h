@@ -17,8 +17,9 @@ class MapScreen final : public Screen {
   void Paint(DrawContext& dc) override;
   void Tap(win::Point point) override;
 
-  // The map above its free-agent strip, painted now.
-  void RepaintAboveStrip();
+  // The whole map with its free-agent strip, painted now: it draws nothing from the random
+  // table, so an extra paint changes no mission.
+  void Repaint();
   // The free-agent strip where one agent icon went away or (`returned`) came back.
   void RepaintFreeAgents(bool returned);
 

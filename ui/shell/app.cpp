@@ -7,8 +7,10 @@
 #include "ui/desk/desk_bar.h"
 #include "ui/desk/map_screen.h"
 #include "ui/reader/reader_screen.h"
+#include "ui/shell/mission_files.h"
 #include "ui/shell/resources.h"
 #include "ui/shell/screen_table.h"
+#include "ui/shell/title_screens.h"
 #include "ui/suspect/suspect_dialog.h"
 
 namespace morvane::ui {
@@ -62,6 +64,35 @@ win::Hwnd App::CreateScreenWindow(bool visible) {
                                        .visible = visible});
 }
 
+bool App::MissionUnderWay() {
+  switch (game.phase) {
+    case GamePhase::kPlaying:
+    case GamePhase::kContinue:
+      return true;
+    case GamePhase::kInstructions:
+      return As<TitleScreens>(ScreenId::kTitles).PhaseBehindInstructions() == GamePhase::kContinue;
+    case GamePhase::kTitle:
+    case GamePhase::kMissionSelect:
+    case GamePhase::kMissionOver:
+      return false;
+  }
+  return false;
+}
+
+void App::KeyPressed(win::Key key) {
+  const bool inPlay = game.phase == GamePhase::kPlaying || game.phase == GamePhase::kMissionOver;
+  if (inPlay) {
+    if (key == win::Key::kEscape) CloseSuspectDialog();
+    return;
+  }
+  At(ScreenId::kTitles).Key(key);
+}
+
+bool App::Wheel(win::Hwnd window, int notches) {
+  Screen* screen = ScreenOf(window);
+  return screen && screen->Wheel(notches);
+}
+
 void App::PlaySound(std::u16string_view name) {
   PlayWave(game.data, sound, name);
 }
@@ -112,6 +143,13 @@ void App::CloseSuspectDialog() {
   suspect_->Close();
 }
 
+void App::MissionEnded() {
+  CloseSuspectDialog();
+  ForgetResumeSlot(*this);
+  // The desk shows the one way on from now.
+  RepaintDesk();
+}
+
 void App::RepaintTrays() {
   As<DeskBar>(ScreenId::kDesk).RepaintTrays();
 }
@@ -121,7 +159,7 @@ void App::RepaintDesk() {
 }
 
 void App::RepaintMap() {
-  As<MapScreen>(ScreenId::kMap).RepaintAboveStrip();
+  As<MapScreen>(ScreenId::kMap).Repaint();
 }
 
 void App::RepaintFreeAgents(bool returned) {

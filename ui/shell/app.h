@@ -46,6 +46,13 @@ class App final : public Navigation {
 
   // A screen in the top 240 by 240 pixels of the main window, of the game's window class.
   win::Hwnd CreateScreenWindow(bool visible);
+  // Whether the mission in hand is one the player can go on with: in play, or left for the
+  // continue screen (and perhaps the instructions from there).
+  bool MissionUnderWay();
+  // A key the modal dialogs did not take.
+  void KeyPressed(win::Key key);
+  // The mouse wheel over a window of the game; answers whether something scrolled.
+  bool Wheel(win::Hwnd window, int notches);
   // Starts a sound of the data folder.
   void PlaySound(std::u16string_view name);
 
@@ -59,6 +66,7 @@ class App final : public Navigation {
   void OpenArrest() override;
   void OpenSuspectDialog(std::int32_t person) override;
   void CloseSuspectDialog() override;
+  void MissionEnded() override;
   void RepaintTrays() override;
   void RepaintDesk() override;
   void RepaintMap() override;

@@ -9,6 +9,7 @@
 #include "platform/sound/sdl_sound_player.h"
 #include "save/saves_folder.h"
 #include "ui/shell/command_line.h"
+#include "ui/shell/mission_files.h"
 #include "ui/shell/resources.h"
 #include "ui/shell/start_up.h"
 
@@ -53,6 +54,8 @@ int RunInWindow(const ui::CommandLine& options) {
                              .icon = ui::LoadIconResource(ui::kProgramIcon)};
   sdlOptions.raiseRequested = [&lock] { return lock->TakeRaiseRequest().has_value(); };
   int code = sdl::RunSdl(system, sdlOptions, std::cerr);
+  // The window closed without Exit (which keeps it itself): the mission under way is kept.
+  if (!system.quitCode) ui::KeepResumeSlot(app, std::cerr);
   if (code != 0 && !system.quitCode) {
     std::cerr << "morvane: to play without a display, run a script of taps with "
                  "`morvane --headless SCRIPT` (see the README)\n";

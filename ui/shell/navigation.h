@@ -30,9 +30,12 @@ class Navigation {
   virtual void OpenSuspectDialog(std::int32_t person) = 0;
   // Closes the open suspect dialog, if any, which puts its person's agents to their new work.
   virtual void CloseSuspectDialog() = 0;
+  // The mission has just ended: it takes no more orders (the suspect dialog closes), there is
+  // nothing left to resume, and the desk shows the one way on.
+  virtual void MissionEnded() = 0;
 
   // Repaint requests for what another screen shows: the desk bar's trays, the whole desk bar,
-  // the map above its free-agent strip (painted now), and the free-agent strip where one agent
+  // the whole map with its free-agent strip (painted now), and the free-agent strip where one agent
   // icon went away or (`returned`) came back.
   virtual void RepaintTrays() = 0;
   virtual void RepaintDesk() = 0;

@@ -6,7 +6,8 @@
 namespace morvane::ui {
 
 // The game's file dialogs over the saves folder, owned by the main window. Each is a modal
-// step of the message loop and answers once the player has chosen.
+// step of the message loop and answers once the player has chosen; a save over a file that is
+// there already answers once the player has agreed to replace it.
 class SavesChooser : public FileChooser {
  public:
   explicit SavesChooser(App& app) : app_(app) {}

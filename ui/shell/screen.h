@@ -29,6 +29,10 @@ class Screen {
   virtual void Tap(win::Point) {}
   virtual void Command(const win::Message&) {}
   virtual void Scroll(const win::Message&) {}
+  // A key the dialogs did not take, and the mouse wheel over the screen's window (answers
+  // whether the screen scrolled).
+  virtual void Key(win::Key) {}
+  virtual bool Wheel(int /*notches*/) { return false; }
 };
 
 }  // namespace morvane::ui

@@ -5,6 +5,7 @@
 
 #include "game/mission_generation.h"
 #include "platform/win/window.h"
+#include "ui/shell/mission_files.h"
 #include "ui/shell/resources.h"
 #include "ui/shell/window_procedure.h"
 
@@ -62,6 +63,8 @@ bool StartGame(App& app, std::ostream& errors) {
                              return GameWindowProc(app, window, message);
                            });
   if (!LoadTables(app, errors)) return false;
+  // A mission kept when the program last ended waits on the continue screen.
+  if (LoadResumeSlot(app, errors)) app.game.phase = GamePhase::kContinue;
 
   app.CreateWindows();
   return true;

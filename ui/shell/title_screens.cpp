@@ -1,11 +1,13 @@
 #include "ui/shell/title_screens.h"
 
+#include <iostream>
+
 #include "game/mission_generation.h"
 #include "platform/win/controls.h"
+#include "platform/win/message_box.h"
 #include "platform/win/scroll_bar.h"
 #include "platform/win/window.h"
-#include "save/saved_mission.h"
-#include "ui/shell/saves_chooser.h"
+#include "ui/shell/mission_files.h"
 
 namespace morvane::ui {
 
@@ -74,21 +76,19 @@ void TitleScreens::TitleTap(int y) {
     OpenInstructions();
   } else if (kNewMissionBand.Holds(y)) {
     app_.PlaySound(u"newday.wav");
+    missionInHand_ = app_.game.missionIndex;
     app_.game.phase = GamePhase::kMissionSelect;
     app_.HideScreens();
     RepaintMainWindow(true);
   } else if (kLoadBand.Holds(y)) {
     // The dialog may stay open across inputs; play starts once a file is loaded.
-    SavesChooser chooser(app_);
-    LoadMission(app_.game, chooser, [this](bool loaded) {
-      if (loaded) EnterPlay();
-    });
+    LoadFromDialog(app_, [this] { EnterPlay(); });
   } else if (kSaveBand.Holds(y)) {
-    SavesChooser chooser(app_);
-    SaveMission(app_.game, chooser, [](bool) {});
+    SaveFromDialog(app_);
   } else if (kContinueBand.Holds(y)) {
     if (app_.game.phase == GamePhase::kContinue) EnterPlay();
   } else if (kExitBand.Holds(y)) {
+    KeepResumeSlot(app_, std::cerr);
     win::DestroyWindow(app_.main);
   }
 }
@@ -104,11 +104,26 @@ void TitleScreens::MissionSelectTap(int y) {
     RepaintMainWindow(false);
     win::UpdateWindow(app_.main);
   } else if (kStartBand.Holds(y)) {
-    SetCursor(app_.game.random, app_.game.CurrentMission().seed);
-    // Generation keeps the mission in hand when name.txt cannot be read; play then resumes it.
-    GenerateMission(app_.game);
-    EnterPlay();
+    StartMission();
   }
+}
+
+// A mission that cannot be built leaves everything as it was before the mission select: the
+// mission in hand, its index and calendar, and the random cursor; the player is told.
+void TitleScreens::StartMission() {
+  GameState& game = app_.game;
+  const std::int32_t cursor = game.random.cursor;
+  SetCursor(game.random, game.CurrentMission().seed);
+  if (GenerateMission(game)) {
+    EnterPlay();
+    return;
+  }
+  SetCursor(game.random, cursor);
+  game.missionIndex = missionInHand_;
+  win::InvalidateRect(app_.main, kMissionCardArea, false);
+  win::ShowNotice(app_.main, u"Morvane",
+                  u"The mission could not be started: the person names (name.txt) cannot be "
+                  u"read. The mission in hand is kept.");
 }
 
 void TitleScreens::Paint(DrawContext& dc) {
@@ -153,29 +168,63 @@ void TitleScreens::Tap(win::Point point) {
 
 void TitleScreens::Scroll(const win::Message& message) {
   if (message.control != instructionsScrollBar_ || !message.control) return;
-  int p = win::ScrollPos(instructionsScrollBar_);
   switch (message.code) {
     case win::kLineUp:
-      p -= kInstructionsLine;  // the arrow works both ways
+      ScrollInstructionsBy(-kInstructionsLine);
       break;
     case win::kLineDown:
-      p += kInstructionsLine;
+      ScrollInstructionsBy(kInstructionsLine);
       break;
     case win::kPageUp:
-      p -= kInstructionsPage;
+      ScrollInstructionsBy(-kInstructionsPage);
       break;
     case win::kPageDown:
-      p += kInstructionsPage;
+      ScrollInstructionsBy(kInstructionsPage);
       break;
     case win::kThumbPosition:
     case win::kThumbTrack:
-      p = static_cast<std::int16_t>(message.position);
+      win::SetScrollPos(instructionsScrollBar_, static_cast<std::int16_t>(message.position));
+      RepaintMainWindow(false);
       break;
     default:
       return;
   }
-  win::SetScrollPos(instructionsScrollBar_, p);
+}
+
+void TitleScreens::ScrollInstructionsBy(int amount) {
+  win::SetScrollPos(instructionsScrollBar_, win::ScrollPos(instructionsScrollBar_) + amount);
   RepaintMainWindow(false);
+}
+
+// The keys act as the scroll bar's parts do: the arrows a line, Page Up/Down a page.
+void TitleScreens::Key(win::Key key) {
+  if (app_.game.phase != GamePhase::kInstructions) return;
+  switch (key) {
+    case win::Key::kUp:
+      ScrollInstructionsBy(-kInstructionsLine);
+      break;
+    case win::Key::kDown:
+      ScrollInstructionsBy(kInstructionsLine);
+      break;
+    case win::Key::kPageUp:
+      ScrollInstructionsBy(-kInstructionsPage);
+      break;
+    case win::Key::kPageDown:
+      ScrollInstructionsBy(kInstructionsPage);
+      break;
+    case win::Key::kEscape:
+      CloseInstructions();
+      break;
+    default:
+      break;
+  }
+}
+
+// Anywhere over the instructions the wheel scrolls them, a line a notch.
+bool TitleScreens::Wheel(int notches) {
+  if (app_.game.phase != GamePhase::kInstructions) return false;
+  ScrollInstructionsBy(notches * kInstructionsLine);
+  return true;
 }
 
 }  // namespace morvane::ui

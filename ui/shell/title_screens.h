@@ -15,6 +15,11 @@ class TitleScreens final : public Screen {
   void Tap(win::Point point) override;
   // The instructions' scroll bar was used.
   void Scroll(const win::Message& message) override;
+  // Arrows and Page Up/Down scroll the instructions, Escape closes them.
+  void Key(win::Key key) override;
+  bool Wheel(int notches) override;
+  // The phase the instructions return to.
+  GamePhase PhaseBehindInstructions() const { return savedPhase_; }
 
  private:
   void RepaintMainWindow(bool erase);
@@ -23,10 +28,14 @@ class TitleScreens final : public Screen {
   void CloseInstructions();
   void TitleTap(int y);
   void MissionSelectTap(int y);
+  void StartMission();
+  void ScrollInstructionsBy(int amount);
 
   App& app_;
   win::Hwnd instructionsScrollBar_;           // only while the instructions are shown
   GamePhase savedPhase_ = GamePhase::kTitle;  // where the instructions return to
+  // The index of the mission in hand while the mission select shows others.
+  std::int32_t missionInHand_ = 0;
 };
 
 }  // namespace morvane::ui

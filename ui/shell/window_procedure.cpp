@@ -21,6 +21,11 @@ std::intptr_t GameWindowProc(App& app, win::Hwnd window, const win::Message& mes
     case win::MessageKind::kVScroll:
       if (Screen* screen = app.ScreenOf(window)) screen->Scroll(message);
       return 0;
+    case win::MessageKind::kKey:
+      app.KeyPressed(message.key);
+      return 0;
+    case win::MessageKind::kWheel:
+      return app.Wheel(window, message.position) ? 1 : 0;
     case win::MessageKind::kCommand:
       // A control's notice goes to the screen that made it, whatever the phase.
       if (Screen* screen = app.ScreenWithWindow(window)) screen->Command(message);

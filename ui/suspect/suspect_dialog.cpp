@@ -184,6 +184,8 @@ std::intptr_t SuspectDialogProc(App& app, OpenDialog& state, win::Hwnd dialog,
       return 1;
     case win::MessageKind::kClose:
       win::DestroyWindow(dialog);
+      // The person may have left the map or come onto it: the icons must match the hit test.
+      app.RepaintMap();
       return 1;
     case win::MessageKind::kDestroy:
       CloseDialog(app, dialog, state);
@@ -213,8 +215,11 @@ void SuspectDialog::Open(win::Hwnd map, std::int32_t person) {
 }
 
 void SuspectDialog::Close() {
-  if (dialog_) win::DestroyWindow(dialog_);
+  if (!dialog_) return;
+  win::DestroyWindow(dialog_);
   dialog_ = {};
+  // The person may have left the map or come onto it: the icons must match the hit test.
+  app_.RepaintMap();
 }
 
 }  // namespace morvane::ui

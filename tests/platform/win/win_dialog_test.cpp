@@ -3,7 +3,10 @@
 #include <vector>
 
 #include "platform/win/dialog.h"
+#include "platform/win/input.h"
+#include "platform/win/multi_line_text.h"
 #include "platform/win/radio_button.h"
+#include "platform/win/window_system.h"
 #include "tests/platform/win/win_test_support.h"
 
 namespace morvane::win {
@@ -70,6 +73,50 @@ TEST(DialogTest, BuiltFromTemplateInDialogUnitsAtTheGivenPlace) {
   EXPECT_FALSE(IsWindow(dialog));
   EXPECT_EQ(seen, (std::vector<std::string>{"init 17 with controls", "command 1005", "command 1001",
                                             "destroy, research"}));
+}
+
+// Each edge is rounded on its own: with 12-pixel units, a control 17 units high at 31 would
+// reach a pixel into its neighbour at 48 if its height were rounded instead.
+TEST(DialogTest, NeighboursInDialogUnitsTouchInPixels) {
+  const DialogBaseUnits units{6, 12};
+  for (int y = 0; y < 64; ++y) {
+    for (int cy = 1; cy < 24; ++cy) {
+      EXPECT_EQ(DialogUnitsToPixels(units, 0, y, 10, cy).bottom,
+                DialogUnitsToPixels(units, 0, y + cy, 10, 5).top)
+          << y << " " << cy;
+    }
+  }
+  EXPECT_EQ(DialogUnitsToPixels(units, 0, 31, 10, 17).bottom, 72);
+}
+
+// The wheel scrolls a multi-line text by a line a notch; over what cannot scroll it does
+// nothing.
+TEST(DialogTest, TheWheelScrollsAMultiLineText) {
+  WindowSystem system;
+  RegisterWindowClass(system, u"MAP", DefaultProc);
+  Hwnd main = CreateAppWindow(system, {.className = u"MAP", .visible = true});
+  Hwnd map = CreateAppWindow(
+      system, {.className = u"MAP", .parent = main, .rect = {0, 0, 240, 240}, .visible = true});
+  Hwnd dialog = CreateDialogFromTemplate(map, kTemplate, nullptr, 0);
+  ShowWindow(dialog, true);
+  Hwnd text = GetDlgItem(dialog, 1017);
+  ShowWindow(text, true);
+  std::u16string lines;
+  for (int i = 0; i < 30; ++i) lines += u"line " + std::u16string(1, u'a' + i % 26) + u"\r\n";
+  SetWindowText(text, lines);
+  RunPendingPaints(system);
+  Rect r = ScreenRect(text);
+  auto wheel = [&](Point p, int notches) {
+    HandleInput(system, {.kind = InputEvent::Kind::kWheel, .point = p, .notches = notches});
+  };
+  const MultiLineTextState* state = StateOf<MultiLineTextState>(text);
+  ASSERT_TRUE(state);
+  wheel({r.left + 5, r.top + 5}, 3);
+  EXPECT_EQ(state->topLine, 3);
+  wheel({r.left + 5, r.top + 5}, -5);
+  EXPECT_EQ(state->topLine, 0);
+  wheel({2, 2}, 3);
+  EXPECT_EQ(state->topLine, 0);
 }
 
 }  // namespace

@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "base/utf.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/printing_sound_player.h"
 #include "platform/script/script.h"
 #include "platform/script/script_recorder.h"
 #include "platform/win/file_dialog.h"
+#include "platform/win/list_box.h"
 #include "platform/win/window.h"
+#include "platform/win/window_system.h"
 #include "tests/platform/win/demo_screen.h"
 #include "tests/platform/win/win_test_support.h"
 
@@ -215,6 +219,55 @@ TEST_F(DemoTest, RecordedSessionReplaysExactly) {
   win::WindowSystem replayed;
   ASSERT_EQ(Run(replayed, recorded.str()), 0) << errors.str();
   EXPECT_TRUE(replayed.Frame() == played.Frame());
+}
+
+}  // namespace
+}  // namespace morvane::headless
+
+namespace morvane::headless {
+namespace {
+
+// The open dialog names its folder and lists each file with the day and time it was saved.
+TEST_F(DemoTest, FileDialogShowsItsFolderAndEachFilesDate) {
+  win::WindowSystem system;
+  demo::BuildDemo(system, dir / "saves");
+  const fs::path file = dir / "saves" / "A.vqm";
+  fs::last_write_time(file, fs::file_time_type::clock::now());
+  win::Rect open = win::ScreenRect(win::FindShownControl(system, 10));
+  win::testing::Tap(system, (open.left + open.right) / 2, (open.top + open.bottom) / 2);
+  ASSERT_NE(system.modal, 0u);
+
+  std::u16string folder = win::WindowText(win::FindShownControl(system, win::kFileDialogFolder));
+  EXPECT_EQ(folder.substr(0, 4), u"In: ");
+  EXPECT_EQ(folder.substr(folder.size() - 6), u"/saves");
+
+  auto* list = win::StateOf<win::ListBoxState>(win::FindShownControl(system, win::kFileDialogList));
+  ASSERT_TRUE(list);
+  ASSERT_EQ(list->items.size(), 2u);
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char year[8];
+  std::strftime(year, sizeof year, "%Y-", &local);
+  EXPECT_EQ(list->items[0].text.substr(0, 5), u"A.vqm");
+  EXPECT_NE(list->items[0].text.find(Utf8ToUtf16(year)), std::u16string::npos);
+  // Picking the line puts the bare name in the name field; Escape closes the dialog.
+  win::testing::Tap(system, 20, 51);
+  EXPECT_EQ(win::WindowText(win::FindShownControl(system, win::kFileDialogName)), u"A.vqm");
+  win::HandleInput(system, {.kind = win::InputEvent::Kind::kKey, .key = win::Key::kEscape});
+  EXPECT_EQ(system.modal, 0u);
+  EXPECT_EQ(Status(system), u"Cancelled");
+}
+
+TEST(ScriptTest, WheelAndPageKeys) {
+  auto parsed = ParseScript("wheel 10 20 -3\nkey PageDown\nkey PageUp\n");
+  auto& lines = std::get<std::vector<ScriptLine>>(parsed);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0].points, (std::vector<win::Point>{{10, 20}}));
+  EXPECT_EQ(lines[0].notches, -3);
+  EXPECT_EQ(lines[1].key, win::Key::kPageDown);
+  EXPECT_EQ(lines[2].key, win::Key::kPageUp);
+  EXPECT_TRUE(std::holds_alternative<ScriptError>(ParseScript("wheel 10 20\n")));
 }
 
 }  // namespace

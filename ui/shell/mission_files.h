@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "ui/shell/app.h"
+
+namespace morvane::ui {
+
+// The game's saving and loading as the player meets them: through the file dialogs, with a
+// message box in the game's look whenever a save or a load fails, the game then left as it
+// was.
+
+// Asks for a file and saves the mission in hand into it; an existing file is replaced only
+// once the player agrees.
+void SaveFromDialog(App& app);
+// Asks for a saved mission and loads it; `loaded` runs only when one was.
+void LoadFromDialog(App& app, std::function<void()> loaded);
+
+// Why a save into `path` failed, from the error the write left (errno), for the message box.
+std::u16string SaveFailure(int error);
+// Why `path` could not be loaded, found by looking at the file again.
+std::u16string LoadFailure(const DataFolder& data, const std::filesystem::path& path);
+
+// The resume slot: a mission under way when the program ends (Exit or the window closed) is
+// kept as an ordinary saved mission of this name in the saves folder, and the next start
+// opens on the continue screen with it loaded.
+inline constexpr std::u16string_view kResumeSlotName = u"resume.VQM";
+std::filesystem::path ResumeSlotPath(const App& app);
+// Keeps the mission in hand in the slot if it is under way; else leaves the slot as it is.
+// Failures go to `errors`.
+void KeepResumeSlot(App& app, std::ostream& errors);
+// Forgets the slot, once its mission is over.
+void ForgetResumeSlot(const App& app);
+// At start-up: loads the slot's mission, if there is one, and answers whether it did.
+bool LoadResumeSlot(App& app, std::ostream& errors);
+
+}  // namespace morvane::ui

@@ -109,11 +109,6 @@ macro(morvane_install_rules)
   set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
   # Debian keeps games in /usr/games; the game finds ../share/morvane/data from there as well.
   set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/deb_games_dir.cmake)
-  # The fonts come with the data folder once the build copies them there; until then the game
-  # reads the system's.
-  if(NOT TARGET morvane_fonts)
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-wine")
-  endif()
   include(CPack)
 endmacro()
 cmake_language(DEFER CALL morvane_install_rules)

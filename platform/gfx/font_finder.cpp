@@ -25,8 +25,8 @@ constexpr FaceFiles kFaces[] = {
     {"Tahoma", "tahoma.ttf", "tahomabd.ttf"},
 };
 
-// Any other face.
-constexpr FaceFiles kFallback = {"", "DejaVuSans.ttf", "DejaVuSans-Bold.ttf"};
+// Any other face: the plain sans face the game draws most of its text in.
+constexpr FaceFiles kFallback = kFaces[0];
 
 // Face names match whatever their case, as font names do.
 bool SameName(std::string_view a, std::string_view b) {

@@ -24,10 +24,8 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for library in libc6 libstdc++6 libsdl2; do
   grep -q "\b$library\b" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
-# The system's fonts are needed only while the data folder does not carry its own.
-if [ ! -d "$build/data/fonts" ]; then
-  grep -q "fonts-liberation2" <<<"$depends" || fail "Depends lacks the fonts: $depends"
-fi
+# The data folder carries its own fonts: no font package is needed at run time.
+! grep -q "fonts-" <<<"$depends" || fail "Depends names a font package: $depends"
 
 dpkg-deb -c "$deb" >"$work/contents"
 for path in usr/games/morvane usr/share/morvane/data/rand.txt usr/share/applications/$id.desktop \

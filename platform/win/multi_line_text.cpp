@@ -69,10 +69,10 @@ void Paint(Hwnd text, gfx::Surface& surface, MultiLineTextState& s) {
   }
   if (!l.Overflows()) return;
   const int left = l.box.right - 2;
-  if (s.topLine > 0) DrawArrow(surface, {left, l.box.top, left + 14, l.box.top + 14}, true,
-                               gfx::kBlack);
-  if (end < count) DrawArrow(surface, {left, l.box.bottom - 14, left + 14, l.box.bottom}, false,
-                             gfx::kBlack);
+  if (s.topLine > 0)
+    DrawArrow(surface, {left, l.box.top, left + 14, l.box.top + 14}, true, gfx::kBlack);
+  if (end < count)
+    DrawArrow(surface, {left, l.box.bottom - 14, left + 14, l.box.bottom}, false, gfx::kBlack);
 }
 
 void Drag(Hwnd text, MultiLineTextState& s, int y) {

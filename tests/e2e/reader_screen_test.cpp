@@ -135,8 +135,8 @@ TEST_F(ReaderScreenTest, NoTextCrossesAPortraitForTheWidestName) {
     gfx::Bitmap finding = Shot(shot);
     EXPECT_TRUE(Shows(finding, Picture(Portrait(id)), actorFrame, {150, 55})) << shot;
     // The finding's sheet has no second frame, and no text reaches where it was.
-    EXPECT_TRUE(Shows(finding, Expected({{id % 2 ? u"fax1_subject.bmp" : u"fax2_subject.bmp",
-                                          {30, 10}}}),
+    EXPECT_TRUE(Shows(finding,
+                      Expected({{id % 2 ? u"fax1_subject.bmp" : u"fax2_subject.bmp", {30, 10}}}),
                       otherFrame))
         << shot;
   }

@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "platform/gfx/font.h"
+#include "platform/win/control_look.h"
 #include "platform/win/dialog.h"
 #include "platform/win/radio_button.h"
-#include "platform/win/control_look.h"
 #include "platform/win/static_controls.h"
 #include "platform/win/window.h"
 #include "ui/suspect/dossier.h"

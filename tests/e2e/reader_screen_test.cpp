@@ -121,12 +121,9 @@ TEST_F(ReaderScreenTest, NoTextCrossesAPortraitForTheWidestName) {
   AppendEvent(game, true, kResearchFinding, text, 12, 0, 0);
   AppendEvent(game, true, kCall, text, 20, 33, 0);
 
-  RunResult run = Run(SaveAndLoadScript("widest.VQM") + std::string(kOpenDispatches) +
-                      "shot f7.png
-" + std::string(kTapReader) + "shot f12.png
-" +
-                      std::string(kTapReader) + "shot call.png
-");
+  RunResult run =
+      Run(SaveAndLoadScript("widest.VQM") + std::string(kOpenDispatches) + "shot f7.png\n" +
+          std::string(kTapReader) + "shot f12.png\n" + std::string(kTapReader) + "shot call.png\n");
   ASSERT_EQ(run.exitCode, 0) << run.err;
 
   const gfx::Rect actorFrame{150, 55, 190, 99};

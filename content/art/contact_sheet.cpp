@@ -81,6 +81,13 @@ std::vector<Bitmap> MockScreens(const std::vector<Picture>& pictures, const ArtS
     map.Box({cx - 1, cy - 1, cx + 17, cy + 22}).Put("b_" + std::to_string(k + 1) + ".bmp", cx, cy);
   }
   screens.push_back(map.Desk().Result());
+  // The suspect dialog over the map: the whole portrait, the name on one line, the agents.
+  map.Box({48, 48, 234, 200}).Box({48, 48, 234, 63}).Label({52, 50}, "Heavy surveillance");
+  map.Box({55, 65, 97, 111}).Put("a_1.bmp", 56, 66);
+  map.Label({105, 66}, "Anouk Verhaegen").Label({105, 84}, "Lille");
+  map.Label({105, 98}, "Assigned agents");
+  for (int k = 0; k < 3; ++k) map.Put("smallagent_framed.bmp", 127 + 18 * k, 112);
+  screens.push_back(map.Result());
 
   const std::string memo =
       "8th September,\r\nRe: Anouk Verhaegen\r\n\r\nSeen leaving the harbour office twice after "

@@ -53,8 +53,9 @@ class MockScreen {
     Put("desk.bmp", 0, 240).Put("desk_globe.bmp", 0, 245).Put("desk_agent.bmp", 36, 245);
     Put("desk_newday.bmp", 144, 247).Put("desk_options.bmp", 190, 245);
     Put("desk_memo.bmp", 72, 245).Put("desk_memo_empty.bmp", 108, 245);
-    Label({154, 243}, "12th", kDateText);
-    return Label({(80 - 9) * 2, 253}, "September", kDateText);
+    // The date centred on the calendar's page, as the desk bar draws it.
+    Label({164 - fonts_.Width(kDateText, "12th") / 2, 243}, "12th", kDateText);
+    return Label({164 - fonts_.Width(kDateText, "September") / 2, 253}, "September", kDateText);
   }
   const Bitmap& Result() const { return screen_; }
 

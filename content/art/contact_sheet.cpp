@@ -53,8 +53,9 @@ class MockScreen {
     Put("desk.bmp", 0, 240).Put("desk_globe.bmp", 0, 245).Put("desk_agent.bmp", 36, 245);
     Put("desk_newday.bmp", 144, 247).Put("desk_options.bmp", 190, 245);
     Put("desk_memo.bmp", 72, 245).Put("desk_memo_empty.bmp", 108, 245);
-    Label({154, 243}, "12th", kDateText);
-    return Label({(80 - 9) * 2, 253}, "September", kDateText);
+    // The date centred on the calendar's page, as the desk bar draws it.
+    Label({164 - fonts_.Width(kDateText, "12th") / 2, 243}, "12th", kDateText);
+    return Label({164 - fonts_.Width(kDateText, "September") / 2, 253}, "September", kDateText);
   }
   const Bitmap& Result() const { return screen_; }
 
@@ -81,6 +82,13 @@ std::vector<Bitmap> MockScreens(const std::vector<Picture>& pictures, const ArtS
     map.Box({cx - 1, cy - 1, cx + 17, cy + 22}).Put("b_" + std::to_string(k + 1) + ".bmp", cx, cy);
   }
   screens.push_back(map.Desk().Result());
+  // The suspect dialog over the map: the whole portrait, the name on one line, the agents.
+  map.Box({48, 48, 234, 200}).Box({48, 48, 234, 63}).Label({52, 50}, "Heavy surveillance");
+  map.Box({55, 65, 97, 111}).Put("a_1.bmp", 56, 66);
+  map.Label({105, 66}, "Anouk Verhaegen").Label({105, 84}, "Lille");
+  map.Label({105, 98}, "Assigned agents");
+  for (int k = 0; k < 3; ++k) map.Put("smallagent_framed.bmp", 127 + 18 * k, 112);
+  screens.push_back(map.Result());
 
   const std::string memo =
       "8th September,\r\nRe: Anouk Verhaegen\r\n\r\nSeen leaving the harbour office twice after "

@@ -29,11 +29,14 @@ void Drop(Hwnd list, DropDownState& s) {
   Rect field = ScreenRect(list);
   int rows = std::max<int>(1, static_cast<int>(s.items.size()));
   int room = std::max(ListBoxItemHeight() + 2, s.givenHeight - field.Height());
-  int height = std::min(room, rows * ListBoxItemHeight() + 2);
+  int needed = rows * ListBoxItemHeight() + 2;
+  int height = std::min(room, needed);
   Rect below{field.left, field.bottom, field.right, field.bottom + height};
   // A list that would leave the screen opens above its field.
   if (below.bottom > gfx::kScreenHeight) below = below.Offset(0, field.top - below.bottom);
-  Hwnd dropped = CreateListBox(main, ControlId(list), below, list, s.scrollBar);
+  // The scroll bar comes only when some items lie out of sight.
+  bool scrollBar = s.scrollBar && needed > height;
+  Hwnd dropped = CreateListBox(main, ControlId(list), below, list, scrollBar);
   if (!dropped) return;
   SetWindowTraits(dropped, false, false, true);
   SetListBoxItems(dropped, s.items);

@@ -16,10 +16,32 @@ Rect TextBox(Hwnd text) {
   return {box.left + kInset, box.top + kInset, box.right - kInset, box.bottom - kInset};
 }
 
+constexpr int kMarkColumn = 10;  // room at the right for the arrows of a text that overflows
+
 std::vector<std::u16string_view> Lines(const gfx::Font& font, const Rect& box,
                                        std::u16string_view text) {
   return gfx::WrapLines(text, box.Width(),
                         [&](std::u16string_view t) { return font.TextWidth(t); });
+}
+
+// The text's lines as shown: only whole lines, and a text longer than the box wraps narrower to
+// leave a column for the arrows that say more lies above or below.
+struct Layout {
+  Rect box;
+  std::vector<std::u16string_view> lines;
+  int shown = 1;  // whole lines the box holds
+  bool Overflows() const { return static_cast<int>(lines.size()) > shown; }
+};
+
+Layout LayOut(Hwnd text, const gfx::Font& font, std::u16string_view laidOut) {
+  Layout l{TextBox(text), {}, 1};
+  l.shown = std::max(1, l.box.Height() / font.LineHeight());
+  l.lines = Lines(font, l.box, laidOut);
+  if (l.Overflows()) {
+    l.box.right -= kMarkColumn;
+    l.lines = Lines(font, l.box, laidOut);
+  }
+  return l;
 }
 
 // Keeps the scroll position for the current text: a new text starts at its first line.
@@ -36,22 +58,28 @@ void Paint(Hwnd text, gfx::Surface& surface, MultiLineTextState& s) {
   if (s.border) surface.FrameRect(ClientRect(text));
   const gfx::Font* font = DialogFont();
   if (!font) return;
-  Rect box = TextBox(text);
-  gfx::Surface inside = surface.ClippedTo(box);
-  std::vector<std::u16string_view> lines = Lines(*font, box, s.laidOut);
-  int y = box.top;
-  for (std::size_t i = s.topLine; i < lines.size() && y < box.bottom; ++i) {
-    font->DrawLine(inside, {box.left, y}, lines[i], gfx::kBlack);
+  Layout l = LayOut(text, *font, s.laidOut);
+  gfx::Surface inside = surface.ClippedTo(l.box);
+  const int count = static_cast<int>(l.lines.size());
+  const int end = std::min(count, s.topLine + l.shown);
+  int y = l.box.top;
+  for (int i = s.topLine; i < end; ++i) {
+    font->DrawLine(inside, {l.box.left, y}, l.lines[i], gfx::kBlack);
     y += font->LineHeight();
   }
+  if (!l.Overflows()) return;
+  const int left = l.box.right - 2;
+  if (s.topLine > 0)
+    DrawArrow(surface, {left, l.box.top, left + 14, l.box.top + 14}, true, gfx::kBlack);
+  if (end < count)
+    DrawArrow(surface, {left, l.box.bottom - 14, left + 14, l.box.bottom}, false, gfx::kBlack);
 }
 
 // Shows the text from line `top`, kept so that the box stays full where the text allows.
 void ScrollTo(Hwnd text, MultiLineTextState& s, const gfx::Font& font, int top) {
-  Rect box = TextBox(text);
-  int lineCount = static_cast<int>(Lines(font, box, s.laidOut).size());
-  int shown = std::max(1, box.Height() / font.LineHeight());
-  top = std::clamp(top, 0, std::max(0, lineCount - shown));
+  Layout l = LayOut(text, font, s.laidOut);
+  int lineCount = static_cast<int>(l.lines.size());
+  top = std::clamp(top, 0, std::max(0, lineCount - l.shown));
   if (top == s.topLine) return;
   s.topLine = top;
   InvalidateRect(text, std::nullopt, true);

@@ -18,7 +18,8 @@ struct MultiLineTextState : ControlState {
 };
 
 // Read-only text wrapped at word breaks and at line ends (CR LF), shown from its first line
-// whenever the text changes. Dragging the stylus up or down scrolls it by whole lines.
+// whenever the text changes. Dragging the stylus up or down scrolls it by whole lines. Only
+// whole lines show, and a text longer than the box shows arrows where more lies above or below.
 std::intptr_t MultiLineTextProc(Hwnd text, const Message& message);
 
 }  // namespace morvane::win

@@ -67,6 +67,12 @@ void SetPicture(Hwnd control, const gfx::Bitmap* picture) {
   if (!state) return;
   if (picture) {
     state->picture = *picture;
+    // The control takes the picture's size, as the handheld's picture controls do, so the
+    // whole picture shows; a cleared picture leaves the size as it was.
+    Rect at = WindowRect(control);
+    int frame = state->border ? 2 : 0;
+    MoveWindow(control, {at.left, at.top, at.left + picture->Width() + frame,
+                         at.top + picture->Height() + frame});
   } else {
     state->picture.reset();
   }

@@ -31,7 +31,8 @@ std::intptr_t GroupBoxProc(Hwnd group, const Message& message);
 // Sets the font of a static text (and redraws it); a font that cannot be made leaves the
 // text without glyphs.
 void SetControlFont(Hwnd text, const gfx::FontSpec& spec);
-// Shows a copy of `picture`, or nothing when it is null.
+// Shows a copy of `picture` and sizes the control to it (and its border), or shows nothing
+// when it is null.
 void SetPicture(Hwnd control, const gfx::Bitmap* picture);
 
 }  // namespace morvane::win

@@ -65,11 +65,12 @@ TEST_F(MapScreenTest, SevenPersonsAtOneLocationFillTwoRowsAndTheSixthCanBeOpened
   }
   EXPECT_EQ(CellOf(*state, sixth), (gfx::Point{at.x, at.y + 22}));
 
-  // The dialog shows the sixth person's portrait inside the portrait's border.
+  // The dialog shows the sixth person's whole portrait inside the portrait's border: the
+  // control takes the picture's size.
   gfx::Rect portrait = DialogControl(ui::kPortrait);
-  gfx::Rect inside{portrait.left + 1, portrait.top + 1, portrait.right - 1, portrait.bottom - 1};
-  EXPECT_TRUE(ShowsPicture(Shot("open.png"), {inside.left, inside.top},
-                           DataBitmap(Utf16ToUtf8(state->PersonAt(sixth).portrait)), inside));
+  gfx::Bitmap face = DataBitmap(Utf16ToUtf8(state->PersonAt(sixth).portrait));
+  gfx::Rect inside = face.Bounds().Offset(portrait.left + 1, portrait.top + 1);
+  EXPECT_TRUE(ShowsPicture(Shot("open.png"), {inside.left, inside.top}, face, inside));
 }
 
 TEST_F(MapScreenTest, TapOutsideEveryIconOpensNothing) {

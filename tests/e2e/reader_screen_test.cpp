@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "tests/e2e/reader_arrest_fixture.h"
+#include "tests/support/widest_name.h"
 
 namespace morvane::testing {
 namespace {
@@ -91,13 +92,13 @@ TEST_F(ReaderScreenTest, DispatchesShowFaxesByParityPortraitsAndOnlyObservedEven
 
   EXPECT_TRUE(Shows(
       Shot("d0.png"),
-      Expected({{u"fax1.bmp", {30, 10}}, {Portrait(7), {150, 55}}},
-               Regarding(finding7).append(kFiveBreaks).append(finding7.text), {40, 60, 175, 220}),
+      Expected({{u"fax1_subject.bmp", {30, 10}}, {Portrait(7), {150, 55}}},
+               Regarding(finding7).append(kFiveBreaks).append(finding7.text), {40, 60, 145, 220}),
       kScreen));
   EXPECT_TRUE(Shows(
       Shot("d1.png"),
-      Expected({{u"fax2.bmp", {30, 10}}, {Portrait(12), {150, 55}}},
-               Regarding(finding12).append(kFiveBreaks).append(finding12.text), {40, 60, 175, 220}),
+      Expected({{u"fax2_subject.bmp", {30, 10}}, {Portrait(12), {150, 55}}},
+               Regarding(finding12).append(kFiveBreaks).append(finding12.text), {40, 60, 145, 220}),
       kScreen));
   EXPECT_TRUE(Shows(
       Shot("d2.png"),
@@ -105,6 +106,40 @@ TEST_F(ReaderScreenTest, DispatchesShowFaxesByParityPortraitsAndOnlyObservedEven
                Regarding(call).append(kFiveBreaks).append(call.text), {40, 60, 145, 220}),
       kScreen));
   EXPECT_TRUE(Shows(Shot("after.png"), Picture(u"desk_memo_empty.bmp"), kDispatchTray, {108, 245}));
+}
+
+// The widest name and a long text wrap beside the portraits, never over them.
+TEST_F(ReaderScreenTest, NoTextCrossesAPortraitForTheWidestName) {
+  MarkEverythingRead();
+  GameState& game = Game();
+  const std::u16string widest = WidestName(game, {"Arial", -10, 0});
+  for (std::int32_t id : {7, 12, 20, 33}) game.PersonAt(id).SetName(widest);
+  const std::u16string_view text =
+      u"Withdrew a large sum in cash from an account abroad and paid a rented garage outside "
+      u"the city for three months ahead, under a name that was not the subject's own.";
+  AppendEvent(game, true, kResearchFinding, text, 7, 0, 0);
+  AppendEvent(game, true, kResearchFinding, text, 12, 0, 0);
+  AppendEvent(game, true, kCall, text, 20, 33, 0);
+
+  RunResult run =
+      Run(SaveAndLoadScript("widest.VQM") + std::string(kOpenDispatches) + "shot f7.png\n" +
+          std::string(kTapReader) + "shot f12.png\n" + std::string(kTapReader) + "shot call.png\n");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+
+  const gfx::Rect actorFrame{150, 55, 190, 99};
+  const gfx::Rect otherFrame{150, 135, 190, 179};
+  for (auto [shot, id] : {std::pair{"f7.png", 7}, std::pair{"f12.png", 12}}) {
+    gfx::Bitmap finding = Shot(shot);
+    EXPECT_TRUE(Shows(finding, Picture(Portrait(id)), actorFrame, {150, 55})) << shot;
+    // The finding's sheet has no second frame, and no text reaches where it was.
+    EXPECT_TRUE(Shows(finding,
+                      Expected({{id % 2 ? u"fax1_subject.bmp" : u"fax2_subject.bmp", {30, 10}}}),
+                      otherFrame))
+        << shot;
+  }
+  gfx::Bitmap call = Shot("call.png");
+  EXPECT_TRUE(Shows(call, Picture(Portrait(20)), actorFrame, {150, 55}));
+  EXPECT_TRUE(Shows(call, Picture(Portrait(33)), otherFrame, {150, 135}));
 }
 
 TEST_F(ReaderScreenTest, AnEmptyFamilyReturnsToTheMapAndANewsPictureShowsAlone) {

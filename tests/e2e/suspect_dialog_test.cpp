@@ -4,6 +4,7 @@
 
 #include "base/utf.h"
 #include "tests/e2e/desk_fixture.h"
+#include "tests/support/widest_name.h"
 
 namespace morvane::testing {
 namespace {
@@ -279,6 +280,65 @@ TEST_F(SuspectDialogTest, DossierWalksTheObservedEventsOfThePerson) {
       // The date, an empty line, then the text.
       EXPECT_EQ(TextLines(shot, inside), c.steps[i].linesShown);
     }
+  }
+}
+
+// A dossier entry longer than the box shows whole lines only and an arrow that says more
+// follows; a short one shows no arrow.
+TEST_F(SuspectDialogTest, ALongDossierEntryShowsWholeLinesAndASignOfMore) {
+  OnePerson one = WithWatchers(1);
+  ClearEvents(one.state->log);
+  AppendEvent(one.state->log, 1, 1, kCall, TextOfLines(2), one.id, one.id, 0);
+  AppendEvent(one.state->log, 1, 1, kCall, TextOfLines(14), one.id, one.id, 0);
+  auto run = RunFrom(*one.state, TapPerson(*one.state, one.id) + Click(ui::kViewDossier) +
+                                     Shoot("short") + Click(ui::kNextEntry) + Shoot("long"));
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+
+  auto font = gfx::Font::Create({"Tahoma", gfx::FontHeightForPoints(8, gfx::kPixelsPerInch), 0});
+  ASSERT_TRUE(font);
+  const gfx::Rect box = DialogControl(ui::kDossierText);
+  const gfx::Rect inside{box.left + 2, box.top + 2, box.right - 2, box.bottom - 2};
+  const gfx::Rect arrows{inside.right - 10, inside.top, inside.right, inside.bottom};
+  const gfx::Rect text{inside.left, inside.top, arrows.left, inside.bottom};
+  const gfx::Bitmap shortEntry = Shot("short.png");
+  const gfx::Bitmap longEntry = Shot("long.png");
+  EXPECT_EQ(TextLines(shortEntry, text), 3);  // the date, an empty line, two lines
+  EXPECT_FALSE(HasInk(shortEntry, arrows));
+  EXPECT_EQ(TextLines(longEntry, text), inside.Height() / font->LineHeight() - 1)
+      << "whole lines only: no line cut at the bottom";
+  EXPECT_TRUE(HasInk(longEntry, {arrows.left, arrows.bottom - 14, arrows.right, arrows.bottom}));
+  EXPECT_FALSE(HasInk(longEntry, {arrows.left, arrows.top, arrows.right, arrows.top + 14}))
+      << "nothing above the first line";
+}
+
+// Every name stands on one line of its control, clear of the location below it.
+TEST_F(SuspectDialogTest, ALongNameFitsOneLineAboveTheLocation) {
+  OnePerson one = WithWatchers(1);
+  const std::u16string widest = WidestName(
+      *one.state, {"Arial", gfx::FontHeightForPoints(10, gfx::kPixelsPerInch), gfx::kBoldWeight});
+  const std::u16string names[] = {u"Ada", widest, u"Anneliese Katharina von Oberhauser-Lamb"};
+  ASSERT_EQ(names[2].size(), 39u);
+  const gfx::Rect name = DialogControl(ui::kPersonName);
+  const gfx::Rect location = DialogControl(ui::kLocationName);
+  auto tallest = gfx::Font::Create(
+      {"Arial", gfx::FontHeightForPoints(10, gfx::kPixelsPerInch), gfx::kBoldWeight});
+  ASSERT_TRUE(tallest);
+  std::vector<gfx::Color> locationAlone;
+  for (const std::u16string& shown : names) {
+    SCOPED_TRACE(Utf16ToUtf8(shown));
+    one.person().SetName(shown);
+    auto run = RunFrom(*one.state, TapPerson(*one.state, one.id) + Shoot("name"));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const gfx::Bitmap shot = Shot("name.png");
+    const gfx::Rect firstLine{name.left, name.top, name.right, name.top + tallest->LineHeight()};
+    EXPECT_TRUE(HasInk(shot, firstLine));
+    EXPECT_FALSE(HasInk(shot, {name.left, firstLine.bottom, name.right, location.top}))
+        << "no second line";
+    const gfx::Rect dialog = DialogRect();
+    EXPECT_FALSE(HasInk(shot, {name.right, name.top, dialog.right - 1, firstLine.bottom}))
+        << "nothing past the control's right edge";
+    if (locationAlone.empty()) locationAlone = PixelsIn(shot, location);
+    EXPECT_EQ(PixelsIn(shot, location), locationAlone) << "the location as with a short name";
   }
 }
 

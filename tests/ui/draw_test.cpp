@@ -92,7 +92,7 @@ TEST_F(DrawTest, TextAtHeightAndWeightFromPointsAndBold) {
     gfx::FontSpec font;
   };
   const Case cases[] = {
-      {7, 0, {"Arial", -9, 0}},
+      {7, 0, {"Arial", -9, 0, false}},  // below 8 points: crisp one-bit glyphs
       {8, 0, {"Arial", -10, 0}},
       {10, 1, {"Arial", -13, gfx::kBoldWeight}},
       {8, 2, {"Arial", -10, 0}},
@@ -104,6 +104,15 @@ TEST_F(DrawTest, TextAtHeightAndWeightFromPointsAndBold) {
     EXPECT_EQ(frame_, Reference(c.font, u"Rome, 12 May", nullptr));
     EXPECT_EQ(surface_.Background(), gfx::TextBackground::kTransparent);
   }
+}
+
+TEST_F(DrawTest, CentredTextStartsHalfItsWidthLeftOfTheCentre) {
+  const gfx::FontSpec spec{"Arial", -9, 0, false};
+  std::optional<gfx::Font> font = gfx::Font::Create(spec);
+  ASSERT_TRUE(font);
+  const int width = font->TextWidth(u"September");
+  DrawCentredTextAt(dc_, 5 + width / 2, 5, std::u16string_view(u"September\0junk", 14), 7, 0);
+  EXPECT_EQ(frame_, Reference(spec, u"September", nullptr));
 }
 
 TEST_F(DrawTest, TextEndsAtItsTerminator) {

@@ -13,6 +13,7 @@ constexpr gfx::Rect kMemoTrayRect{72, 240, 108, 320};
 constexpr gfx::Rect kDispatchTrayRect{108, 240, 144, 320};
 
 constexpr int kDatePoints = 7;
+constexpr int kCalendarCentre = 164;
 constexpr gfx::Rect kOptionsFrame{187, 242, 233, 309};
 
 enum class DeskIcon { kGlobe, kAgent, kMemoTray, kDispatchTray, kNewDay, kOptions };
@@ -89,9 +90,9 @@ void DeskBar::Paint(DrawContext& dc) {
   DrawBitmap(dc, HasUnreadDispatch(game.log) ? u"desk_dispatch.bmp" : u"desk_memo_empty.bmp", 108,
              245);
   CalendarDate date = DateParts(game.missionIndex, game.day);
-  DrawTextAt(dc, 154, 243, date.day, kDatePoints, 0);
-  // The month name is set further left the longer it is.
-  DrawTextAt(dc, (80 - static_cast<int>(date.month.Length())) * 2, 253, date.month, kDatePoints, 0);
+  // Both centred on the calendar's page, the month clear of the dispatch tray's edge.
+  DrawCentredTextAt(dc, kCalendarCentre, 243, date.day, kDatePoints, 0);
+  DrawCentredTextAt(dc, kCalendarCentre, 253, date.month, kDatePoints, 0);
 }
 
 void DeskBar::Tap(win::Point point) {

@@ -9,6 +9,7 @@ namespace {
 
 constexpr const char* kFace = "Arial";
 constexpr int kWrappedTextPoints = 8;
+constexpr int kSmoothFromPoints = 8;
 
 // Texts end at their first terminator, as the game's fixed buffers do.
 std::u16string_view UpToTerminator(std::u16string_view text) {
@@ -43,11 +44,23 @@ int DrawKeyedBitmap(DrawContext& dc, std::u16string_view name, int x, int y) {
                            gfx::Point to) { s.BlitKeyed(b, from, to, gfx::kWhite); });
 }
 
+gfx::FontSpec LineFont(const DrawContext& dc, int points, int bold) {
+  return {kFace, gfx::FontHeightForPoints(points, dc.surface.PixelsPerInchY()),
+          bold == 1 ? gfx::kBoldWeight : 0, points >= kSmoothFromPoints};
+}
+
 void DrawTextAt(DrawContext& dc, int x, int y, std::u16string_view text, int points, int bold) {
   dc.surface.SetBackground(gfx::TextBackground::kTransparent);
-  gfx::FontSpec font{kFace, gfx::FontHeightForPoints(points, dc.surface.PixelsPerInchY()),
-                     bold == 1 ? gfx::kBoldWeight : 0};
-  gfx::DrawTextLine(dc.surface, font, {x, y}, UpToTerminator(text));
+  gfx::DrawTextLine(dc.surface, LineFont(dc, points, bold), {x, y}, UpToTerminator(text));
+}
+
+void DrawCentredTextAt(DrawContext& dc, int centreX, int y, std::u16string_view text, int points,
+                       int bold) {
+  std::optional<gfx::Font> font = gfx::Font::Create(LineFont(dc, points, bold));
+  if (!font) return;
+  text = UpToTerminator(text);
+  dc.surface.SetBackground(gfx::TextBackground::kTransparent);
+  gfx::DrawTextLine(dc.surface, *font, {centreX - font->TextWidth(text) / 2, y}, text);
 }
 
 void DrawWrappedText(DrawContext& dc, std::u16string_view text, const gfx::Rect& rect,

@@ -29,8 +29,13 @@ int DrawBitmap(DrawContext& dc, std::u16string_view name, int x, int y);
 int DrawKeyedBitmap(DrawContext& dc, std::u16string_view name, int x, int y);
 
 // One line of Arial at `points` points, bold only if `bold` is 1, top-left at (x, y), black on
-// whatever lies below. Leaves the surface's text background transparent.
+// whatever lies below. Leaves the surface's text background transparent. Below 8 points the
+// glyphs are one-bit and hinted: smoothed, they read grey and blurred at that size.
 void DrawTextAt(DrawContext& dc, int x, int y, std::u16string_view text, int points, int bold);
+
+// The same line centred on x = `centreX`.
+void DrawCentredTextAt(DrawContext& dc, int centreX, int y, std::u16string_view text, int points,
+                       int bold);
 
 // 8-point Arial word-wrapped in `rect`, cut at its edges; on white unless `transparent`.
 void DrawWrappedText(DrawContext& dc, std::u16string_view text, const gfx::Rect& rect,

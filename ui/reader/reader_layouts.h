@@ -14,7 +14,8 @@ namespace morvane::ui {
 // Where a layout's sheet of paper comes from.
 enum class Sheet {
   kNamed,        // always the same picture
-  kFaxByActor,   // one of two fax sheets, by the actor's id
+  kFaxByActor,   // one of two fax sheets, by the actor's id: sheetName for an odd id, else
+                 // evenSheetName
   kNamedByText,  // a news picture: the reader text is its file name
 };
 
@@ -28,7 +29,8 @@ enum class Heading {
 // How the reader shows one kind of item.
 struct ReaderLook {
   Sheet sheet;
-  std::u16string_view sheetName;  // for kNamed
+  std::u16string_view sheetName;      // for kNamed, and kFaxByActor's odd ids
+  std::u16string_view evenSheetName;  // for kFaxByActor's even ids
   gfx::Point sheetAt;
   int portraits;  // 0; 1 the actor's; 2 the actor's and then the other person's
   gfx::Rect textRect;
@@ -38,16 +40,21 @@ struct ReaderLook {
 
 inline constexpr gfx::Point kSheetAt{30, 10};
 inline constexpr gfx::Rect kWideText{40, 60, 195, 220};
+// Text beside the portraits, which stand at x 150 to 190.
+inline constexpr gfx::Rect kTextBesidePortraits{40, 60, 145, 220};
 
 // By ReaderLayout, 0 to 6.
 inline constexpr std::array<ReaderLook, 7> kReaderLooks = {{
-    {Sheet::kNamed, u"memo1.bmp", kSheetAt, 0, kWideText, Heading::kDateAndName, 2},
-    {Sheet::kFaxByActor, {}, kSheetAt, 1, {40, 60, 175, 220}, Heading::kDateAndName, 5},
-    {Sheet::kNamed, u"memo2.bmp", kSheetAt, 0, kWideText, Heading::kDate, 1},
-    {Sheet::kFaxByActor, {}, kSheetAt, 2, {40, 60, 145, 220}, Heading::kDateAndName, 5},
-    {Sheet::kNamed, u"emptytray.bmp", kSheetAt, 0, kWideText, Heading::kNone, 0},
-    {Sheet::kNamedByText, {}, {30, 0}, 0, {0, 0, 0, 0}, Heading::kNone, 0},
-    {Sheet::kNamed, u"memo1.bmp", kSheetAt, 0, kWideText, Heading::kDateAndName, 2},
+    {Sheet::kNamed, u"memo1.bmp", {}, kSheetAt, 0, kWideText, Heading::kDateAndName, 2},
+    // A research finding is about its subject alone: the sheet frames one portrait.
+    {Sheet::kFaxByActor, u"fax1_subject.bmp", u"fax2_subject.bmp", kSheetAt, 1,
+     kTextBesidePortraits, Heading::kDateAndName, 5},
+    {Sheet::kNamed, u"memo2.bmp", {}, kSheetAt, 0, kWideText, Heading::kDate, 1},
+    {Sheet::kFaxByActor, u"fax1.bmp", u"fax2.bmp", kSheetAt, 2, kTextBesidePortraits,
+     Heading::kDateAndName, 5},
+    {Sheet::kNamed, u"emptytray.bmp", {}, kSheetAt, 0, kWideText, Heading::kNone, 0},
+    {Sheet::kNamedByText, {}, {}, {30, 0}, 0, {0, 0, 0, 0}, Heading::kNone, 0},
+    {Sheet::kNamed, u"memo1.bmp", {}, kSheetAt, 0, kWideText, Heading::kDateAndName, 2},
 }};
 
 inline const ReaderLook& LookOf(ReaderLayout layout) {

@@ -19,7 +19,7 @@ std::u16string_view SheetName(const ReaderLook& look, const Event& event,
     case Sheet::kNamed:
       return look.sheetName;
     case Sheet::kFaxByActor:
-      return event.actor % 2 != 0 ? u"fax1.bmp" : u"fax2.bmp";
+      return event.actor % 2 != 0 ? look.sheetName : look.evenSheetName;
     case Sheet::kNamedByText:
       return reader.text;
   }

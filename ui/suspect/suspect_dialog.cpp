@@ -3,8 +3,11 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "platform/gfx/font.h"
+#include "platform/win/control_look.h"
 #include "platform/win/dialog.h"
 #include "platform/win/radio_button.h"
 #include "platform/win/static_controls.h"
@@ -17,7 +20,10 @@ namespace {
 
 constexpr int kDialogLeft = 48;
 constexpr int kDialogTop = 48;
-constexpr int kNamePoints = 10;
+// The name's sizes, largest first: a long name takes the first size it fits on one line in,
+// and one too long even at the last is cut with an ellipsis.
+constexpr int kNamePoints[] = {10, 9, 8};
+constexpr std::u16string_view kEllipsis = u"\u2026";
 
 // What the open dialog holds from its opening to its closing.
 struct OpenDialog {
@@ -104,6 +110,34 @@ void ShowAgentSlots(win::Hwnd dialog, const OpenDialog& state, std::int32_t befo
   }
 }
 
+gfx::FontSpec NameFont(int points) {
+  return {.face = "Arial",
+          .height = gfx::FontHeightForPoints(points, gfx::kPixelsPerInch),
+          .weight = gfx::kBoldWeight};
+}
+
+// The name on one line of the name control, never wrapped onto the location below it.
+void ShowName(win::Hwnd control, std::u16string_view name) {
+  const int width = win::ClientRect(control).Width();
+  int points = kNamePoints[0];
+  const gfx::Font* font = nullptr;
+  for (int size : kNamePoints) {
+    points = size;
+    font = win::SharedFont(NameFont(points));
+    if (!font || font->TextWidth(name) <= width) break;
+  }
+  win::SetControlFont(control, NameFont(points));
+  std::u16string shown(name);
+  if (font && font->TextWidth(name) > width) {
+    // Too long at every size: cut where the rest and the ellipsis still fit.
+    const std::u16string ellipsis(kEllipsis);
+    while (!shown.empty() && font->TextWidth(shown + ellipsis) > width) shown.pop_back();
+    while (!shown.empty() && shown.back() == u' ') shown.pop_back();
+    shown += ellipsis;
+  }
+  win::SetWindowText(control, shown);
+}
+
 void InitDialog(App& app, win::Hwnd dialog, OpenDialog& state) {
   const Person& person = app.game.PersonAt(state.person);
   win::SetRadioTick(Item(dialog, kActivityRadios[person.activityMode]), true);
@@ -113,11 +147,7 @@ void InitDialog(App& app, win::Hwnd dialog, OpenDialog& state) {
   win::SetPicture(Item(dialog, kPortrait), Picture(state.portrait));
   state.agentIcon = LoadDataBitmap(app.game.data, u"smallagent_framed.bmp");
   ShowAgentSlots(dialog, state, agents, agents);
-  win::SetControlFont(Item(dialog, kPersonName),
-                      {.face = "Arial",
-                       .height = gfx::FontHeightForPoints(kNamePoints, gfx::kPixelsPerInch),
-                       .weight = gfx::kBoldWeight});
-  win::SetWindowText(Item(dialog, kPersonName), person.name);
+  ShowName(Item(dialog, kPersonName), person.name);
   win::SetWindowText(Item(dialog, kLocationName), app.game.locations[person.location].name);
 }
 

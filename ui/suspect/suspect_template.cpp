@@ -5,7 +5,10 @@ namespace {
 
 using win::ControlKind;
 
-// In dialog units, in the order the controls are made.
+// In dialog units, in the order the controls are made. The portrait's control grows to its
+// picture, down to the agent row, so "Assigned agents" stands on one line beside it, above the
+// agents' icons. The agent slots are the icon's size, so an empty slot covers nothing of the
+// buttons below it.
 constexpr win::DialogItem kSuspectItems[] = {
     {kPortrait, ControlKind::kStaticPicture, u"", 5, 1, 22, 17, true, true},
     {kMoreAgents, ControlKind::kPushButton, u"More agents", 69, 62, 51, 12},
@@ -17,14 +20,14 @@ constexpr win::DialogItem kSuspectItems[] = {
     {kBothRadio, ControlKind::kRadioButton, u"Both", 6, 75, 52, 10},
     {kActivityGroup, ControlKind::kGroupBox, u"Agent activity", 4, 44, 64, 43},
     {kViewDossier, ControlKind::kPushButton, u"View dossier", 69, 48, 51, 12},
-    {kFirstAgentSlot, ControlKind::kStaticPicture, u"", 52, 31, 22, 17},
-    {kAssignedLabel, ControlKind::kStaticText, u"Assigned", 4, 28, 43, 8},
-    {kFirstAgentSlot + 1, ControlKind::kStaticPicture, u"", 64, 31, 22, 17},
-    {kFirstAgentSlot + 2, ControlKind::kStaticPicture, u"", 76, 31, 22, 17},
-    {kFirstAgentSlot + 3, ControlKind::kStaticPicture, u"", 88, 31, 22, 17},
-    {kFirstAgentSlot + 4, ControlKind::kStaticPicture, u"", 100, 31, 22, 17},
-    {kAgentsLabel, ControlKind::kStaticText, u"agents", 4, 36, 36, 8},
-    {kDossierText, ControlKind::kMultiLineText, u"", 3, 31, 84, 56, false, true},
+    {kFirstAgentSlot, ControlKind::kStaticPicture, u"", 52, 31, 11, 16},
+    {kAssignedLabel, ControlKind::kStaticText, u"Assigned", 38, 23, 32, 8},
+    {kFirstAgentSlot + 1, ControlKind::kStaticPicture, u"", 64, 31, 11, 16},
+    {kFirstAgentSlot + 2, ControlKind::kStaticPicture, u"", 76, 31, 11, 16},
+    {kFirstAgentSlot + 3, ControlKind::kStaticPicture, u"", 88, 31, 11, 16},
+    {kFirstAgentSlot + 4, ControlKind::kStaticPicture, u"", 100, 31, 11, 16},
+    {kAgentsLabel, ControlKind::kStaticText, u"agents", 68, 23, 30, 8},
+    {kDossierText, ControlKind::kMultiLineText, u"", 3, 34, 84, 53, false, true},
     {kBackToAgents, ControlKind::kPushButton, u"Agents", 89, 48, 32, 12, false},
     {kNextEntry, ControlKind::kPushButton, u"Next", 89, 62, 32, 12, false},
     {kPreviousEntry, ControlKind::kPushButton, u"Back", 89, 75, 32, 12, false},

@@ -5,6 +5,7 @@
 
 #include "platform/win/controls.h"
 #include "platform/win/drop_down_list.h"
+#include "platform/win/list_box.h"
 #include "platform/win/radio_button.h"
 #include "platform/win/scroll_bar.h"
 #include "tests/platform/win/win_test_support.h"
@@ -201,6 +202,25 @@ TEST_F(DropDownTest, TapOutsideTheDroppedListOnlyFoldsItAway) {
   EXPECT_EQ(WindowFromPoint(system, {100, 60}), below);
   Tap(system, 10, 300);
   EXPECT_EQ(log, std::vector<std::string>{"screen tap"});
+}
+
+// The dropped list has room for (100 - field) / item height rows; a scroll bar only past that.
+TEST_F(DropDownTest, TheDroppedListHasAScrollBarOnlyWhenItsItemsDoNotFit) {
+  auto hasScrollBar = [&] {
+    Tap(system, 100, 40);
+    Hwnd dropped = WindowFromPoint(system, {100, 60});
+    Rect r = ScreenRect(dropped);
+    // The bar's column at the list's right edge belongs to a child of the list.
+    bool bar = WindowFromPoint(system, {r.right - 3, r.top + r.Height() / 2}) != dropped;
+    Tap(system, 10, 300);
+    return bar;
+  };
+  EXPECT_FALSE(hasScrollBar()) << "three items fit";
+  int fit = (100 - kDropDownFieldHeight - 2) / ListBoxItemHeight();
+  while (ListItemCount(list) < fit) AddListItem(list, u"More");
+  EXPECT_FALSE(hasScrollBar()) << fit << " items fit exactly";
+  AddListItem(list, u"One too many");
+  EXPECT_TRUE(hasScrollBar());
 }
 
 }  // namespace

@@ -6,11 +6,13 @@
 #include "platform/headless/printing_sound_player.h"
 #include "platform/host/host.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/user_settings.h"
 #include "platform/sound/sdl_sound_player.h"
 #include "save/saves_folder.h"
 #include "ui/shell/command_line.h"
 #include "ui/shell/resources.h"
 #include "ui/shell/start_up.h"
+#include "version.h"
 
 namespace {
 
@@ -18,9 +20,24 @@ using namespace morvane;
 
 constexpr std::string_view kLockName = "Zelvik";
 
+// Where saves go when the player's data folder cannot be made: a folder of the player's own
+// that the message names, never the current folder.
+std::filesystem::path FallbackSavesFolder() {
+  std::optional<std::filesystem::path> folder = host::FallbackFolder();
+  return folder ? *folder / "saves" : std::filesystem::temp_directory_path() / "morvane-saves";
+}
+
 std::filesystem::path SavesFolder(const ui::CommandLine& options) {
   if (options.saveDir) return PrepareSavesFolder(*options.saveDir).value_or(*options.saveDir);
-  return DefaultSavesFolder().value_or(std::filesystem::current_path());
+  if (std::optional<std::filesystem::path> folder = DefaultSavesFolder()) return *folder;
+  std::filesystem::path fallback = FallbackSavesFolder();
+  if (PrepareSavesFolder(fallback)) {
+    std::cerr << "morvane: no saves folder can be made in your home folder; saved missions go to "
+              << fallback.string() << "\n";
+  } else {
+    std::cerr << "morvane: no saves folder can be made; missions cannot be saved\n";
+  }
+  return fallback;
 }
 
 // The data folder, whose fonts/ the text is drawn with.
@@ -28,6 +45,18 @@ DataFolder Data(const ui::CommandLine& options) {
   DataFolder data = DataFolder::Locate(options.data, host::ProgramPath());
   host::SetFontFolder(data.Dir() / "fonts");
   return data;
+}
+
+// The folders the usage names, found as a run would find them but without making any.
+ui::UsageFolders Folders(const ui::CommandLine& options) {
+  std::optional<std::filesystem::path> data = host::UserFolderPath(host::UserFolder::kData);
+  std::filesystem::path saves = options.saveDir ? *options.saveDir
+                                : data          ? *data / "saves"
+                                                : FallbackSavesFolder();
+  return {.data = DataFolder::Locate(options.data, host::ProgramPath()).Dir(),
+          .saves = saves,
+          .settings = host::UserFolderPath(host::UserFolder::kConfig),
+          .screenshots = sdl::ScreenshotFolder()};
 }
 
 int RunHeadless(const ui::CommandLine& options) {
@@ -44,14 +73,27 @@ int RunInWindow(const ui::CommandLine& options) {
     host::AskRunningCopyToRaise(kLockName, "Morvane");
     return 0;
   }
+  if (!lock->Held()) {
+    std::cerr << "morvane: cannot take the lock " << host::LockFilePath(kLockName).string()
+              << "; another copy of the game may run at the same time\n";
+  }
   win::WindowSystem system;
   sound::SdlSoundPlayer sound;
   ui::App app(system, sound, Data(options), SavesFolder(options));
   if (!ui::StartGame(app, std::cerr)) return 1;
   sdl::SdlOptions sdlOptions{.scale = options.scale,
+                             .fullScreen = options.fullScreen,
                              .record = options.record,
                              .icon = ui::LoadIconResource(ui::kProgramIcon)};
   sdlOptions.raiseRequested = [&lock] { return lock->TakeRaiseRequest().has_value(); };
+  sdlOptions.screenshotTaken = [&app](const std::optional<std::filesystem::path>& shot) {
+    if (!shot) {
+      std::cerr << "morvane: the screenshot could not be written\n";
+      return;
+    }
+    std::cout << "morvane: screenshot saved as " << shot->string() << std::endl;
+    app.PlaySound(u"camera.wav");
+  };
   int code = sdl::RunSdl(system, sdlOptions, std::cerr);
   if (code != 0 && !system.quitCode) {
     std::cerr << "morvane: to play without a display, run a script of taps with "
@@ -64,6 +106,17 @@ int RunInWindow(const ui::CommandLine& options) {
 
 int main(int argc, char** argv) {
   std::optional<ui::CommandLine> options = ui::ParseCommandLine(argc, argv, std::cerr);
-  if (!options) return 2;
+  if (!options) {
+    ui::PrintUsage(std::cerr, Folders({}));
+    return 2;
+  }
+  if (options->help) {
+    ui::PrintUsage(std::cout, Folders(*options));
+    return 0;
+  }
+  if (options->version) {
+    std::cout << "morvane " << kVersion << "\n";
+    return 0;
+  }
   return options->script ? RunHeadless(*options) : RunInWindow(*options);
 }

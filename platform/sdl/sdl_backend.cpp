@@ -75,15 +75,24 @@ Kind PressKind(int clicks) {
   return clicks >= 2 && clicks % 2 == 0 ? Kind::kDoubleTap : Kind::kDown;
 }
 
-// Puts the window in full screen on its display, or back to its size at `scale`. Without a
-// window manager nobody answers SDL's request, so the window is also moved and sized to
-// cover the display by hand.
+// Puts the window in full screen on its display, or back to a centred window at `scale`.
+// Without a window manager nobody answers SDL's request for full screen and the window would
+// stay as it was, showing a slice of the picture laid out for the whole display; so the
+// window is first made borderless and laid over the display by hand.
 void ShowFullScreen(SDL_Window* window, bool fullScreen, int scale) {
-  SDL_SetWindowFullscreen(window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  if (!fullScreen) {
-    SDL_SetWindowSize(window, gfx::kScreenWidth * scale, gfx::kScreenHeight * scale);
+  if (fullScreen) {
+    SDL_Rect bounds{0, 0, gfx::kScreenWidth, gfx::kScreenHeight};
+    SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &bounds);
+    SDL_SetWindowBordered(window, SDL_FALSE);
+    SDL_SetWindowPosition(window, bounds.x, bounds.y);
+    SDL_SetWindowSize(window, bounds.w, bounds.h);
+    SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
     return;
   }
+  SDL_SetWindowFullscreen(window, 0);
+  SDL_SetWindowBordered(window, SDL_TRUE);
+  SDL_SetWindowSize(window, gfx::kScreenWidth * scale, gfx::kScreenHeight * scale);
+  SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
 // The host's window and its events as the message loop's input.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Six real clicks 0.25 s apart on the new-day icon reach the game as tap, double tap, tap,
-# double tap, tap, double tap, and advance the days as the same taps played headless do.
+# double tap, tap, double tap (the headless script's own words for them, recorded with
+# --record), and advance the days as that script played headless does.
 # Runs under a virtual display (xvfb-run) with xdotool.
 set -euo pipefail
 game=$1
@@ -34,8 +35,10 @@ if [ "$recorded" != "$expected" ]; then
   exit 1
 fi
 
-# The recording played headless: each of the six advances a day.
-days=$(cd "$scratch" && "$game" --data "$data" --save-dir "$scratch/saves" --headless clicks.txt |
+# Played headless, the same input advances a day on each tap; the desk takes no double taps,
+# so three days pass, where a run counted as one tap and five double taps would give one.
+# The first sound of the new day is the mission's start.
+sounds=$(cd "$scratch" && "$game" --data "$data" --save-dir "$scratch/saves" --headless clicks.txt |
   grep -c 'newday' || true)
-echo "new days: $days"
-[ "$days" -eq 6 ] || { echo "six quick taps advanced $days days"; exit 1; }
+echo "new days: $((sounds - 1))"
+[ "$((sounds - 1))" -eq 3 ] || { echo "expected three new days"; exit 1; }

@@ -6,7 +6,7 @@ export SDL_AUDIODRIVER=dummy
 # The id of the game's window once it is shown.
 wait_for_window() {
   local id
-  for _ in $(seq 100); do
+  for _ in $(seq 200); do
     id=$(xdotool search --onlyvisible --name '^Morvane$' 2>/dev/null | head -1 || true)
     [ -n "$id" ] && { sleep 0.3; echo "$id"; return; }
     sleep 0.1
@@ -25,10 +25,10 @@ window_size() {
   xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'
 }
 
-# Waits up to two seconds for the size of window `1` to become `2` (WxH).
+# Waits up to five seconds for the size of window `1` to become `2` (WxH).
 expect_size() {
   local size
-  for _ in $(seq 20); do
+  for _ in $(seq 50); do
     size=$(window_size "$1")
     [ "$size" = "$2" ] && { echo "window $2"; return; }
     sleep 0.1

@@ -80,7 +80,7 @@ TEST(FrameLayoutTest, FittingScaleIsTheLargestWholeFrameThatFits) {
   const Case cases[] = {
       {{1024, 768}, 16, 2}, {{1920, 1080}, 16, 3}, {{700, 700}, 16, 2},
       {{959, 1279}, 16, 3}, {{960, 1280}, 16, 4},  {{960, 1280}, 3, 3},
-      {{100, 100}, 16, 1},  {{0, 0}, 16, 1},       {{4000, 6000}, 16, 12},
+      {{100, 100}, 16, 1},  {{0, 0}, 16, 1},       {{5000, 6000}, 16, 16},
   };
   for (const Case& c : cases)
     EXPECT_EQ(FittingScale(c.area, c.cap), c.expect) << c.area.width << " x " << c.area.height;

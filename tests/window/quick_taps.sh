@@ -38,7 +38,7 @@ fi
 # Played headless, the same input advances a day on each tap; the desk takes no double taps,
 # so three days pass, where a run counted as one tap and five double taps would give one.
 # The first sound of the new day is the mission's start.
-sounds=$(cd "$scratch" && "$game" --data "$data" --save-dir "$scratch/saves" --headless clicks.txt |
-  grep -c 'newday' || true)
+cd "$scratch"
+sounds=$("$game" --data "$data" --save-dir "$scratch/saves" --headless clicks.txt | grep -c newday)
 echo "new days: $((sounds - 1))"
 [ "$((sounds - 1))" -eq 3 ] || { echo "expected three new days"; exit 1; }

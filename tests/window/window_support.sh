@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2154
 # Helpers for the tests that drive the game's window under a virtual display. Sourced; the
 # caller sets `scratch` to a fresh folder.
 export XDG_RUNTIME_DIR=$scratch XDG_CONFIG_HOME=$scratch/config XDG_DATA_HOME=$scratch/share

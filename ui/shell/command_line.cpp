@@ -53,7 +53,7 @@ constexpr std::string_view kUsage =
     "\n";
 
 std::string Shown(const std::optional<std::filesystem::path>& folder) {
-  return folder ? folder->string() : "(none: no home folder)";
+  return folder ? folder->string() : "(none can be made)";
 }
 
 }  // namespace
@@ -106,7 +106,7 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::ostream&
 
 void PrintUsage(std::ostream& out, const UsageFolders& folders) {
   out << kUsage << "Data folder:        " << folders.data.string() << "\n"
-      << "Saves folder:       " << folders.saves.string() << "\n"
+      << "Saves folder:       " << Shown(folders.saves) << "\n"
       << "Settings folder:    " << Shown(folders.settings) << "\n"
       << "Screenshots folder: " << Shown(folders.screenshots) << "\n";
 }

@@ -29,7 +29,7 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::ostream&
 // The folders a usage message names: what this run would read and write.
 struct UsageFolders {
   std::filesystem::path data;
-  std::filesystem::path saves;
+  std::optional<std::filesystem::path> saves;
   std::optional<std::filesystem::path> settings;
   std::optional<std::filesystem::path> screenshots;
 };

@@ -22,22 +22,26 @@ constexpr std::string_view kLockName = "Zelvik";
 
 // Where saves go when the player's data folder cannot be made: a folder of the player's own
 // that the message names, never the current folder.
-std::filesystem::path FallbackSavesFolder() {
+std::optional<std::filesystem::path> FallbackSavesFolder() {
   std::optional<std::filesystem::path> folder = host::FallbackFolder();
-  return folder ? *folder / "saves" : std::filesystem::temp_directory_path() / "morvane-saves";
+  return folder ? std::optional(*folder / "saves") : std::nullopt;
 }
+
+// A folder no save can be written to (nothing can be made under a device): when no folder of
+// the player's own can be had, every save fails and says so rather than landing elsewhere.
+constexpr std::string_view kNoSavesFolder = "/dev/null/morvane-saves";
 
 std::filesystem::path SavesFolder(const ui::CommandLine& options) {
   if (options.saveDir) return PrepareSavesFolder(*options.saveDir).value_or(*options.saveDir);
   if (std::optional<std::filesystem::path> folder = DefaultSavesFolder()) return *folder;
-  std::filesystem::path fallback = FallbackSavesFolder();
-  if (PrepareSavesFolder(fallback)) {
+  std::optional<std::filesystem::path> fallback = FallbackSavesFolder();
+  if (fallback && PrepareSavesFolder(*fallback)) {
     std::cerr << "morvane: no saves folder can be made in your home folder; saved missions go to "
-              << fallback.string() << "\n";
-  } else {
-    std::cerr << "morvane: no saves folder can be made; missions cannot be saved\n";
+              << fallback->string() << "\n";
+    return *fallback;
   }
-  return fallback;
+  std::cerr << "morvane: no saves folder can be made; missions cannot be saved\n";
+  return kNoSavesFolder;
 }
 
 // The data folder, whose fonts/ the text is drawn with.
@@ -47,12 +51,13 @@ DataFolder Data(const ui::CommandLine& options) {
   return data;
 }
 
-// The folders the usage names, found as a run would find them but without making any.
+// The folders the usage names, found as a run would find them (only the fallback folder, for
+// a player without a home folder, is made).
 ui::UsageFolders Folders(const ui::CommandLine& options) {
   std::optional<std::filesystem::path> data = host::UserFolderPath(host::UserFolder::kData);
-  std::filesystem::path saves = options.saveDir ? *options.saveDir
-                                : data          ? *data / "saves"
-                                                : FallbackSavesFolder();
+  std::optional<std::filesystem::path> saves = options.saveDir ? options.saveDir
+                                               : data          ? std::optional(*data / "saves")
+                                                               : FallbackSavesFolder();
   return {.data = DataFolder::Locate(options.data, host::ProgramPath()).Dir(),
           .saves = saves,
           .settings = host::UserFolderPath(host::UserFolder::kConfig),

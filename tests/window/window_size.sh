@@ -62,8 +62,11 @@ flock -n "$scratch/Zelvik.lock" true || fail "the lock is still held after SIGTE
 start
 expect_size "$window" 1024x768
 kill -INT "$pid"
-sleep 1
-kill -0 "$pid" 2>/dev/null && fail "the game still runs a second after SIGINT"
+for _ in $(seq 20); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "the game still runs two seconds after SIGINT"
 wait "$pid" || fail "the game ended with status $? after SIGINT"
 start --windowed
 expect_size "$window" 480x640

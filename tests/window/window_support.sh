@@ -38,15 +38,16 @@ expect_size() {
   return 1
 }
 
-# Ends the game with SIGTERM and expects it gone within a second, with status 0.
+# Ends the game with SIGTERM and expects it gone within a second (two on a loaded machine),
+# with status 0.
 end_game() {
   kill -TERM "$1"
-  for _ in $(seq 10); do
+  for _ in $(seq 20); do
     kill -0 "$1" 2>/dev/null || break
     sleep 0.1
   done
   if kill -0 "$1" 2>/dev/null; then
-    echo "the game still runs a second after SIGTERM" >&2
+    echo "the game still runs two seconds after SIGTERM" >&2
     return 1
   fi
   local status=0

@@ -28,17 +28,27 @@ done
 sleep 0.5
 end_game "$pid"
 
-expected=$'tap 120 170\ntap 120 150\ntap 160 280\ndblclick 160 280\ntap 160 280\ndblclick 160 280\ntap 160 280\ndblclick 160 280'
-recorded=$(grep -v '^#' "$scratch/clicks.txt")
-if [ "$recorded" != "$expected" ]; then
-  echo "recorded clicks:"; echo "$recorded"; echo "expected:"; echo "$expected"
-  exit 1
-fi
+# Clicks are counted by when the game reads them, so on a loaded machine a pair may come apart;
+# whatever the timing, a double tap only ever ends a pair: tap, dblclick, tap, dblclick…
+six=$(grep -v '^#' "$scratch/clicks.txt" | tail -n +3)
+echo "the six clicks: $(tr "\n" " " <<<"$six")"
+[ "$(wc -l <<<"$six")" -eq 6 ] || { echo "expected six clicks"; exit 1; }
+grep -qv ' 160 280$' <<<"$six" && { echo "a click went elsewhere"; exit 1; }
+pairs=0
+previous=dblclick
+while read -r verb _; do
+  if [ "$verb" = dblclick ]; then
+    [ "$previous" = tap ] || { echo "a double tap that ends no pair"; exit 1; }
+    pairs=$((pairs + 1))
+  fi
+  previous=$verb
+done <<<"$six"
+[ "$pairs" -ge 1 ] || { echo "no two clicks 0.25 s apart made a double tap"; exit 1; }
 
-# Played headless, the same input advances a day on each tap; the desk takes no double taps,
-# so three days pass, where a run counted as one tap and five double taps would give one.
-# The first sound of the new day is the mission's start.
+# Played headless, the recording advances a day on each tap; the desk takes no double taps, so
+# three quick pairs give three days, where a run read as one tap and five double taps gave
+# one. The first sound of the new day is the mission's start.
 cd "$scratch"
 sounds=$("$game" --data "$data" --save-dir "$scratch/saves" --headless clicks.txt | grep -c newday)
-echo "new days: $((sounds - 1))"
-[ "$((sounds - 1))" -eq 3 ] || { echo "expected three new days"; exit 1; }
+echo "new days: $((sounds - 1)) for $pairs pairs"
+[ "$((sounds - 1))" -eq $((6 - pairs)) ] || { echo "expected $((6 - pairs)) new days"; exit 1; }

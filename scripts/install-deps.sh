@@ -1,17 +1,28 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game and its tests need, and only those that are missing.
-# Safe to run again. Uses apt-get as root, or through sudo otherwise.
+# Installs the Debian packages the game needs, and only those that are missing. Safe to run
+# again. Uses apt-get as root, or through sudo otherwise.
+#   install-deps.sh        what building and playing need
+#   install-deps.sh test   that, and the test, style, fuzz and packaging tools as well
 set -euo pipefail
 
-packages=(
+play=(
   build-essential cmake ninja-build pkg-config
-  clang clang-format libclang-rt-14-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libfreetype-dev libpng-dev
   fonts-liberation2 fonts-wine fonts-dejavu-core
-  xvfb xauth imagemagick
+)
+test=(
+  clang clang-format libclang-rt-14-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth xdotool x11-utils imagemagick
   desktop-file-utils appstream man-db groff-base dpkg-dev fakeroot file lintian
 )
+
+packages=("${play[@]}")
+case "${1:-play}" in
+  play) ;;
+  test) packages+=("${test[@]}") ;;
+  *) echo "usage: install-deps.sh [play|test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -4,7 +4,7 @@
 # Safe to run again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh test
 
 # The sources keep the project's style.
 find base game save platform ui content tests bench fuzz \( -name '*.cpp' -o -name '*.h' \) -print0 |

@@ -24,6 +24,12 @@ std::filesystem::path ProgramPath();
 enum class UserFolder { kConfig, kData };
 std::optional<std::filesystem::path> UserFolderPath(UserFolder which);
 
+// A folder of the player's own for when the user folders cannot be made (no home, or one that
+// cannot be written): $XDG_RUNTIME_DIR/morvane, else morvane-USER in the temporary folder.
+// Created, for this user only; nothing when that fails or a folder of that name belongs to
+// someone else.
+std::optional<std::filesystem::path> FallbackFolder();
+
 // --- Storage
 
 // Writes `bytes` to `path` so that an existing file of that name is only ever replaced whole:

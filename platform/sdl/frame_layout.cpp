@@ -15,6 +15,11 @@ FrameLayout LayOutFrame(Size window, Size drawable, int scale) {
            (drawable.height - gfx::kScreenHeight * s) / 2}};
 }
 
+int FittingScale(Size area, int maxScale) {
+  int fits = std::min(area.width / gfx::kScreenWidth, area.height / gfx::kScreenHeight);
+  return std::clamp(fits, 1, std::max(1, maxScale));
+}
+
 std::optional<gfx::Point> WindowToFrame(gfx::Point at, Size window, Size drawable, int scale,
                                         bool clamp) {
   if (window.width <= 0 || window.height <= 0) return std::nullopt;

@@ -24,6 +24,9 @@ struct FrameLayout {
 // than the drawable holds (at least 1), and centred: in full screen the rest is letter-box.
 FrameLayout LayOutFrame(Size window, Size drawable, int scale);
 
+// The largest scale at which the whole frame fits in `area`, from 1 to `maxScale`.
+int FittingScale(Size area, int maxScale);
+
 // The frame pixel under a window pixel (a mouse position), or nothing outside the frame.
 // With `clamp`, a position outside is moved to the nearest frame pixel instead (for a drag
 // that leaves the frame).

@@ -36,25 +36,76 @@ constexpr KeyEntry kKeys[] = {
     {SDLK_DOWN, win::Key::kDown},
 };
 
-// The largest scale that leaves a margin of the display's usable area.
-int ComfortableScale(SDL_Window* window) {
+// The usable area of the display the window is on, less the window's frame where a window
+// manager draws one.
+Size UsableArea(SDL_Window* window) {
   SDL_Rect usable{0, 0, gfx::kScreenWidth, gfx::kScreenHeight};
   SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &usable);
-  int scale =
-      std::min(usable.w * 9 / 10 / gfx::kScreenWidth, usable.h * 9 / 10 / gfx::kScreenHeight);
-  return std::clamp(scale, 1, kMaxScale);
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0)
+    top = left = bottom = right = 0;
+  return {usable.w - left - right, usable.h - top - bottom};
+}
+
+// The largest scale at which the whole window stays on its display: no scale, asked for or
+// remembered, may put part of the game off screen.
+int ScaleCap(SDL_Window* window) {
+  return FittingScale(UsableArea(window), kMaxScale);
+}
+
+// The largest scale that leaves a margin of the display's usable area.
+int ComfortableScale(SDL_Window* window) {
+  Size area = UsableArea(window);
+  return FittingScale({area.width * 9 / 10, area.height * 9 / 10}, kMaxScale);
+}
+
+void RememberScale(int scale) {
+  if (std::optional<std::filesystem::path> config = host::UserFolderPath(host::UserFolder::kConfig))
+    SaveScale(*config, scale);
+}
+
+void RememberFullScreen(bool fullScreen) {
+  if (std::optional<std::filesystem::path> config = host::UserFolderPath(host::UserFolder::kConfig))
+    SaveFullScreen(*config, fullScreen);
+}
+
+// SDL counts the clicks of a quick run 1, 2, 3, 4…; the game's window system pairs them: the
+// second of each pair is a double tap, the third a tap again.
+Kind PressKind(int clicks) {
+  return clicks >= 2 && clicks % 2 == 0 ? Kind::kDoubleTap : Kind::kDown;
+}
+
+// Puts the window in full screen on its display, or back to a centred window at `scale`.
+// Without a window manager nobody answers SDL's request for full screen and the window would
+// stay as it was, showing a slice of the picture laid out for the whole display; so the
+// window is first made borderless and laid over the display by hand.
+void ShowFullScreen(SDL_Window* window, bool fullScreen, int scale) {
+  if (fullScreen) {
+    SDL_Rect bounds{0, 0, gfx::kScreenWidth, gfx::kScreenHeight};
+    SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &bounds);
+    SDL_SetWindowBordered(window, SDL_FALSE);
+    SDL_SetWindowPosition(window, bounds.x, bounds.y);
+    SDL_SetWindowSize(window, bounds.w, bounds.h);
+    SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return;
+  }
+  SDL_SetWindowFullscreen(window, 0);
+  SDL_SetWindowBordered(window, SDL_TRUE);
+  SDL_SetWindowSize(window, gfx::kScreenWidth * scale, gfx::kScreenHeight * scale);
+  SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
 // The host's window and its events as the message loop's input.
 class SdlSource : public win::InputSource {
  public:
   SdlSource(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* texture, int scale,
-            std::function<bool()> raiseRequested)
+            bool fullScreen, const SdlOptions& options)
       : window_(window),
         renderer_(renderer),
         texture_(texture),
         scale_(scale),
-        raiseRequested_(std::move(raiseRequested)) {}
+        fullScreen_(fullScreen),
+        options_(options) {}
 
   std::optional<win::InputEvent> Next(const gfx::Bitmap& frame) override {
     frame_ = &frame;
@@ -81,10 +132,10 @@ class SdlSource : public win::InputSource {
   // Blocks until the next host event. Requests from another copy of the game come on no SDL
   // event, so when they are listened for the wait wakes twice a second to look for one.
   bool WaitEvent(SDL_Event& e) {
-    if (!raiseRequested_) return SDL_WaitEvent(&e) != 0;
+    if (!options_.raiseRequested) return SDL_WaitEvent(&e) != 0;
     for (;;) {
       if (SDL_WaitEventTimeout(&e, kRaisePollMilliseconds)) return true;
-      if (raiseRequested_()) SDL_RaiseWindow(window_);
+      if (options_.raiseRequested()) SDL_RaiseWindow(window_);
     }
   }
 
@@ -106,10 +157,8 @@ class SdlSource : public win::InputSource {
   }
 
   void SetScale(int scale) {
-    scale_ = std::clamp(scale, 1, kMaxScale);
-    if (std::optional<std::filesystem::path> config =
-            host::UserFolderPath(host::UserFolder::kConfig))
-      SaveScale(*config, scale_);
+    scale_ = std::clamp(scale, 1, ScaleCap(window_));
+    RememberScale(scale_);
     if (!fullScreen_)
       SDL_SetWindowSize(window_, gfx::kScreenWidth * scale_, gfx::kScreenHeight * scale_);
     Present();
@@ -117,16 +166,32 @@ class SdlSource : public win::InputSource {
 
   void ToggleFullScreen() {
     fullScreen_ = !fullScreen_;
-    SDL_SetWindowFullscreen(window_, fullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    RememberFullScreen(fullScreen_);
+    ShowFullScreen(window_, fullScreen_, scale_);
     Present();
+  }
+
+  // A window made larger or smaller by hand takes the largest scale that fits it; the
+  // picture is centred in what is left over.
+  void Resized(Size size) {
+    if (fullScreen_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0) return;
+    int fit = FittingScale(size, ScaleCap(window_));
+    if (fit == scale_) return;
+    scale_ = fit;
+    RememberScale(scale_);
   }
 
   void Screenshot() const {
     std::optional<std::filesystem::path> folder = ScreenshotFolder();
-    if (!folder || !frame_) return;
-    std::error_code ec;
-    std::filesystem::create_directories(*folder, ec);
-    gfx::WritePngFile(*frame_, NextScreenshotPath(*folder));
+    if (!frame_) return;
+    std::optional<std::filesystem::path> written;
+    if (folder) {
+      std::error_code ec;
+      std::filesystem::create_directories(*folder, ec);
+      std::filesystem::path path = NextScreenshotPath(*folder);
+      if (gfx::WritePngFile(*frame_, path)) written = path;
+    }
+    if (options_.screenshotTaken) options_.screenshotTaken(written);
   }
 
   // Window keys are the back end's own; the rest go to the program.
@@ -162,6 +227,8 @@ class SdlSource : public win::InputSource {
         closed_ = true;
         return std::nullopt;
       case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+          Resized({e.window.data1, e.window.data2});
         // Only shows the frame again: the host never causes a paint of the program.
         Present();
         return std::nullopt;
@@ -171,8 +238,7 @@ class SdlSource : public win::InputSource {
         if (!p) return std::nullopt;
         pressed_ = true;
         last_ = *p;
-        return win::InputEvent{.kind = e.button.clicks >= 2 ? Kind::kDoubleTap : Kind::kDown,
-                               .point = *p};
+        return win::InputEvent{.kind = PressKind(e.button.clicks), .point = *p};
       }
       case SDL_MOUSEMOTION: {
         if (!pressed_) return std::nullopt;
@@ -200,8 +266,8 @@ class SdlSource : public win::InputSource {
   SDL_Renderer* renderer_;
   SDL_Texture* texture_;
   int scale_;
-  std::function<bool()> raiseRequested_;
-  bool fullScreen_ = false;
+  bool fullScreen_;
+  const SdlOptions& options_;
   bool closed_ = false;
   bool pressed_ = false;
   gfx::Point last_{};
@@ -262,14 +328,19 @@ int RunSdl(win::WindowSystem& system, const SdlOptions& options, std::ostream& e
 
   std::optional<std::filesystem::path> config = host::UserFolderPath(host::UserFolder::kConfig);
   std::optional<int> remembered = config ? LoadScale(*config, kMaxScale) : std::nullopt;
-  int scale = options.scale.value_or(remembered.value_or(ComfortableScale(sdl.window)));
-  if (options.scale && config) SaveScale(*config, scale);
+  int scale = std::min(options.scale.value_or(remembered.value_or(ComfortableScale(sdl.window))),
+                       ScaleCap(sdl.window));
+  if (options.scale) RememberScale(scale);
+  bool fullScreen =
+      options.fullScreen.value_or(config ? LoadFullScreen(*config).value_or(false) : false);
+  if (options.fullScreen) RememberFullScreen(fullScreen);
   SDL_SetWindowSize(sdl.window, gfx::kScreenWidth * scale, gfx::kScreenHeight * scale);
   SDL_SetWindowPosition(sdl.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
   SDL_ShowWindow(sdl.window);
+  if (fullScreen) ShowFullScreen(sdl.window, true, scale);
   SDL_StartTextInput();
 
-  SdlSource source(sdl.window, sdl.renderer, sdl.texture, scale, options.raiseRequested);
+  SdlSource source(sdl.window, sdl.renderer, sdl.texture, scale, fullScreen, options);
   std::optional<script::ScriptRecorder> recorder;
   if (options.record) recorder.emplace(recording);
   return win::RunMessageLoop(system, source, recorder ? &*recorder : nullptr);

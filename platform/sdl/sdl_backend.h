@@ -15,17 +15,21 @@ constexpr int kMaxScale = 16;
 
 struct SdlOptions {
   std::optional<int> scale;                     // --scale N; remembered as the new choice
+  std::optional<bool> fullScreen;               // --fullscreen / --windowed; remembered
   std::optional<std::filesystem::path> record;  // --record FILE
   std::optional<gfx::Bitmap> icon;              // the game's icon
   // Asked now and then while the program waits for input: whether another copy of the game
   // asked this one to come to the front.
   std::function<bool()> raiseRequested = {};
+  // Told of each F12 screenshot: the file written, or nothing when it could not be.
+  std::function<void(const std::optional<std::filesystem::path>&)> screenshotTaken = {};
 };
 
 // Shows the frame of `system` in a window titled "Morvane" and runs its message loop on the
 // host's mouse and keyboard until the program quits or the window is closed. The stylus is the
 // left mouse button; presses outside the frame are ignored. Ctrl+= and Ctrl+− change the scale
-// (remembered), F11 and Alt+Enter toggle full screen, F12 writes a numbered screenshot.
+// (remembered, and never past what the display holds), F11 and Alt+Enter toggle full screen
+// (remembered), F12 writes a numbered screenshot.
 // Answers the quit code, or 1 after a message on `errors` when the display or the recording
 // cannot be opened.
 int RunSdl(win::WindowSystem& system, const SdlOptions& options, std::ostream& errors);

@@ -14,6 +14,23 @@ namespace {
 
 constexpr int kMaxShots = 9999;
 
+// The number on the first line of `folder`/`name`, if it is from `low` to `high`.
+std::optional<int> LoadNumber(const std::filesystem::path& folder, const char* name, int low,
+                              int high) {
+  std::optional<TextReader> reader = TextReader::Open(folder / name);
+  std::u16string line;
+  if (!reader || !reader->ReadLine(line, 16)) return std::nullopt;
+  int n = ParseLeadingInt(line);
+  if (n < low || n > high) return std::nullopt;
+  return n;
+}
+
+bool SaveNumber(const std::filesystem::path& folder, const char* name, int n) {
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  return host::WriteFileAtomically(folder / name, std::to_string(n) + "\n");
+}
+
 }  // namespace
 
 std::optional<std::filesystem::path> ScreenshotFolder() {
@@ -22,18 +39,20 @@ std::optional<std::filesystem::path> ScreenshotFolder() {
 }
 
 std::optional<int> LoadScale(const std::filesystem::path& folder, int maxScale) {
-  std::optional<TextReader> reader = TextReader::Open(folder / "scale");
-  std::u16string line;
-  if (!reader || !reader->ReadLine(line, 16)) return std::nullopt;
-  int scale = ParseLeadingInt(line);
-  if (scale < 1 || scale > maxScale) return std::nullopt;
-  return scale;
+  return LoadNumber(folder, "scale", 1, maxScale);
 }
 
 bool SaveScale(const std::filesystem::path& folder, int scale) {
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  return host::WriteFileAtomically(folder / "scale", std::to_string(scale) + "\n");
+  return SaveNumber(folder, "scale", scale);
+}
+
+std::optional<bool> LoadFullScreen(const std::filesystem::path& folder) {
+  std::optional<int> n = LoadNumber(folder, "fullscreen", 0, 1);
+  return n ? std::optional(*n == 1) : std::nullopt;
+}
+
+bool SaveFullScreen(const std::filesystem::path& folder, bool fullScreen) {
+  return SaveNumber(folder, "fullscreen", fullScreen ? 1 : 0);
 }
 
 std::filesystem::path NextScreenshotPath(const std::filesystem::path& folder) {

@@ -14,6 +14,11 @@ std::optional<std::filesystem::path> ScreenshotFolder();
 std::optional<int> LoadScale(const std::filesystem::path& folder, int maxScale);
 bool SaveScale(const std::filesystem::path& folder, int scale);
 
+// Whether the game last ran in full screen, kept in `folder`/fullscreen as 1 or 0; nothing if
+// that was never kept or the file holds something else.
+std::optional<bool> LoadFullScreen(const std::filesystem::path& folder);
+bool SaveFullScreen(const std::filesystem::path& folder, bool fullScreen);
+
 // shot-0001.png, shot-0002.png, ...: the first of these `folder` does not hold yet.
 std::filesystem::path NextScreenshotPath(const std::filesystem::path& folder);
 

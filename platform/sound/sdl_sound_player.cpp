@@ -23,8 +23,11 @@ std::vector<Uint8> ReadWave(const std::filesystem::path& path, SDL_AudioFormat f
   SDL_AudioSpec source;
   Uint8* samples = nullptr;
   Uint32 length = 0;
-  if (!WaveFileChunksFit(path) ||
-      SDL_LoadWAV(path.c_str(), &source, &samples, &length) == nullptr) {
+  std::optional<std::string> bytes = ReadWaveFile(path);
+  if (!bytes) return {};
+  SDL_RWops* memory = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+  if (memory == nullptr ||
+      SDL_LoadWAV_RW(memory, /*freesrc=*/1, &source, &samples, &length) == nullptr) {
     return {};
   }
   std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owned(samples, SDL_FreeWAV);

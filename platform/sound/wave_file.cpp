@@ -1,10 +1,11 @@
 #include "platform/sound/wave_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <system_error>
 
 namespace morvane::sound {
 namespace {
@@ -37,14 +38,24 @@ bool WaveChunksFit(std::string_view bytes) {
   return true;
 }
 
-bool WaveFileChunksFit(const std::filesystem::path& path) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return false;
-  auto size = std::filesystem::file_size(path, ec);
-  if (ec || size > kMaxWaveBytes) return false;
-  std::ifstream in(path, std::ios::binary);
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return in.good() || in.eof() ? WaveChunksFit(bytes) : false;
+std::optional<std::string> ReadWaveFile(const std::filesystem::path& path) {
+  // Opened without waiting, and looked at through the open file, so that a FIFO or a device
+  // put in the file's place is turned away rather than read (or waited on) for ever.
+  int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::optional<std::string> bytes;
+  struct stat status {};
+  if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size >= 0 &&
+      static_cast<std::uintmax_t>(status.st_size) <= kMaxWaveBytes) {
+    std::string read(static_cast<std::size_t>(status.st_size), '\0');
+    std::size_t got = 0;
+    ssize_t n = 0;
+    while (got < read.size() && (n = ::read(fd, read.data() + got, read.size() - got)) > 0)
+      got += static_cast<std::size_t>(n);
+    if (got == read.size() && WaveChunksFit(read)) bytes = std::move(read);
+  }
+  close(fd);
+  return bytes;
 }
 
 }  // namespace morvane::sound

@@ -49,6 +49,34 @@ TEST(UserFolderPath, FollowsTheXdgRulesForBothFolders) {
   SetVariable("HOME", home.empty() ? nullptr : home.c_str());
 }
 
+// Without a usable home the saves go to a folder of the player's own: in the runtime folder,
+// else named for the user in the temporary folder; never through a link someone left there.
+TEST(FallbackFolder, IsAFolderOfThisUsersOwn) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::path(MORVANE_TEST_TMP_DIR) / "fallback";
+  fs::remove_all(dir);
+  fs::create_directories(dir / "runtime");
+  fs::create_directories(dir / "tmp");
+  std::string runtime = std::getenv("XDG_RUNTIME_DIR") ? std::getenv("XDG_RUNTIME_DIR") : "";
+  std::string tmp = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";
+  setenv("XDG_RUNTIME_DIR", (dir / "runtime").c_str(), 1);
+  setenv("TMPDIR", (dir / "tmp").c_str(), 1);
+
+  EXPECT_EQ(FallbackFolder(), dir / "runtime" / "morvane");
+  EXPECT_EQ(fs::status(dir / "runtime" / "morvane").permissions(), fs::perms::owner_all);
+  unsetenv("XDG_RUNTIME_DIR");
+  std::optional<fs::path> inTmp = FallbackFolder();
+  ASSERT_TRUE(inTmp);
+  EXPECT_EQ(inTmp->parent_path(), dir / "tmp");
+  EXPECT_TRUE(inTmp->filename().string().starts_with("morvane-"));
+  fs::remove(*inTmp);
+  fs::create_directory_symlink(dir / "runtime", *inTmp);
+  EXPECT_EQ(FallbackFolder(), std::nullopt);
+
+  SetVariable("XDG_RUNTIME_DIR", runtime.empty() ? nullptr : runtime.c_str());
+  SetVariable("TMPDIR", tmp.empty() ? nullptr : tmp.c_str());
+}
+
 TEST(WriteFileAtomically, ReplacesWholeOrNotAtAll) {
   std::filesystem::path dir = std::filesystem::path(MORVANE_TEST_TMP_DIR) / "atomic";
   std::filesystem::create_directories(dir);

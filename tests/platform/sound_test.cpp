@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -67,7 +68,11 @@ TEST_F(SdlSoundPlayerTest, MissingOrBrokenFilesPlayNothing) {
   ASSERT_TRUE(player.HasDevice());
   std::filesystem::create_directories(kTmp);
   std::ofstream(kTmp / "broken.wav", std::ios::binary) << "RIFF\x10\0\0\0WAVEfmt ";
-  for (const char* name : {"no_such.wav", "broken.wav"}) {
+  // A FIFO in a sound's place would block the game on its first sound if it were opened for
+  // reading like a file.
+  std::filesystem::remove(kTmp / "fifo.wav");
+  ASSERT_EQ(mkfifo((kTmp / "fifo.wav").c_str(), 0600), 0);
+  for (const char* name : {"no_such.wav", "broken.wav", "fifo.wav"}) {
     player.PlayAsync(WriteWave("before.wav", 22050 * 20));
     player.PlayAsync(kTmp / name);
     EXPECT_EQ(player.QueuedBytes(), 0u) << name;

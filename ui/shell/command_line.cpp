@@ -21,6 +21,41 @@ constexpr PathOption kPathOptions[] = {
     {"--record", &CommandLine::record},
 };
 
+// The options that take no value, and what each sets.
+struct FlagOption {
+  std::string_view name;
+  void (*set)(CommandLine&);
+};
+
+constexpr FlagOption kFlagOptions[] = {
+    {"--help", [](CommandLine& o) { o.help = true; }},
+    {"--version", [](CommandLine& o) { o.version = true; }},
+    {"--fullscreen", [](CommandLine& o) { o.fullScreen = true; }},
+    {"--windowed", [](CommandLine& o) { o.fullScreen = false; }},
+};
+
+constexpr std::string_view kUsage =
+    "usage: morvane [OPTION...]\n"
+    "       morvane --headless SCRIPT [OPTION...]\n"
+    "\n"
+    "  --help             print this message and exit\n"
+    "  --version          print the version and exit\n"
+    "  --data DIR         read the game's content from DIR\n"
+    "  --save-dir DIR     keep saved missions in DIR\n"
+    "  --scale N          draw each screen pixel as N x N window pixels (1 to 16; remembered)\n"
+    "  --fullscreen       start in full screen (remembered)\n"
+    "  --windowed         start in a window (remembered)\n"
+    "  --record FILE      write the session's input to FILE as a script\n"
+    "  --headless SCRIPT  play the input in SCRIPT without a display\n"
+    "\n"
+    "Keys: Ctrl+= and Ctrl+- change the scale, F11 or Alt+Enter switch full screen,\n"
+    "F12 writes a screenshot.\n"
+    "\n";
+
+std::string Shown(const std::optional<std::filesystem::path>& folder) {
+  return folder ? folder->string() : "(none can be made)";
+}
+
 }  // namespace
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string_view>& args,
@@ -28,6 +63,20 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string_view>&
   CommandLine options;
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string_view arg = args[i];
+    bool flag = false;
+    for (const FlagOption& o : kFlagOptions) {
+      if (o.name == arg) {
+        o.set(options);
+        flag = true;
+      }
+    }
+    if (flag) continue;
+    bool known = arg == "--scale";
+    for (const PathOption& o : kPathOptions) known = known || o.name == arg;
+    if (!known) {
+      errors << "unknown option " << arg << "\n";
+      return std::nullopt;
+    }
     if (i + 1 >= args.size()) {
       errors << "option " << arg << " needs a value\n";
       return std::nullopt;
@@ -43,16 +92,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string_view>&
       options.scale = n;
       continue;
     }
-    bool known = false;
     for (const PathOption& o : kPathOptions) {
-      if (o.name == arg) {
-        options.*o.field = std::filesystem::path(std::string(value));
-        known = true;
-      }
-    }
-    if (!known) {
-      errors << "unknown option " << arg << "\n";
-      return std::nullopt;
+      if (o.name == arg) options.*o.field = std::filesystem::path(std::string(value));
     }
   }
   return options;
@@ -61,6 +102,13 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string_view>&
 std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::ostream& errors) {
   std::vector<std::string_view> args(argv + 1, argv + argc);
   return ParseCommandLine(args, errors);
+}
+
+void PrintUsage(std::ostream& out, const UsageFolders& folders) {
+  out << kUsage << "Data folder:        " << folders.data.string() << "\n"
+      << "Saves folder:       " << Shown(folders.saves) << "\n"
+      << "Settings folder:    " << Shown(folders.settings) << "\n"
+      << "Screenshots folder: " << Shown(folders.screenshots) << "\n";
 }
 
 }  // namespace morvane::ui

@@ -15,6 +15,9 @@ struct CommandLine {
   std::optional<std::filesystem::path> saveDir;  // --save-dir DIR
   std::optional<std::filesystem::path> record;   // --record FILE
   std::optional<int> scale;                      // --scale N, 1 to sdl::kMaxScale
+  std::optional<bool> fullScreen;                // --fullscreen / --windowed; remembered
+  bool help = false;                             // --help
+  bool version = false;                          // --version
 };
 
 // Nothing, after a message on `errors`, for an unknown option, a missing value or a scale
@@ -22,5 +25,16 @@ struct CommandLine {
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string_view>& args,
                                             std::ostream& errors);
 std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::ostream& errors);
+
+// The folders a usage message names: what this run would read and write.
+struct UsageFolders {
+  std::filesystem::path data;
+  std::optional<std::filesystem::path> saves;
+  std::optional<std::filesystem::path> settings;
+  std::optional<std::filesystem::path> screenshots;
+};
+
+// Every option, one a line, then the folders.
+void PrintUsage(std::ostream& out, const UsageFolders& folders);
 
 }  // namespace morvane::ui

@@ -6,12 +6,14 @@
 #include "platform/headless/printing_sound_player.h"
 #include "platform/host/host.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/user_settings.h"
 #include "platform/sound/sdl_sound_player.h"
 #include "save/saves_folder.h"
 #include "ui/shell/command_line.h"
 #include "ui/shell/mission_files.h"
 #include "ui/shell/resources.h"
 #include "ui/shell/start_up.h"
+#include "version.h"
 
 namespace {
 
@@ -19,9 +21,28 @@ using namespace morvane;
 
 constexpr std::string_view kLockName = "Zelvik";
 
+// Where saves go when the player's data folder cannot be made: a folder of the player's own
+// that the message names, never the current folder.
+std::optional<std::filesystem::path> FallbackSavesFolder() {
+  std::optional<std::filesystem::path> folder = host::FallbackFolder();
+  return folder ? std::optional(*folder / "saves") : std::nullopt;
+}
+
+// A folder no save can be written to (nothing can be made under a device): when no folder of
+// the player's own can be had, every save fails and says so rather than landing elsewhere.
+constexpr std::string_view kNoSavesFolder = "/dev/null/morvane-saves";
+
 std::filesystem::path SavesFolder(const ui::CommandLine& options) {
   if (options.saveDir) return PrepareSavesFolder(*options.saveDir).value_or(*options.saveDir);
-  return DefaultSavesFolder().value_or(std::filesystem::current_path());
+  if (std::optional<std::filesystem::path> folder = DefaultSavesFolder()) return *folder;
+  std::optional<std::filesystem::path> fallback = FallbackSavesFolder();
+  if (fallback && PrepareSavesFolder(*fallback)) {
+    std::cerr << "morvane: no saves folder can be made in your home folder; saved missions go to "
+              << fallback->string() << "\n";
+    return *fallback;
+  }
+  std::cerr << "morvane: no saves folder can be made; missions cannot be saved\n";
+  return kNoSavesFolder;
 }
 
 // The data folder, whose fonts/ the text is drawn with.
@@ -29,6 +50,19 @@ DataFolder Data(const ui::CommandLine& options) {
   DataFolder data = DataFolder::Locate(options.data, host::ProgramPath());
   host::SetFontFolder(data.Dir() / "fonts");
   return data;
+}
+
+// The folders the usage names, found as a run would find them (only the fallback folder, for
+// a player without a home folder, is made).
+ui::UsageFolders Folders(const ui::CommandLine& options) {
+  std::optional<std::filesystem::path> data = host::UserFolderPath(host::UserFolder::kData);
+  std::optional<std::filesystem::path> saves = options.saveDir ? options.saveDir
+                                               : data          ? std::optional(*data / "saves")
+                                                               : FallbackSavesFolder();
+  return {.data = DataFolder::Locate(options.data, host::ProgramPath()).Dir(),
+          .saves = saves,
+          .settings = host::UserFolderPath(host::UserFolder::kConfig),
+          .screenshots = sdl::ScreenshotFolder()};
 }
 
 int RunHeadless(const ui::CommandLine& options) {
@@ -45,14 +79,27 @@ int RunInWindow(const ui::CommandLine& options) {
     host::AskRunningCopyToRaise(kLockName, "Morvane");
     return 0;
   }
+  if (!lock->Held()) {
+    std::cerr << "morvane: cannot take the lock " << host::LockFilePath(kLockName).string()
+              << "; another copy of the game may run at the same time\n";
+  }
   win::WindowSystem system;
   sound::SdlSoundPlayer sound;
   ui::App app(system, sound, Data(options), SavesFolder(options));
   if (!ui::StartGame(app, std::cerr)) return 1;
   sdl::SdlOptions sdlOptions{.scale = options.scale,
+                             .fullScreen = options.fullScreen,
                              .record = options.record,
                              .icon = ui::LoadIconResource(ui::kProgramIcon)};
   sdlOptions.raiseRequested = [&lock] { return lock->TakeRaiseRequest().has_value(); };
+  sdlOptions.screenshotTaken = [&app](const std::optional<std::filesystem::path>& shot) {
+    if (!shot) {
+      std::cerr << "morvane: the screenshot could not be written\n";
+      return;
+    }
+    std::cout << "morvane: screenshot saved as " << shot->string() << std::endl;
+    app.PlaySound(u"camera.wav");
+  };
   int code = sdl::RunSdl(system, sdlOptions, std::cerr);
   // The window closed without Exit (which keeps it itself): the mission under way is kept.
   if (!system.quitCode) ui::KeepResumeSlot(app, std::cerr);
@@ -67,6 +114,17 @@ int RunInWindow(const ui::CommandLine& options) {
 
 int main(int argc, char** argv) {
   std::optional<ui::CommandLine> options = ui::ParseCommandLine(argc, argv, std::cerr);
-  if (!options) return 2;
+  if (!options) {
+    ui::PrintUsage(std::cerr, Folders({}));
+    return 2;
+  }
+  if (options->help) {
+    ui::PrintUsage(std::cout, Folders(*options));
+    return 0;
+  }
+  if (options->version) {
+    std::cout << "morvane " << kVersion << "\n";
+    return 0;
+  }
   return options->script ? RunHeadless(*options) : RunInWindow(*options);
 }

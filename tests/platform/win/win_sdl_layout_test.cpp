@@ -60,6 +60,30 @@ TEST(UserFilesTest, ScaleIsRememberedAndShotsAreNumbered) {
   EXPECT_EQ(NextScreenshotPath(dir), dir / "shot-0001.png");
   std::ofstream(dir / "shot-0001.png") << "x";
   EXPECT_EQ(NextScreenshotPath(dir), dir / "shot-0002.png");
+
+  EXPECT_EQ(LoadFullScreen(dir), std::nullopt);
+  ASSERT_TRUE(SaveFullScreen(dir, true));
+  EXPECT_EQ(LoadFullScreen(dir), true);
+  ASSERT_TRUE(SaveFullScreen(dir, false));
+  EXPECT_EQ(LoadFullScreen(dir), false);
+  std::ofstream(dir / "fullscreen") << "2\n";
+  EXPECT_EQ(LoadFullScreen(dir), std::nullopt);
+}
+
+// The scale a window or a display holds: the whole frame, never less than 1, never past the cap.
+TEST(FrameLayoutTest, FittingScaleIsTheLargestWholeFrameThatFits) {
+  struct Case {
+    Size area;
+    int cap;
+    int expect;
+  };
+  const Case cases[] = {
+      {{1024, 768}, 16, 2}, {{1920, 1080}, 16, 3}, {{700, 700}, 16, 2},
+      {{959, 1279}, 16, 3}, {{960, 1280}, 16, 4},  {{960, 1280}, 3, 3},
+      {{100, 100}, 16, 1},  {{0, 0}, 16, 1},       {{5000, 6000}, 16, 16},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(FittingScale(c.area, c.cap), c.expect) << c.area.width << " x " << c.area.height;
 }
 
 }  // namespace

@@ -1,0 +1,56 @@
+# shellcheck shell=bash disable=SC2154
+# Helpers for the tests that drive the game's window under a virtual display. Sourced; the
+# caller sets `scratch` to a fresh folder.
+export XDG_RUNTIME_DIR=$scratch XDG_CONFIG_HOME=$scratch/config XDG_DATA_HOME=$scratch/share
+export SDL_AUDIODRIVER=dummy
+
+# The id of the game's window once it is shown.
+wait_for_window() {
+  local id
+  for _ in $(seq 200); do
+    id=$(xdotool search --onlyvisible --name '^Morvane$' 2>/dev/null | head -1 || true)
+    [ -n "$id" ] && { sleep 0.3; echo "$id"; return; }
+    sleep 0.1
+  done
+  echo "no window appeared" >&2
+  return 1
+}
+
+# A click at frame pixel X Y of a window at scale 1.
+click() {
+  xdotool mousemove --window "$1" "$2" "$3" click 1
+}
+
+# The window's width x height.
+window_size() {
+  xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'
+}
+
+# Waits up to five seconds for the size of window `1` to become `2` (WxH).
+expect_size() {
+  local size
+  for _ in $(seq 50); do
+    size=$(window_size "$1")
+    [ "$size" = "$2" ] && { echo "window $2"; return; }
+    sleep 0.1
+  done
+  echo "window $size, expected $2" >&2
+  return 1
+}
+
+# Ends the game with SIGTERM and expects it gone within a second (two on a loaded machine),
+# with status 0.
+end_game() {
+  kill -TERM "$1"
+  for _ in $(seq 20); do
+    kill -0 "$1" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$1" 2>/dev/null; then
+    echo "the game still runs two seconds after SIGTERM" >&2
+    return 1
+  fi
+  local status=0
+  wait "$1" || status=$?
+  [ "$status" -eq 0 ] || { echo "the game ended with status $status after SIGTERM" >&2; return 1; }
+}

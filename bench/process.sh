@@ -74,7 +74,8 @@ window_once() {
 }
 best_shown= best_rss=
 for ((i = 0; i < 3; i++)); do
-  read -r shown rss < <(window_once)
+  out=$(window_once) || { echo "window: the game did not come up ($out)"; exit 1; }
+  read -r shown rss <<<"$out"
   if [[ -z $best_shown || $shown -lt $best_shown ]]; then best_shown=$shown; fi
   if [[ -z $best_rss || $rss -lt $best_rss ]]; then best_rss=$rss; fi
 done

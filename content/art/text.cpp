@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/utf.h"
+#include "platform/gfx/shared_font.h"
 #include "platform/gfx/surface.h"
 #include "platform/gfx/text_wrap.h"
 
@@ -23,10 +24,7 @@ gfx::FontSpec SpecFor(const Font& font) {
 }  // namespace
 
 const gfx::Font* Fonts::Get(const Font& font) const {
-  auto key = std::make_pair(font.face, font.pixels);
-  auto it = made_.find(key);
-  if (it == made_.end()) it = made_.emplace(key, gfx::Font::Create(SpecFor(font))).first;
-  return it->second ? &*it->second : nullptr;
+  return gfx::SharedFont(SpecFor(font));
 }
 
 bool Fonts::Ready() const {

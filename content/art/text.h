@@ -1,9 +1,6 @@
 #pragma once
 
-#include <map>
-#include <optional>
 #include <string_view>
-#include <utility>
 
 #include "content/art/draw.h"
 #include "platform/gfx/font.h"
@@ -46,8 +43,6 @@ class Fonts {
 
  private:
   const gfx::Font* Get(const Font& font) const;
-
-  mutable std::map<std::pair<Typeface, int>, std::optional<gfx::Font>> made_;
 };
 
 }  // namespace morvane::art

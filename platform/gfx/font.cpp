@@ -38,6 +38,37 @@ long long RoundDiv(long long num, long long den) {
   return (num + den / 2) / den;
 }
 
+// A glyph as drawn: its advance and its coverage mask (one byte a pixel, 0 to 255), placed
+// relative to the pen on the baseline.
+struct Glyph {
+  bool present = false;  // false: the face has no such glyph, so nothing is drawn or advanced
+  int advance = 0;
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int rows = 0;
+  std::vector<std::uint8_t> coverage;
+};
+
+// The coverage of a rendered glyph slot; empty if it rendered to nothing usable.
+std::vector<std::uint8_t> CoverageOf(const FT_Bitmap& bm) {
+  int width = static_cast<int>(bm.width), rows = static_cast<int>(bm.rows);
+  std::vector<std::uint8_t> coverage;
+  if (bm.pitch <= 0) return coverage;
+  if (bm.pixel_mode != FT_PIXEL_MODE_GRAY && bm.pixel_mode != FT_PIXEL_MODE_MONO) return coverage;
+  coverage.assign(static_cast<std::size_t>(width) * rows, 0);
+  for (int y = 0; y < rows; ++y) {
+    const unsigned char* line = bm.buffer + static_cast<std::ptrdiff_t>(y) * bm.pitch;
+    std::uint8_t* out = coverage.data() + static_cast<std::size_t>(y) * width;
+    for (int x = 0; x < width; ++x) {
+      out[x] = bm.pixel_mode == FT_PIXEL_MODE_GRAY  ? line[x]
+               : (line[x >> 3] & (0x80 >> (x & 7))) ? 255
+                                                    : 0;
+    }
+  }
+  return coverage;
+}
+
 }  // namespace
 
 struct Font::Face {
@@ -48,9 +79,9 @@ struct Font::Face {
   int ascent = 0;
   int descent = 0;
   int averageWidth = 0;
-  // Loading a hinted glyph runs the font's hinting program; wrapping measures the same
-  // characters many times, so each advance is loaded once per font.
-  mutable std::unordered_map<char16_t, int> advances;
+  // Loading a hinted glyph runs the font's hinting program and every screen draws the same
+  // few characters again and again, so each glyph is loaded and rendered once per font.
+  mutable std::unordered_map<char16_t, Glyph> glyphs;
 
   ~Face() {
     if (ft != nullptr) FT_Done_Face(ft);
@@ -65,12 +96,25 @@ struct Font::Face {
     return true;
   }
 
-  int Advance() const { return static_cast<int>((ft->glyph->advance.x + 32) >> 6); }
-
-  int AdvanceOf(char16_t unit) const {
-    auto it = advances.find(unit);
-    if (it == advances.end()) it = advances.emplace(unit, LoadGlyph(unit) ? Advance() : 0).first;
-    return it->second;
+  const Glyph& GlyphOf(char16_t unit) const {
+    auto it = glyphs.find(unit);
+    if (it != glyphs.end()) return it->second;
+    Glyph g;
+    if (LoadGlyph(unit)) {
+      FT_GlyphSlot slot = ft->glyph;
+      g.present = true;
+      g.advance = static_cast<int>((slot->advance.x + 32) >> 6);
+      if (FT_Render_Glyph(slot, antialiased ? FT_RENDER_MODE_NORMAL : FT_RENDER_MODE_MONO) == 0) {
+        g.coverage = CoverageOf(slot->bitmap);
+        if (!g.coverage.empty()) {
+          g.left = slot->bitmap_left;
+          g.top = slot->bitmap_top;
+          g.width = static_cast<int>(slot->bitmap.width);
+          g.rows = static_cast<int>(slot->bitmap.rows);
+        }
+      }
+    }
+    return glyphs.emplace(unit, std::move(g)).first->second;
   }
 
   // The em size and the line metrics follow the face's Windows metrics (OS/2 table), which
@@ -129,36 +173,21 @@ int Font::AverageCharWidth() const {
 
 int Font::TextWidth(std::u16string_view text) const {
   int width = 0;
-  for (char16_t unit : text) width += face_->AdvanceOf(unit);
+  for (char16_t unit : text) width += face_->GlyphOf(unit).advance;
   return width;
 }
 
 int Font::DrawLine(Surface& surface, Point at, std::u16string_view text, Color color) const {
   int pen = at.x;
   int baseline = at.y + face_->ascent;
-  FT_Render_Mode mode = face_->antialiased ? FT_RENDER_MODE_NORMAL : FT_RENDER_MODE_MONO;
-  std::vector<std::uint8_t> coverage;
   for (char16_t unit : text) {
-    if (!face_->LoadGlyph(unit)) continue;
-    FT_GlyphSlot slot = face_->ft->glyph;
-    if (FT_Render_Glyph(slot, mode) == 0 && slot->bitmap.pitch > 0) {
-      const FT_Bitmap& bm = slot->bitmap;
-      int width = static_cast<int>(bm.width), rows = static_cast<int>(bm.rows);
-      Point to{pen + slot->bitmap_left, baseline - slot->bitmap_top};
-      if (bm.pixel_mode == FT_PIXEL_MODE_GRAY) {
-        surface.BlendMask(bm.buffer, width, rows, bm.pitch, to, color);
-      } else if (bm.pixel_mode == FT_PIXEL_MODE_MONO) {
-        coverage.assign(static_cast<std::size_t>(width) * rows, 0);
-        for (int y = 0; y < rows; ++y) {
-          const unsigned char* line = bm.buffer + static_cast<std::ptrdiff_t>(y) * bm.pitch;
-          for (int x = 0; x < width; ++x) {
-            if (line[x >> 3] & (0x80 >> (x & 7))) coverage[y * width + x] = 255;
-          }
-        }
-        surface.BlendMask(coverage.data(), width, rows, width, to, color);
-      }
+    const Glyph& g = face_->GlyphOf(unit);
+    if (!g.present) continue;
+    if (!g.coverage.empty()) {
+      surface.BlendMask(g.coverage.data(), g.width, g.rows, g.width,
+                        {pen + g.left, baseline - g.top}, color);
     }
-    pen += face_->Advance();
+    pen += g.advance;
   }
   return pen;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <string_view>
 
 #include "platform/host/host.h"
@@ -44,8 +45,14 @@ std::optional<FontFile> FindFontFile(const std::string& face, bool bold) {
     if (SameName(f.face, face)) files = &f;
   }
   std::filesystem::path path = host::FontFolder() / (bold ? files->bold : files->regular);
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+  // Each file is looked for once: the font folder does not change while the game runs.
+  static std::map<std::filesystem::path, bool> found;
+  auto it = found.find(path);
+  if (it == found.end()) {
+    std::error_code ec;
+    it = found.emplace(path, std::filesystem::is_regular_file(path, ec)).first;
+  }
+  if (!it->second) return std::nullopt;
   return FontFile{path, 0, bold};
 }
 

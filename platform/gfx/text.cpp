@@ -1,5 +1,6 @@
 #include "platform/gfx/text.h"
 
+#include "platform/gfx/shared_font.h"
 #include "platform/gfx/surface.h"
 #include "platform/gfx/text_wrap.h"
 
@@ -27,16 +28,16 @@ void DrawTextInBox(Surface& surface, const Font& font, const Rect& box, std::u16
 }
 
 bool DrawTextLine(Surface& surface, const FontSpec& wanted, Point at, std::u16string_view text) {
-  std::optional<Font> font = Font::Create(wanted);
+  const Font* font = SharedFont(wanted);
   if (font) DrawTextLine(surface, *font, at, text);
-  return font.has_value();
+  return font != nullptr;
 }
 
 bool DrawTextInBox(Surface& surface, const FontSpec& wanted, const Rect& box,
                    std::u16string_view text) {
-  std::optional<Font> font = Font::Create(wanted);
+  const Font* font = SharedFont(wanted);
   if (font) DrawTextInBox(surface, *font, box, text);
-  return font.has_value();
+  return font != nullptr;
 }
 
 }  // namespace morvane::gfx

@@ -20,8 +20,8 @@ void DrawTextLine(Surface& surface, const Font& font, Point at, std::u16string_v
 // Text word-wrapped in `box`, left-aligned from the top, clipped to the box.
 void DrawTextInBox(Surface& surface, const Font& font, const Rect& box, std::u16string_view text);
 
-// The same with a font made for this one text; false (and nothing drawn) if no font could be
-// made. Usable on any surface, with or without a window.
+// The same with the program's shared font of that description (see SharedFont); false (and nothing
+// drawn) if no font could be made. Usable on any surface, with or without a window.
 bool DrawTextLine(Surface& surface, const FontSpec& wanted, Point at, std::u16string_view text);
 bool DrawTextInBox(Surface& surface, const FontSpec& wanted, const Rect& box,
                    std::u16string_view text);

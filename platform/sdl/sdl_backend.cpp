@@ -306,6 +306,11 @@ int RunSdl(win::WindowSystem& system, const SdlOptions& options, std::ostream& e
       return 1;
     }
   }
+  // A 240 × 320 picture scaled by a whole number is cheaper to show by SDL's software
+  // renderer on the window's own frame buffer than by loading an OpenGL driver, which would
+  // also more than double the memory the game takes.
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     errors << "cannot open the display: " << SDL_GetError() << "\n";
     return 1;

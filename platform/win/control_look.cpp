@@ -1,23 +1,9 @@
 #include "platform/win/control_look.h"
 
-#include <map>
-#include <optional>
-#include <tuple>
-
 namespace morvane::win {
 
-const gfx::Font* SharedFont(const gfx::FontSpec& spec) {
-  // Kept to the very end of the run: the font library may shut down before static objects
-  // are destroyed, so the fonts are never destroyed.
-  static auto& fonts = *new std::map<std::tuple<std::string, int, int>, std::optional<gfx::Font>>();
-  auto key = std::make_tuple(spec.face, spec.height, spec.weight);
-  auto it = fonts.find(key);
-  if (it == fonts.end()) it = fonts.emplace(key, gfx::Font::Create(spec)).first;
-  return it->second ? &*it->second : nullptr;
-}
-
 const gfx::Font* DialogFont() {
-  return SharedFont(
+  return gfx::SharedFont(
       {.face = "Tahoma", .height = gfx::FontHeightForPoints(8, gfx::kPixelsPerInch), .weight = 0});
 }
 

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/gfx/font.h"
+#include "platform/gfx/shared_font.h"
 #include "platform/gfx/surface.h"
 
 namespace morvane::win {
@@ -16,8 +17,6 @@ constexpr gfx::Color kHighlightColor = gfx::Rgb(0, 0, 128);
 // The controls' font; made once and kept. Null where no font can be found, and then no text
 // is drawn.
 const gfx::Font* DialogFont();
-// A font made for `spec`, kept for the rest of the run so controls can share it.
-const gfx::Font* SharedFont(const gfx::FontSpec& spec);
 
 enum class Align { kLeft, kCenter };
 

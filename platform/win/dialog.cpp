@@ -21,7 +21,7 @@ void PaintFrame(Hwnd dialog, gfx::Surface& s) {
   s.FillRect(caption, kCaptionColor);
   Rect close = CloseBoxRect(dialog);
   DrawLabel(s,
-            SharedFont({.face = "Tahoma",
+            gfx::SharedFont({.face = "Tahoma",
                         .height = gfx::FontHeightForPoints(8, 96),
                         .weight = gfx::kBoldWeight}),
             {caption.left + 3, caption.top, close.left - 2, caption.bottom}, WindowText(dialog),
@@ -47,7 +47,7 @@ std::intptr_t DialogFrameProc(const WindowProc& proc, Hwnd dialog, const Message
 
 DialogBaseUnits BaseUnitsOf(const DialogTemplate& dialog) {
   const gfx::Font* font =
-      SharedFont({.face = dialog.fontFace,
+      gfx::SharedFont({.face = dialog.fontFace,
                   .height = gfx::FontHeightForPoints(dialog.fontPoints, gfx::kPixelsPerInch),
                   .weight = 0});
   if (!font) return {};

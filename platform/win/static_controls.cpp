@@ -58,7 +58,7 @@ std::intptr_t GroupBoxProc(Hwnd group, const Message& message) {
 void SetControlFont(Hwnd text, const gfx::FontSpec& spec) {
   StaticTextState* state = StateOf<StaticTextState>(text);
   if (!state) return;
-  state->font = SharedFont(spec);
+  state->font = gfx::SharedFont(spec);
   InvalidateRect(text, std::nullopt, true);
 }
 

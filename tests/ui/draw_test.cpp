@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fstream>
+
 #include "platform/gfx/text.h"
 #include "platform/sound/recording_sound_player.h"
 #include "tests/platform/bmp_bytes.h"
@@ -61,6 +64,42 @@ TEST_F(DrawTest, KeyedCopyLeavesOutPureWhiteOnly) {
   EXPECT_EQ(frame_.At(12, 20), gfx::kBlack);
   EXPECT_EQ(DrawBitmap(dc_, u"keyed.bmp", 10, 20), 1);
   EXPECT_EQ(frame_.At(10, 20), gfx::kWhite);
+}
+
+// Pictures are kept decoded between draws, yet a file changed on disk while the game runs
+// shows at its next draw, however it was changed.
+TEST_F(DrawTest, PictureChangedOnDiskShowsAtItsNextDraw) {
+  const std::filesystem::path file = Dir() / "changing.bmp";
+  auto write = [&](gfx::Color colour, int width) {
+    gfx::testing::WriteBytes(file, gfx::testing::Bmp24(Bitmap(width, 1, colour)));
+  };
+  auto shown = [&] { return DrawBitmap(dc_, u"changing.bmp", 0, 0) == 1 ? frame_.At(0, 0) : 0u; };
+  write(kRed, 2);
+  EXPECT_EQ(shown(), kRed);
+  EXPECT_EQ(shown(), kRed);
+
+  // Rewritten in place with the same size: only the modification time tells.
+  auto time = std::filesystem::last_write_time(file);
+  std::ofstream(file, std::ios::binary | std::ios::trunc)
+      << gfx::testing::Bmp24(Bitmap(2, 1, gfx::kBlack));
+  std::filesystem::last_write_time(file, time + std::chrono::seconds(1));
+  EXPECT_EQ(shown(), gfx::kBlack);
+
+  // Replaced by another file, as an editor saves: a new inode.
+  const std::filesystem::path other = Dir() / "changing.tmp";
+  gfx::testing::WriteBytes(other, gfx::testing::Bmp24(Bitmap(2, 1, kNearWhite)));
+  std::filesystem::last_write_time(other, time + std::chrono::seconds(1));
+  std::filesystem::rename(other, file);
+  EXPECT_EQ(shown(), kNearWhite);
+
+  // Damaged, then removed, then back: nothing is drawn from a stale copy meanwhile.
+  gfx::testing::WriteBytes(file, "BM damaged");
+  EXPECT_EQ(DrawBitmap(dc_, u"changing.bmp", 0, 0), 0);
+  std::filesystem::remove(file);
+  EXPECT_EQ(DrawBitmap(dc_, u"changing.bmp", 0, 0), 0);
+  EXPECT_FALSE(LoadDataBitmap(data_, u"changing.bmp"));
+  write(kRed, 3);
+  EXPECT_EQ(shown(), kRed);
 }
 
 TEST_F(DrawTest, TallPictureScrolledUpShowsItsLaterRows) {

@@ -1,7 +1,8 @@
 #include "ui/draw/draw.h"
 
-#include "platform/gfx/bmp_file.h"
+#include "platform/gfx/bitmap_cache.h"
 #include "platform/gfx/font.h"
+#include "platform/gfx/shared_font.h"
 #include "platform/gfx/text.h"
 
 namespace morvane::ui {
@@ -16,9 +17,15 @@ std::u16string_view UpToTerminator(std::u16string_view text) {
   return text.substr(0, text.find(u'\0'));
 }
 
+// The picture `name` of the data folder as its file holds it now.
+std::shared_ptr<const gfx::Bitmap> DataBitmap(const DataFolder& data, std::u16string_view name) {
+  std::optional<std::filesystem::path> path = DataPath(data, name);
+  return path ? gfx::LoadBmpFileCached(*path) : nullptr;
+}
+
 template <typename Copy>
 int DrawDataBitmap(DrawContext& dc, std::u16string_view name, int x, int y, Copy copy) {
-  std::optional<gfx::Bitmap> bitmap = LoadDataBitmap(dc.data, name);
+  std::shared_ptr<const gfx::Bitmap> bitmap = DataBitmap(dc.data, name);
   if (!bitmap) return 0;
   copy(dc.surface, *bitmap, bitmap->Bounds(), gfx::Point{x, y});
   return 1;
@@ -27,9 +34,9 @@ int DrawDataBitmap(DrawContext& dc, std::u16string_view name, int x, int y, Copy
 }  // namespace
 
 std::optional<gfx::Bitmap> LoadDataBitmap(const DataFolder& data, std::u16string_view name) {
-  std::optional<std::filesystem::path> path = DataPath(data, name);
-  if (!path) return std::nullopt;
-  return gfx::LoadBmpFile(*path);
+  std::shared_ptr<const gfx::Bitmap> bitmap = DataBitmap(data, name);
+  if (!bitmap) return std::nullopt;
+  return *bitmap;
 }
 
 int DrawBitmap(DrawContext& dc, std::u16string_view name, int x, int y) {
@@ -51,12 +58,14 @@ gfx::FontSpec LineFont(const DrawContext& dc, int points, int bold) {
 
 void DrawTextAt(DrawContext& dc, int x, int y, std::u16string_view text, int points, int bold) {
   dc.surface.SetBackground(gfx::TextBackground::kTransparent);
-  gfx::DrawTextLine(dc.surface, LineFont(dc, points, bold), {x, y}, UpToTerminator(text));
+  if (const gfx::Font* font = gfx::SharedFont(LineFont(dc, points, bold))) {
+    gfx::DrawTextLine(dc.surface, *font, {x, y}, UpToTerminator(text));
+  }
 }
 
 void DrawCentredTextAt(DrawContext& dc, int centreX, int y, std::u16string_view text, int points,
                        int bold) {
-  std::optional<gfx::Font> font = gfx::Font::Create(LineFont(dc, points, bold));
+  const gfx::Font* font = gfx::SharedFont(LineFont(dc, points, bold));
   if (!font) return;
   text = UpToTerminator(text);
   dc.surface.SetBackground(gfx::TextBackground::kTransparent);
@@ -65,10 +74,10 @@ void DrawCentredTextAt(DrawContext& dc, int centreX, int y, std::u16string_view 
 
 void DrawWrappedText(DrawContext& dc, std::u16string_view text, const gfx::Rect& rect,
                      bool transparent) {
-  gfx::FontSpec font{kFace,
-                     gfx::FontHeightForPoints(kWrappedTextPoints, dc.surface.PixelsPerInchY()), 0};
+  const gfx::Font* font = gfx::SharedFont(
+      {kFace, gfx::FontHeightForPoints(kWrappedTextPoints, dc.surface.PixelsPerInchY()), 0});
   if (transparent) dc.surface.SetBackground(gfx::TextBackground::kTransparent);
-  gfx::DrawTextInBox(dc.surface, font, rect, UpToTerminator(text));
+  if (font) gfx::DrawTextInBox(dc.surface, *font, rect, UpToTerminator(text));
 }
 
 void DrawFramedRect(DrawContext& dc, const gfx::Rect& rect) {

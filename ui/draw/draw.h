@@ -18,7 +18,8 @@ struct DrawContext {
   const DataFolder& data;
 };
 
-// The picture `name` of the data folder, read from its file now; nothing if it cannot be read.
+// The picture `name` of the data folder as its file holds it now (read again only when the
+// file has changed); nothing if it cannot be read.
 std::optional<gfx::Bitmap> LoadDataBitmap(const DataFolder& data, std::u16string_view name);
 
 // Copies the picture `name` unchanged with its top-left corner at (x, y). Returns 1 if drawn,

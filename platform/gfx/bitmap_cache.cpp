@@ -1,0 +1,48 @@
+#include "platform/gfx/bitmap_cache.h"
+
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "platform/gfx/bmp_file.h"
+#include "platform/host/host.h"
+
+namespace morvane::gfx {
+namespace {
+
+// All the game's pictures together decode to under 10 MB; a larger picture (a file replaced
+// by the player) is read at each draw as before rather than held.
+constexpr long long kMaxCachedPixels = 1 << 20;
+
+struct Entry {
+  host::FileStamp stamp;
+  std::shared_ptr<const Bitmap> bitmap;
+};
+
+std::unordered_map<std::string, Entry>& Cache() {
+  static std::unordered_map<std::string, Entry> cache;
+  return cache;
+}
+
+}  // namespace
+
+std::shared_ptr<const Bitmap> LoadBmpFileCached(const std::filesystem::path& path) {
+  std::optional<host::FileStamp> stamp = host::StampOf(path);
+  auto& cache = Cache();
+  if (!stamp) {
+    cache.erase(path.native());
+    return nullptr;
+  }
+  auto it = cache.find(path.native());
+  if (it != cache.end() && it->second.stamp == *stamp) return it->second.bitmap;
+  std::optional<Bitmap> loaded = LoadBmpFile(path);
+  auto bitmap = loaded ? std::make_shared<const Bitmap>(std::move(*loaded)) : nullptr;
+  if (bitmap && static_cast<long long>(bitmap->Width()) * bitmap->Height() > kMaxCachedPixels) {
+    if (it != cache.end()) cache.erase(it);
+    return bitmap;
+  }
+  cache.insert_or_assign(path.native(), Entry{*stamp, bitmap});
+  return bitmap;
+}
+
+}  // namespace morvane::gfx

@@ -1,0 +1,17 @@
+#include <sys/stat.h>
+
+#include "platform/host/host.h"
+
+namespace morvane::host {
+
+std::optional<FileStamp> StampOf(const std::filesystem::path& path) {
+  struct stat st {};
+  if (stat(path.c_str(), &st) != 0) return std::nullopt;
+  return FileStamp{.device = static_cast<unsigned long long>(st.st_dev),
+                   .inode = static_cast<unsigned long long>(st.st_ino),
+                   .size = static_cast<long long>(st.st_size),
+                   .modifiedNanoseconds = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL +
+                                          st.st_mtim.tv_nsec};
+}
+
+}  // namespace morvane::host

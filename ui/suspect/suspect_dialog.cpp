@@ -123,7 +123,7 @@ void ShowName(win::Hwnd control, std::u16string_view name) {
   const gfx::Font* font = nullptr;
   for (int size : kNamePoints) {
     points = size;
-    font = win::SharedFont(NameFont(points));
+    font = gfx::SharedFont(NameFont(points));
     if (!font || font->TextWidth(name) <= width) break;
   }
   win::SetControlFont(control, NameFont(points));

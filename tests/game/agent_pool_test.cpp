@@ -10,23 +10,15 @@ namespace {
 // Builds a pool from a compact picture: one letter per agent, '.' free, 'h' held,
 // 'w' and 'd' a watcher or digger of person 7, 'x' a watcher of person 3.
 AgentPool Pool(std::string_view picture) {
+  constexpr struct {
+    char letter;
+    Agent agent;
+  } kLetters[] = {
+      {'h', {0, kHeld}}, {'w', {7, kWatcher}}, {'d', {7, kDigger}}, {'x', {3, kWatcher}}};
   AgentPool pool{};
   for (std::size_t i = 0; i < picture.size(); ++i) {
-    switch (picture[i]) {
-      case 'h':
-        pool[i] = {0, kHeld};
-        break;
-      case 'w':
-        pool[i] = {7, kWatcher};
-        break;
-      case 'd':
-        pool[i] = {7, kDigger};
-        break;
-      case 'x':
-        pool[i] = {3, kWatcher};
-        break;
-      default:
-        pool[i] = {0, kFree};
+    for (const auto& l : kLetters) {
+      if (picture[i] == l.letter) pool[i] = l.agent;
     }
   }
   return pool;

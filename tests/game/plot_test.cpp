@@ -15,20 +15,23 @@ class PlotTest : public testing::ModelTest {
   Financier& financier() { return *game_.cell.financier; }
   Supplier& supplier() { return *game_.cell.supplier; }
   Attacker& attacker() { return *game_.cell.attacker; }
+  // The member's day, on draws that read `draws`, then zeros.
+  void Day(CellMember& member, std::initializer_list<std::int32_t> draws) {
+    Draws(draws);
+    member.DailyAction(game_);
+  }
 };
 
 TEST_F(PlotTest, PlannerWaitsThenHandsOver) {
   // Counter 3: no plot draw, an idle day (routine chances 99, 99, 99, Research twice).
   planner().dayCounter = 3;
-  Draws({99, 99, 99, 99, 99});
-  planner().DailyAction(game_);
+  Day(planner(), {99, 99, 99, 99, 99});
   EXPECT_EQ(DrawsTaken(), 5);
   EXPECT_EQ(planner().dayCounter, 4);
   EXPECT_EQ(planner().contact, 0);
 
   // Counter 4: one draw; below 30 is the hand-over meeting.
-  Draws({29, 0, 0, 99});
-  planner().DailyAction(game_);
+  Day(planner(), {29, 0, 0, 99});
   EXPECT_EQ(planner().contact, 1);
   EXPECT_EQ(planner().dayCounter, 4);
   EXPECT_EQ(financier().activated, 1);
@@ -39,8 +42,7 @@ TEST_F(PlotTest, PlannerWaitsThenHandsOver) {
 
 TEST_F(PlotTest, PlannerMustHandOverAfterCounterEight) {
   planner().dayCounter = 9;
-  Draws({0, 0, 99});
-  planner().DailyAction(game_);
+  Day(planner(), {0, 0, 99});
   EXPECT_EQ(planner().contact, 1);
   EXPECT_EQ(DrawsTaken(), 3);
 }
@@ -61,8 +63,7 @@ TEST_F(PlotTest, PlannerInContactKeepsInTouch) {
   for (const auto& c : cases) {
     planner().dayCounter = c.counter;
     ClearEvents(game_.log);
-    Draws(c.draws);
-    planner().DailyAction(game_);
+    Day(planner(), c.draws);
     if (c.event.empty()) {
       EXPECT_TRUE(game_.log.events.empty());
       EXPECT_EQ(planner().dayCounter, c.counter + 1);
@@ -78,56 +79,48 @@ TEST_F(PlotTest, PlannerInContactKeepsInTouch) {
 
 TEST_F(PlotTest, FinancierRelay) {
   // Idle while not active: counter up, routine, two Research calls.
-  Draws({99, 99, 99, 99, 99});
-  financier().DailyAction(game_);
+  Day(financier(), {99, 99, 99, 99, 99});
   EXPECT_EQ(financier().dayCounter, 1);
   EXPECT_EQ(DrawsTaken(), 5);
 
   financier().activated = 1;
   financier().dayCounter = 5;
-  Draws({0});
-  financier().DailyAction(game_);  // counter 5: no draw but Research
+  Day(financier(), {0});  // counter 5: no draw but Research
   EXPECT_EQ(DrawsTaken(), 1);
   EXPECT_EQ(financier().dayCounter, 6);
 
-  Draws({39, 0, 0, 0});
-  financier().DailyAction(game_);
+  Day(financier(), {39, 0, 0, 0});
   EXPECT_EQ(financier().contact, 1);
   EXPECT_EQ(financier().secondContact, 1);
   EXPECT_EQ(supplier().activated, 1);
   EXPECT_EQ(LastEvent().text, u"Met with P40");
 
   // After its hand-over it still draws every day, to no effect.
-  Draws({0, 0});
-  financier().DailyAction(game_);
+  Day(financier(), {0, 0});
   EXPECT_EQ(DrawsTaken(), 2);
 }
 
 TEST_F(PlotTest, SupplierHandsOverAtCounterSixWhateverTheDraws) {
   supplier().activated = 1;
   supplier().dayCounter = 6;
-  Draws({0, 0, 99});
-  supplier().DailyAction(game_);
+  Day(supplier(), {0, 0, 99});
   EXPECT_EQ(supplier().contact, 1);
   EXPECT_EQ(attacker().activated, 1);
   EXPECT_EQ(attacker().dayCounter, 0);
   EXPECT_EQ(DrawsTaken(), 3);  // m, y, Research
   for (auto [counter, draws] : {std::pair{7, 1}, {8, 1}, {9, 2}, {12, 2}}) {
     supplier().dayCounter = counter;
-    Draws({});
-    supplier().DailyAction(game_);
+    Day(supplier(), {});
     EXPECT_EQ(DrawsTaken(), draws) << counter;
   }
 }
 
 TEST_F(PlotTest, ActiveMemberWithADiggerHasOneResearchChanceIdleHasTwo) {
   AssignDiggers(game_.agents, supplier(), 1);
-  Draws({99, 99, 99, 30, 30});
-  supplier().DailyAction(game_);  // idle: routine's Research and one more
+  Day(supplier(), {99, 99, 99, 30, 30});  // idle: routine's Research and one more
   EXPECT_EQ(DrawsTaken(), 5);
   supplier().activated = 1;
-  Draws({30});
-  supplier().DailyAction(game_);
+  Day(supplier(), {30});
   EXPECT_EQ(DrawsTaken(), 1);
 }
 
@@ -135,21 +128,18 @@ TEST_F(PlotTest, AttackerTravelsThenLeadsThenStrikes) {
   attacker().activated = 1;
   attacker().targetLocation = 4;
   attacker().targetLandmark = 2;
-  Draws({0, 0, 99});
-  attacker().DailyAction(game_);
+  Day(attacker(), {0, 0, 99});
   EXPECT_EQ(LastEvent().kind, kTravel);
   EXPECT_EQ(attacker().location, 4);
 
   attacker().dayCounter = 9;
-  Draws({40, 0, 0, 0, 99});  // no strike at 40: a lead about the target landmark
-  attacker().DailyAction(game_);
+  Day(attacker(), {40, 0, 0, 0, 99});  // no strike at 40: a lead about the target landmark
   EXPECT_EQ(LastEvent().kind, kLocationLeadEvent);
   EXPECT_EQ(LastEvent().text, u"lead 15 L4-2");
   EXPECT_EQ(game_.phase, GamePhase::kPlaying);
 
   attacker().dayCounter = 13;
-  Draws({99, 99});
-  attacker().DailyAction(game_);
+  Day(attacker(), {99, 99});
   EXPECT_EQ(game_.phase, GamePhase::kMissionOver);
   EXPECT_EQ(attacker().dayCounter, 14);
   EXPECT_EQ(DrawsTaken(), 2);  // the strike chance and Research
@@ -158,8 +148,7 @@ TEST_F(PlotTest, AttackerTravelsThenLeadsThenStrikes) {
 TEST_F(PlotTest, AttackerAlreadyAtTheTargetDoesNotTravel) {
   attacker().activated = 1;
   attacker().targetLocation = 1;
-  Draws({0, 0, 0, 99});
-  attacker().DailyAction(game_);
+  Day(attacker(), {0, 0, 0, 99});
   EXPECT_EQ(LastEvent().kind, kLocationLeadEvent);
 }
 

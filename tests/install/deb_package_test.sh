@@ -2,16 +2,8 @@
 # Builds the Debian package of the built game and checks its fields, its contents and lintian.
 # Usage: deb_package_test.sh BUILD_DIR WORK_DIR VERSION
 set -euo pipefail
-build=$1 work=$2 version=$3
-id=org.morvane.Morvane
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-rm -rf "$work"
-mkdir -p "$work"
+# shellcheck source=tests/install/test_setup.sh
+. "$(dirname "$0")/test_setup.sh"
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" ||
   fail "cpack: $(cat "$work/cpack.log")"
 deb=$(echo "$work"/morvane_"$version"_*.deb)

@@ -4,17 +4,9 @@
 # screenshot script there without --data: the shots must match those of the build tree.
 # Usage: staged_install_test.sh BUILD_DIR WORK_DIR VERSION
 set -euo pipefail
-build=$1 work=$2 version=$3
+# shellcheck source=tests/install/test_setup.sh
+. "$(dirname "$0")/test_setup.sh"
 source=$(cd "$(dirname "$0")/../.." && pwd)
-id=org.morvane.Morvane
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-rm -rf "$work"
-mkdir -p "$work"
 DESTDIR="$work/stage" cmake --install "$build" --prefix /opt/morvane >"$work/install.log"
 root=$work/stage/opt/morvane
 

@@ -1,5 +1,7 @@
 #include "tests/platform/win/demo_screen.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "base/utf.h"
@@ -111,27 +113,23 @@ void OnCommand(Hwnd main, const Message& m) {
   }
 }
 
+// How far the line and page requests move the scroll bar; the thumb requests carry their own
+// position, and the rest move nothing.
+struct ScrollStep {
+  int request;
+  int step;
+};
+constexpr ScrollStep kScrollSteps[] = {
+    {win::kLineUp, -10}, {win::kLineDown, 10}, {win::kPageUp, -200}, {win::kPageDown, 200}};
+
 void OnScroll(const Message& m) {
   int pos = win::ScrollPos(m.control);
-  switch (m.code) {
-    case win::kLineUp:
-      pos -= 10;
-      break;
-    case win::kLineDown:
-      pos += 10;
-      break;
-    case win::kPageUp:
-      pos -= 200;
-      break;
-    case win::kPageDown:
-      pos += 200;
-      break;
-    case win::kThumbTrack:
-    case win::kThumbPosition:
-      pos = m.position;
-      break;
-    default:
-      return;
+  if (m.code == win::kThumbTrack || m.code == win::kThumbPosition) {
+    pos = m.position;
+  } else {
+    const ScrollStep* s = std::ranges::find(kScrollSteps, m.code, &ScrollStep::request);
+    if (s == std::end(kScrollSteps)) return;
+    pos += s->step;
   }
   win::SetScrollPos(m.control, pos);
   Say(u"Scrolled to " + Number(win::ScrollPos(m.control)));

@@ -21,12 +21,17 @@ constexpr DialogItem kItems[] = {
 };
 constexpr DialogTemplate kTemplate{.cx = 123, .cy = 90, .caption = u"g", .items = kItems};
 
-TEST(DialogTest, BuiltFromTemplateInDialogUnitsAtTheGivenPlace) {
-  WindowSystem system;
+// The parent the game gives its dialogs: a 240 x 240 map inside a shown main window.
+Hwnd CreateMapWindow(WindowSystem& system) {
   RegisterWindowClass(system, u"MAP", DefaultProc);
   Hwnd main = CreateAppWindow(system, {.className = u"MAP", .visible = true});
-  Hwnd map = CreateAppWindow(
+  return CreateAppWindow(
       system, {.className = u"MAP", .parent = main, .rect = {0, 0, 240, 240}, .visible = true});
+}
+
+TEST(DialogTest, BuiltFromTemplateInDialogUnitsAtTheGivenPlace) {
+  WindowSystem system;
+  Hwnd map = CreateMapWindow(system);
   std::vector<std::string> seen;
   Hwnd dialog = CreateDialogFromTemplate(
       map, kTemplate,
@@ -93,10 +98,7 @@ TEST(DialogTest, NeighboursInDialogUnitsTouchInPixels) {
 // nothing.
 TEST(DialogTest, TheWheelScrollsAMultiLineText) {
   WindowSystem system;
-  RegisterWindowClass(system, u"MAP", DefaultProc);
-  Hwnd main = CreateAppWindow(system, {.className = u"MAP", .visible = true});
-  Hwnd map = CreateAppWindow(
-      system, {.className = u"MAP", .parent = main, .rect = {0, 0, 240, 240}, .visible = true});
+  Hwnd map = CreateMapWindow(system);
   Hwnd dialog = CreateDialogFromTemplate(map, kTemplate, nullptr, 0);
   ShowWindow(dialog, true);
   Hwnd text = GetDlgItem(dialog, 1017);

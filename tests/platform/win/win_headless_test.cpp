@@ -3,6 +3,8 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <span>
 #include <sstream>
 
 #include "base/utf.h"
@@ -82,6 +84,24 @@ class DemoTest : public ::testing::Test {
     return win::WindowText(win::FindShownControl(system, demo::kStatus));
   }
 
+  // A script and the status line it leaves the demonstration with.
+  struct StatusCase {
+    std::string script;
+    std::u16string status;
+  };
+
+  // Plays each case's script on a fresh demonstration and checks the status line it leaves;
+  // `after`, if given, looks further at the system the case was played on.
+  void ExpectStatuses(std::span<const StatusCase> cases,
+                      const std::function<void(win::WindowSystem&)>& after = nullptr) {
+    for (const StatusCase& c : cases) {
+      win::WindowSystem system;
+      ASSERT_EQ(Run(system, c.script), 0) << errors.str();
+      EXPECT_EQ(Status(system), c.status) << c.script;
+      if (after) after(system);
+    }
+  }
+
   fs::path dir;
   std::ostringstream errors;
 };
@@ -123,11 +143,7 @@ TEST_F(DemoTest, ClosingTheDroppedListRepaintsWhatItCovered) {
 }
 
 TEST_F(DemoTest, FileDialogsAnsweredByDialogLines) {
-  struct Case {
-    std::string script;
-    std::u16string status;
-  };
-  const Case cases[] = {
+  const StatusCase cases[] = {
       {"control 10\ndialog A.vqm\n", u"Chose A.vqm"},
       {"dialog b.VQM\ncontrol 10\n", u"Chose b.VQM"},  // an answer given ahead waits
       {"control 10\ndialog missing.vqm\n", u"Cancelled"},
@@ -135,21 +151,13 @@ TEST_F(DemoTest, FileDialogsAnsweredByDialogLines) {
       {"control 11\ndialog new\n", u"Chose new.VQM"},
       {"control 11\ndialog new.sav\n", u"Chose new.sav"},
   };
-  for (const Case& c : cases) {
-    win::WindowSystem system;
-    ASSERT_EQ(Run(system, c.script), 0) << errors.str();
-    EXPECT_EQ(Status(system), c.status) << c.script;
-  }
+  ExpectStatuses(cases);
 }
 
 TEST_F(DemoTest, FileDialogDrivenByTapsAndKeys) {
-  struct Case {
-    std::string script;
-    std::u16string status;
-  };
   win::Rect firstFile{5, 47, 220, 60};  // the list's first line, in the full-screen dialog
   std::string pickFirst = "tap 20 " + std::to_string(firstFile.top + 4) + "\n";
-  const Case cases[] = {
+  const StatusCase cases[] = {
       {"control 10\n" + pickFirst + "control 1\n", u"Chose A.vqm"},
       {"control 10\ntext b.VQMx\nkey Backspace\nkey Enter\n", u"Chose b.VQM"},
       {"control 10\nkey Down\nkey Down\nkey Enter\n", u"Chose b.VQM"},
@@ -158,12 +166,7 @@ TEST_F(DemoTest, FileDialogDrivenByTapsAndKeys) {
       {"control 11\ntext ../outside\nkey Enter\ncontrol 2\n", u"Cancelled"},
       {"control 11\ntext fresh\ncontrol 1\n", u"Chose fresh.VQM"},
   };
-  for (const Case& c : cases) {
-    win::WindowSystem system;
-    ASSERT_EQ(Run(system, c.script), 0) << errors.str();
-    EXPECT_EQ(Status(system), c.status) << c.script;
-    EXPECT_EQ(system.modal, 0u);
-  }
+  ExpectStatuses(cases, [](win::WindowSystem& system) { EXPECT_EQ(system.modal, 0u); });
 }
 
 TEST_F(DemoTest, AnsweredOrShownTheDialogLeavesTheSameFrame) {

@@ -8,6 +8,7 @@ import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import { spawnSync } from 'node:child_process';
+import { fileURLToPath } from 'node:url';
 
 const here = path.dirname(new URL(import.meta.url).pathname);
 
@@ -96,4 +97,4 @@ function main() {
   process.exit(failures ? 1 : 0);
 }
 
-main();
+if (process.argv[1] === fileURLToPath(import.meta.url)) main();

@@ -20,6 +20,11 @@ build() {  # build DIR [cmake options...]
 build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 ctest --test-dir build --output-on-failure -j "$jobs"
 
+# The browser version, built beside the desktop one (its libraries once per build tree), and
+# checked in headless Chromium against the desktop program.
+bash scripts/web.sh --build-only
+ctest --test-dir build-web --output-on-failure
+
 build build-asan -DCMAKE_BUILD_TYPE=Debug -DMORVANE_SANITIZE=ON -DMORVANE_BENCH=OFF
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"

@@ -6,7 +6,7 @@
 #
 # Installs what it needs (Debian's emscripten and chromium, puppeteer-core from web/), builds
 # the libraries it links once per build tree (build-web/deps), and packs the data folder of the
-# desktop build (build/data) when there is one.
+# desktop build (build/data), which it builds first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -17,12 +17,17 @@ export NODE_PATH=/usr/share/nodejs
 
 bash scripts/build-web-deps.sh "$root/build-web/deps"
 
-data_args=()
-[ -d "$root/build/data" ] && data_args=(-DMORVANE_WEB_DATA_DIR="$root/build/data")
+# The data folder is the desktop build's (build/data): the content tools run on this machine.
+# The desktop program is built too, to play the same scripts natively for comparison.
+if [ ! -f build/build.ninja ]; then
+  cmake -S . -B build -G Ninja -DMORVANE_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+cmake --build build -j2 --target morvane morvane_text_content morvane_art_data morvane_fonts
+
 # emscripten's toolchain looks for packages only under its roots; the libraries' folder is one.
 if [ ! -f build-web/build.ninja ]; then
   emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DMORVANE_WERROR=ON \
-    -DCMAKE_FIND_ROOT_PATH="$root/build-web/deps/prefix" "${data_args[@]}"
+    -DCMAKE_FIND_ROOT_PATH="$root/build-web/deps/prefix" -DMORVANE_WEB_DATA_DIR="$root/build/data"
 fi
 cmake --build build-web -j2
 

@@ -1,13 +1,16 @@
-// Checks the page around the program in headless Chromium, against the stand-in program (or
-// any build that keeps contract.md): taps land on the right game pixel at every scale, with the
-// mouse and with touch; the saves folder survives a reload; the page plays offline once visited.
+// Checks the page around the program in headless Chromium: taps land on the right game pixel at
+// every scale, with the mouse and with touch; a mission saved into the browser's storage
+// survives a reload; the page plays offline once visited.
 //
-//   node web/check-page.mjs SITE_DIR
+//   node web/check-page.mjs SITE_DIR SCRIPT
+//
+// SCRIPT is played up to its first `dialog` line, whose answer becomes a save in /saves.
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { execFileSync } from 'node:child_process';
 import puppeteer from 'puppeteer-core';
+import { parseScript } from './script.mjs';
 import { serve } from './serve.mjs';
 
 const kWidth = 240;
@@ -35,27 +38,47 @@ async function open(browser, url, viewport) {
   return page;
 }
 
-// The game pixels each page point reached, as the program saw them.
+// The game pixels each page point reached, as the page sent them to the program (the presses
+// are only recorded, so that the game itself is left as it was).
 async function tapsSeen(page, points, touch) {
   const box = await page.$eval('#screen', (c) => c.getBoundingClientRect().toJSON());
-  // The stand-in marks each tapped pixel black in its frame.
+  await page.evaluate(() => {
+    window.__pressed = [];
+    Module._morvane_input = (kind, x, y) => kind === 0 && window.__pressed.push([x, y]);
+  });
   for (const p of points) {
     const x = box.left + ((p.x + 0.5) * box.width) / kWidth;
     const y = box.top + ((p.y + 0.5) * box.height) / kHeight;
     if (touch) {
+      // Far enough apart in time that no two make a double tap.
       await page.touchscreen.tap(x, y);
+      await new Promise((r) => setTimeout(r, 450));
     } else {
       await page.mouse.click(x, y);
     }
-    await page.evaluate(() => 0);
   }
-  const black = await page.evaluate(() => {
-    const f = new Uint32Array(Module.HEAPU8.buffer, Module._morvane_frame(), 240 * 320);
-    const black = [];
-    for (let i = 0; i < f.length; ++i) if (f[i] === 0) black.push([i % 240, Math.floor(i / 240)]);
-    return black;
-  });
-  return { box, black };
+  return { box, pressed: await page.evaluate(() => window.__pressed) };
+}
+
+// Plays `lines` through the program's exports until the first `dialog` line, which is
+// answered ahead of the line before it (as the headless driver reads it) with `answer`.
+async function playUntilDialog(page, lines, answer) {
+  const at = lines.findIndex((l) => l.verb === 'dialog');
+  if (at < 1) throw new Error('the script saves nothing through a dialog');
+  for (const [i, line] of lines.slice(0, at).entries()) {
+    if (i === at - 1) await page.evaluate((f) => Module.ccall('morvane_dialog_answer', null, ['string'], [f]), answer);
+    await page.evaluate((l) => {
+      const press = (x, y) => {
+        Module._morvane_input(0, x, y);
+        Module._morvane_input(2, x, y);
+      };
+      if (l.verb === 'tap') press(l.points[0].x, l.points[0].y);
+      if (l.verb === 'control') {
+        const c = Module._morvane_control_centre(l.id);
+        if (c >= 0) press(c >> 16, c & 0xffff);
+      }
+    }, line);
+  }
 }
 
 const kPoints = [{ x: 0, y: 0 }, { x: 239, y: 319 }, { x: 17, y: 203 }, { x: 151, y: 42 }, { x: 238, y: 1 }];
@@ -67,7 +90,7 @@ const kViewports = [
 ];
 
 async function main() {
-  const site = process.argv[2];
+  const [site, scriptFile] = process.argv.slice(2);
   const server = await serve(site);
   const url = `http://localhost:${server.address().port}/`;
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'morvane-chromium-'));
@@ -81,12 +104,12 @@ async function main() {
   try {
     for (const v of kViewports) {
       const page = await open(browser, url, v.viewport);
-      const { box, black } = await tapsSeen(page, kPoints, v.touch);
+      const { box, pressed } = await tapsSeen(page, kPoints, v.touch);
       // Below scale 1 not every game pixel has a page pixel of its own (mouse positions are
       // whole page pixels), so only the picture's place is checked there.
       if (v.scale) {
         const want = kPoints.map((p) => `${p.x},${p.y}`).sort();
-        const got = black.map(([x, y]) => `${x},${y}`).sort();
+        const got = pressed.map(([x, y]) => `${x},${y}`).sort();
         check(JSON.stringify(got) === JSON.stringify(want), `${v.name}: taps land on ${want.join(' ')} (got ${got.join(' ')})`);
         check(Math.abs(box.width - kWidth * v.scale) < 0.01, `${v.name}: picture ${box.width} CSS pixels wide`);
       }
@@ -97,14 +120,23 @@ async function main() {
       await page.close();
     }
 
-    // The stand-in counts its runs in the saves folder; a reload must see the count go up.
+    // A mission saved into the saves folder is there again, byte for byte, after a reload.
+    const lines = parseScript(fs.readFileSync(scriptFile, 'utf8')).lines;
     const page = await open(browser, url, { width: 240, height: 320, deviceScaleFactor: 1 });
-    const runs = () => page.evaluate(() => new TextDecoder().decode(Module.FS.readFile('/saves/runs.txt')).trim());
-    const before = Number(await runs());
+    const saved = () => page.evaluate(() => {
+      try {
+        return [...Module.FS.readFile('/saves/reload.VQM')].join(',');
+      } catch {
+        return null;
+      }
+    });
+    await playUntilDialog(page, lines, '/saves/reload.VQM');
+    const before = await saved();
     await page.waitForFunction(() => window.__stored > 0);
     await page.reload();
     await page.waitForFunction(() => window.__presents > 0);
-    check(Number(await runs()) === before + 1, `a save survives a reload (${before} then ${await runs()})`);
+    const after = await saved();
+    check(before !== null && after === before, `a saved mission survives a reload (${before ? before.split(',').length : 0} bytes)`);
 
     // Offline: once the worker controls the page, the page comes back without the server.
     await page.evaluate(() => navigator.serviceWorker.ready);

@@ -1,7 +1,8 @@
 // Plays a script of the headless driver's language against the browser build in headless
-// Chromium, and behaves as `morvane --headless SCRIPT` does: sounds are printed as
-// `sound NAME.wav`, `shot FILE.png` writes the page's 240 × 320 picture, and every file the
-// program saved through a `dialog PATH` answer is written to PATH when the run ends.
+// Chromium, and behaves as `morvane --headless SCRIPT --save-dir .` does: sounds are printed as
+// `sound NAME.wav`, `shot FILE.png` writes the page's 240 × 320 picture, the current folder's
+// saved missions stand in the saves folder, and every file the program saved there, or through
+// a `dialog PATH` answer elsewhere, is written back when the run ends.
 //
 //   node web/play.mjs SCRIPT SITE_DIR
 //
@@ -18,6 +19,7 @@ import { serve } from './serve.mjs';
 const kWidth = 240;
 const kHeight = 320;
 const kStartMs = 60000;
+const kSaves = '/saves/';
 const kKeys = { Backspace: 'Backspace', Enter: 'Enter', Escape: 'Escape', Up: 'ArrowUp', Down: 'ArrowDown' };
 
 function fail(message) {
@@ -67,6 +69,20 @@ async function main() {
   process.exit(status);
 }
 
+// A `dialog` line right after another line answers the file dialog that line may open, before
+// the dialog shows, as the headless driver reads it ahead. An answer only waits for the next
+// file dialog, so giving it before that line comes to the same in every case.
+function answeredAhead(lines) {
+  const out = [...lines];
+  for (let i = 0; i + 1 < out.length; ++i) {
+    if (out[i].verb !== 'dialog' && out[i + 1].verb === 'dialog') {
+      [out[i], out[i + 1]] = [out[i + 1], out[i]];
+      ++i;
+    }
+  }
+  return out;
+}
+
 async function play(browser, url, lines, scriptFile) {
   const page = await browser.newPage();
   await page.setViewport({ width: kWidth, height: kHeight, deviceScaleFactor: 1 });
@@ -83,6 +99,12 @@ async function play(browser, url, lines, scriptFile) {
   await page.waitForFunction(() => window.__morvane.presents > 0, { timeout: kStartMs }).catch(() => {
     throw new Error(crashed || 'the program did not show its first frame');
   });
+  // The current folder stands for the saves folder, as `--save-dir .` does natively: its saved
+  // missions are there for the program's file dialogs to list and open.
+  const ours = fs.readdirSync('.').filter((n) => /\.vqm$/i.test(n) && fs.statSync(n).isFile());
+  await page.evaluate((files, dir) => {
+    for (const [name, bytes] of files) Module.FS.writeFile(dir + name, new Uint8Array(bytes));
+  }, ours.map((n) => [n, [...fs.readFileSync(n)]]), kSaves);
   const box = await page.$eval('#screen', (c) => {
     const r = c.getBoundingClientRect();
     return { left: r.left, top: r.top, width: r.width, height: r.height };
@@ -105,7 +127,7 @@ async function play(browser, url, lines, scriptFile) {
     return 1;
   };
 
-  for (const line of lines) {
+  for (const line of answeredAhead(lines)) {
     const p = line.points;
     switch (line.verb) {
       case 'tap':
@@ -133,10 +155,11 @@ async function play(browser, url, lines, scriptFile) {
         break;
       }
       case 'dialog': {
-        // The answer becomes a file of the program's own file system, holding this machine's
-        // file when there is one (an open); what the program saves there is copied back at the end.
-        let file = null;
-        if (line.answer !== null) {
+        // A bare name is a file of the saves folder, as natively; any other path becomes a
+        // file of the program's own file system holding this machine's file when there is one
+        // (an open), copied back at the end when the program saves there.
+        let file = line.answer;
+        if (file !== null && path.isAbsolute(file)) {
           file = `/host/${dialogs.length}/${path.basename(line.answer)}`;
           const bytes = fs.existsSync(line.answer) ? [...fs.readFileSync(line.answer)] : null;
           await page.evaluate((f, b) => {
@@ -167,8 +190,10 @@ async function play(browser, url, lines, scriptFile) {
     if (quit) break;
   }
 
-  for (const d of dialogs) {
-    if (!saved.has(d.file)) continue;
+  // The saves folder comes back to the current folder; other answers to their own paths.
+  const copies = [...saved].filter((f) => f.startsWith(kSaves)).map((f) => ({ file: f, answer: f.slice(kSaves.length) }));
+  copies.push(...dialogs.filter((d) => saved.has(d.file)));
+  for (const d of copies) {
     const bytes = await page.evaluate((f) => [...Module.FS.readFile(f)], d.file);
     try {
       fs.writeFileSync(d.answer, Buffer.from(bytes));

@@ -1,0 +1,109 @@
+#include "platform/web/web_host.h"
+
+#include <emscripten/emscripten.h>
+
+#include <cstdint>
+#include <string_view>
+
+#include "base/utf.h"
+#include "platform/host/web/page_hooks.h"
+#include "platform/script/script.h"
+#include "platform/win/input.h"
+#include "platform/win/window.h"
+
+namespace morvane::web {
+namespace {
+
+win::WindowSystem* running = nullptr;
+bool quitSent = false;
+bool textWanted = false;
+
+bool Accepting() {
+  return running && !running->quitCode;
+}
+
+// What every call ends with: the paints the input asked for, the frame shown, and the page
+// told whether typing is wanted (a file dialog's name field) and whether the program ended.
+void Finish() {
+  win::WindowSystem& system = *running;
+  win::RunPendingPaints(system);
+  morvane_host_present(system.Frame().Row(0));
+  bool wantText = system.modalStep.has_value();
+  if (wantText != textWanted) {
+    textWanted = wantText;
+    morvane_host_text_input(wantText ? 1 : 0);
+  }
+  if (system.quitCode && !quitSent) {
+    quitSent = true;
+    win::EndModalStep(system);
+    morvane_host_quit(*system.quitCode);
+  }
+}
+
+void Handle(const win::InputEvent& event) {
+  if (!Accepting()) return;
+  win::HandleInput(*running, event);
+  Finish();
+}
+
+}  // namespace
+
+void Start(win::WindowSystem& system) {
+  running = &system;
+  Finish();
+}
+
+void PageSoundPlayer::PlayAsync(const std::filesystem::path& path) {
+  morvane_host_sound(path.c_str());
+}
+
+}  // namespace morvane::web
+
+// The exports the page calls (contract.md).
+extern "C" {
+
+using morvane::win::InputEvent;
+
+EMSCRIPTEN_KEEPALIVE void morvane_input(int kind, int x, int y) {
+  static constexpr InputEvent::Kind kKinds[] = {InputEvent::Kind::kDown, InputEvent::Kind::kMove,
+                                                InputEvent::Kind::kUp,
+                                                InputEvent::Kind::kDoubleTap};
+  const morvane::gfx::Bitmap* frame =
+      morvane::web::running ? &morvane::web::running->Frame() : nullptr;
+  if (!frame || kind < 0 || kind > 3 || x < 0 || y < 0 || x >= frame->Width() ||
+      y >= frame->Height())
+    return;
+  morvane::web::Handle(InputEvent{.kind = kKinds[kind], .point = {x, y}});
+}
+
+EMSCRIPTEN_KEEPALIVE void morvane_text(const char* utf8) {
+  if (!utf8) return;
+  morvane::web::Handle(
+      InputEvent{.kind = InputEvent::Kind::kText, .text = morvane::Utf8ToUtf16(utf8)});
+}
+
+EMSCRIPTEN_KEEPALIVE void morvane_key(const char* name) {
+  if (!name) return;
+  if (std::optional<morvane::win::Key> key = morvane::script::KeyFromName(name))
+    morvane::web::Handle(InputEvent{.kind = InputEvent::Kind::kKey, .key = *key});
+}
+
+EMSCRIPTEN_KEEPALIVE void morvane_dialog_answer(const char* path) {
+  std::optional<std::filesystem::path> answer;
+  if (path) answer = std::filesystem::path(path);
+  morvane::web::Handle(InputEvent{.kind = InputEvent::Kind::kDialogAnswer, .answer = answer});
+}
+
+EMSCRIPTEN_KEEPALIVE int morvane_control_centre(int id) {
+  if (!morvane::web::Accepting()) return -1;
+  morvane::win::Hwnd control = morvane::win::FindShownControl(*morvane::web::running, id);
+  if (!control) return -1;
+  morvane::win::Rect r = morvane::win::ScreenRect(control);
+  return ((r.left + r.right) / 2) << 16 | (r.top + r.bottom) / 2;
+}
+
+EMSCRIPTEN_KEEPALIVE const std::uint32_t* morvane_frame() {
+  return morvane::web::running ? morvane::web::running->Frame().Row(0) : nullptr;
+}
+
+}  // extern "C"

@@ -1,0 +1,34 @@
+// The program in a browser page: the game is built once, shows its first frame, and main
+// returns; the page's calls into the browser host (platform/web) drive it from then on.
+#include <iostream>
+
+#include "platform/host/host.h"
+#include "platform/web/web_host.h"
+#include "save/saves_folder.h"
+#include "ui/shell/start_up.h"
+
+namespace {
+
+using namespace morvane;
+
+// The page packs the data folder at /data and keeps /saves in the browser's storage.
+constexpr char kDataFolder[] = "/data";
+
+// Everything the running game holds, alive for as long as the page is.
+struct WebGame {
+  win::WindowSystem system;
+  web::PageSoundPlayer sound;
+  ui::App app{system, sound, DataFolder(kDataFolder),
+              DefaultSavesFolder().value_or(std::filesystem::path("/saves"))};
+};
+
+}  // namespace
+
+int main() {
+  host::SetFontFolder(std::filesystem::path(kDataFolder) / "fonts");
+  // Kept after main returns: the runtime stays alive and the page keeps calling in.
+  WebGame* game = new WebGame;
+  if (!ui::StartGame(game->app, std::cerr)) return 1;
+  web::Start(game->system);
+  return 0;
+}

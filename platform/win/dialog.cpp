@@ -22,8 +22,8 @@ void PaintFrame(Hwnd dialog, gfx::Surface& s) {
   Rect close = CloseBoxRect(dialog);
   DrawLabel(s,
             gfx::SharedFont({.face = "Tahoma",
-                        .height = gfx::FontHeightForPoints(8, 96),
-                        .weight = gfx::kBoldWeight}),
+                             .height = gfx::FontHeightForPoints(8, 96),
+                             .weight = gfx::kBoldWeight}),
             {caption.left + 3, caption.top, close.left - 2, caption.bottom}, WindowText(dialog),
             Align::kLeft, gfx::kWhite);
   s.FrameRect(close, gfx::kWhite, kCaptionColor);
@@ -48,8 +48,8 @@ std::intptr_t DialogFrameProc(const WindowProc& proc, Hwnd dialog, const Message
 DialogBaseUnits BaseUnitsOf(const DialogTemplate& dialog) {
   const gfx::Font* font =
       gfx::SharedFont({.face = dialog.fontFace,
-                  .height = gfx::FontHeightForPoints(dialog.fontPoints, gfx::kPixelsPerInch),
-                  .weight = 0});
+                       .height = gfx::FontHeightForPoints(dialog.fontPoints, gfx::kPixelsPerInch),
+                       .weight = 0});
   if (!font) return {};
   int letters = static_cast<int>(kLetters.size());
   return {(font->TextWidth(kLetters) / (letters / 2) + 1) / 2, font->LineHeight()};

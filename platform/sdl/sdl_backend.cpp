@@ -34,6 +34,8 @@ constexpr KeyEntry kKeys[] = {
     {SDLK_ESCAPE, win::Key::kEscape},
     {SDLK_UP, win::Key::kUp},
     {SDLK_DOWN, win::Key::kDown},
+    {SDLK_PAGEUP, win::Key::kPageUp},
+    {SDLK_PAGEDOWN, win::Key::kPageDown},
 };
 
 // The usable area of the display the window is on, less the window's frame where a window
@@ -252,6 +254,16 @@ class SdlSource : public win::InputSource {
         pressed_ = false;
         std::optional<gfx::Point> p = ToFrame(e.button.x, e.button.y, true);
         return win::InputEvent{.kind = Kind::kUp, .point = p.value_or(last_)};
+      }
+      case SDL_MOUSEWHEEL: {
+        // The wheel scrolls what lies under the mouse; SDL counts a turn away from the
+        // player as positive, the game counts towards the end as positive.
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        std::optional<gfx::Point> p = ToFrame(x, y, false);
+        int notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? e.wheel.y : -e.wheel.y;
+        if (!p || notches == 0) return std::nullopt;
+        return win::InputEvent{.kind = Kind::kWheel, .point = *p, .notches = notches};
       }
       case SDL_KEYDOWN:
         return Key(e.key);

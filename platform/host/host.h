@@ -51,6 +51,10 @@ struct FileStamp {
 // The stamp of the file at `path` now; nothing if it cannot be looked at.
 std::optional<FileStamp> StampOf(const std::filesystem::path& path);
 
+// Removes a file the game wrote, telling the host's storage as a write does. False when the
+// file could not be removed; a file that is not there counts as removed.
+bool RemoveFile(const std::filesystem::path& path);
+
 // --- Fonts
 
 // The folder the font files are read from: data/fonts beside the program, unless the host

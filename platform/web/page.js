@@ -130,7 +130,10 @@ canvas.addEventListener('contextmenu', (e) => e.preventDefault());
 
 // Keys: the five named keys the file dialogs use, and typed text. On a phone the text comes
 // through the hidden field, which the program focuses while it wants a name typed.
-const kKeyNames = { Backspace: 'Backspace', Enter: 'Enter', Escape: 'Escape', ArrowUp: 'Up', ArrowDown: 'Down' };
+const kKeyNames = {
+  Backspace: 'Backspace', Enter: 'Enter', Escape: 'Escape', ArrowUp: 'Up', ArrowDown: 'Down',
+  PageUp: 'PageUp', PageDown: 'PageDown',
+};
 window.addEventListener('keydown', (e) => {
   if (!ready || e.ctrlKey || e.metaKey || e.altKey) return;
   unlockAudio();
@@ -143,6 +146,16 @@ window.addEventListener('keydown', (e) => {
     Module.ccall('morvane_text', null, ['string'], [e.key]);
   }
 });
+// A page hidden or closed is the browser's way of closing the window: the mission under way is
+// kept in the resume slot, and the saves folder written back to the browser's storage.
+function leaving() {
+  if (ready) Module._morvane_leave();
+}
+document.addEventListener('visibilitychange', () => {
+  if (document.visibilityState === 'hidden') leaving();
+});
+window.addEventListener('pagehide', leaving);
+
 keyField.addEventListener('input', () => {
   if (ready && keyField.value) Module.ccall('morvane_text', null, ['string'], [keyField.value]);
   keyField.value = '';

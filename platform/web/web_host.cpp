@@ -15,6 +15,7 @@ namespace morvane::web {
 namespace {
 
 win::WindowSystem* running = nullptr;
+std::function<void()> onLeave;
 bool quitSent = false;
 bool textWanted = false;
 
@@ -48,8 +49,9 @@ void Handle(const win::InputEvent& event) {
 
 }  // namespace
 
-void Start(win::WindowSystem& system) {
+void Start(win::WindowSystem& system, std::function<void()> leaving) {
   running = &system;
+  onLeave = std::move(leaving);
   Finish();
 }
 
@@ -100,6 +102,10 @@ EMSCRIPTEN_KEEPALIVE int morvane_control_centre(int id) {
   if (!control) return -1;
   morvane::win::Rect r = morvane::win::ScreenRect(control);
   return ((r.left + r.right) / 2) << 16 | (r.top + r.bottom) / 2;
+}
+
+EMSCRIPTEN_KEEPALIVE void morvane_leave() {
+  if (morvane::web::Accepting() && morvane::web::onLeave) morvane::web::onLeave();
 }
 
 EMSCRIPTEN_KEEPALIVE const std::uint32_t* morvane_frame() {

@@ -8,6 +8,7 @@
 #include "base/text_file.h"
 #include "base/utf.h"
 #include "game/names.h"
+#include "platform/host/host.h"
 #include "platform/win/message_box.h"
 #include "save/saved_mission.h"
 #include "ui/shell/saves_chooser.h"
@@ -96,8 +97,7 @@ void KeepResumeSlot(App& app, std::ostream& errors) {
 }
 
 void ForgetResumeSlot(const App& app) {
-  std::error_code ignored;
-  std::filesystem::remove(ResumeSlotPath(app), ignored);
+  host::RemoveFile(ResumeSlotPath(app));
 }
 
 bool LoadResumeSlot(App& app, std::ostream& errors) {

@@ -5,6 +5,7 @@
 #include "platform/host/host.h"
 #include "platform/web/web_host.h"
 #include "save/saves_folder.h"
+#include "ui/shell/mission_files.h"
 #include "ui/shell/start_up.h"
 
 namespace {
@@ -29,6 +30,7 @@ int main() {
   // Kept after main returns: the runtime stays alive and the page keeps calling in.
   WebGame* game = new WebGame;
   if (!ui::StartGame(game->app, std::cerr)) return 1;
-  web::Start(game->system);
+  // A page hidden or closed keeps the mission under way, as closing the window does.
+  web::Start(game->system, [game] { ui::KeepResumeSlot(game->app, std::cerr); });
   return 0;
 }

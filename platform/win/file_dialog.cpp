@@ -32,19 +32,14 @@ struct Session {
   Hwnd dialog{}, name{}, list{}, status{};
 };
 
-// A name the player may type: a plain file name, never a way out of the folder.
-bool IsPlainName(std::u16string_view name) {
-  return !name.empty() && name != u"." && name != u".." &&
-         name.find_first_of(u"/\\") == std::u16string_view::npos;
-}
-
 void SetName(Session& s, std::u16string_view name) {
   SetWindowText(s.name, name.substr(0, std::min(name.size(), kMaxName)));
 }
 
 void Accept(Session& s) {
   std::u16string name = WindowText(s.name);
-  if (!IsPlainName(name)) {
+  // A plain file name only, never a way out of the folder.
+  if (!IsPlainFileName(name)) {
     SetWindowText(s.status, u"Type a file name.");
     return;
   }

@@ -6,21 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "base/file_name.h"
 #include "platform/win/message.h"
 
 namespace morvane::win {
 
-// The files a file dialog lists: a label and a pattern "*.EXT", the extension matched without
-// regard to case.
-struct FileFilter {
-  std::u16string label;
-  std::u16string pattern;
-};
-
 enum class FileDialogMode { kOpen, kSave };
-
-// The answer of a file dialog: the chosen file, or nothing when the player cancelled.
-using FileChosen = std::function<void(std::optional<std::filesystem::path>)>;
 
 // Opens a modal file dialog over the whole screen of `owner`'s window system: the files of
 // `folder` that match the filter, each with the day and time it was last written, the folder

@@ -24,7 +24,7 @@ class FakeChooser : public FileChooser {
     chosen(answer_);
   }
   void ChooseFileToOpen(const FileFilter& filter, FileChosen chosen) override {
-    EXPECT_EQ(filter.description, u"VQM");
+    EXPECT_EQ(filter.label, u"VQM");
     chosen(answer_);
   }
 

@@ -11,9 +11,7 @@ namespace morvane::ui {
 namespace {
 
 void Choose(App& app, win::FileDialogMode mode, const FileFilter& filter, FileChosen chosen) {
-  win::ChooseFile(app.main, mode,
-                  {std::u16string(filter.description), std::u16string(filter.pattern)},
-                  app.savesFolder, std::move(chosen));
+  win::ChooseFile(app.main, mode, filter, app.savesFolder, std::move(chosen));
 }
 
 }  // namespace

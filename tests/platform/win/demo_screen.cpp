@@ -35,7 +35,7 @@ constexpr const char16_t* kNames[] = {u"Ada Brandt", u"Bert Colin", u"Cleo Dumas
                                       u"Elsa Fenn",  u"Felix Gray", u"Greta Holm", u"Hugo Ibarra"};
 constexpr const char16_t* kRoles[] = {u"Planner", u"Financier", u"Supplier", u"Attacker"};
 
-constexpr win::FileFilter kFilter{u"VQM", u"*.VQM"};
+const FileFilter kFilter{u"VQM", u"*.VQM"};
 
 struct Demo {
   std::filesystem::path saves;

@@ -1,12 +1,12 @@
 // The modal open and save dialogs, drawn over the whole screen.
 #include "platform/win/file_dialog.h"
 
-#include <chrono>
 #include <ctime>
 #include <memory>
 #include <utility>
 
 #include "base/utf.h"
+#include "platform/host/host.h"
 #include "platform/win/control_look.h"
 #include "platform/win/controls.h"
 #include "platform/win/dialog.h"
@@ -122,10 +122,9 @@ std::intptr_t NameFieldProc(Hwnd field, const Message& m) {
 
 // A listed file with the day and time it was last saved, so saves can be told apart.
 std::u16string ListedName(const std::filesystem::path& folder, const std::u16string& name) {
-  std::error_code ec;
-  auto written = std::filesystem::last_write_time(folder / std::filesystem::path(name), ec);
-  if (ec) return name;
-  std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(written));
+  std::optional<host::FileStamp> stamp = host::StampOf(folder / std::filesystem::path(name));
+  if (!stamp) return name;
+  std::time_t t = static_cast<std::time_t>(stamp->modifiedNanoseconds / 1'000'000'000);
   std::tm local{};
   char date[32] = "";
   if (!localtime_r(&t, &local) || !std::strftime(date, sizeof date, "%Y-%m-%d %H:%M", &local)) {

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Six real clicks 0.25 s apart on the new-day icon reach the game as tap, double tap, tap,
-# double tap, tap, double tap (the headless script's own words for them, recorded with
-# --record), and advance the days as that script played headless does.
+# Real input reaches the game as the headless script's own words for it (recorded with
+# --record): the mouse wheel as `wheel X Y N` (a turn towards the player a notch down), the page
+# keys as `key PageDown` / `key PageUp`, and six clicks 0.25 s apart on the new-day icon as tap,
+# double tap, tap, double tap, tap, double tap, which advance the days as that script played
+# headless does.
 # Runs under a virtual display (xvfb-run) with xdotool.
 set -euo pipefail
 game=$1
@@ -15,6 +17,17 @@ source "$here/window_support.sh"
 "$game" --data "$data" --scale 1 --windowed --record "$scratch/clicks.txt" &
 pid=$!
 window=$(wait_for_window)
+# The wheel and the page keys over the title.
+xdotool mousemove --window "$window" 100 150
+sleep 0.3
+xdotool click 5
+sleep 0.3
+xdotool click 4
+sleep 0.3
+xdotool key --window "$window" Next
+sleep 0.3
+xdotool key --window "$window" Prior
+sleep 0.3
 # The title, then the first mission's map; slow single clicks.
 click "$window" 120 170
 sleep 0.6
@@ -28,9 +41,17 @@ done
 sleep 0.5
 end_game "$pid"
 
+recorded=$(grep -v '^#' "$scratch/clicks.txt")
+wheel_and_keys=$(head -4 <<<"$recorded")
+expected=$'wheel 100 150 1\nwheel 100 150 -1\nkey PageDown\nkey PageUp'
+[ "$wheel_and_keys" = "$expected" ] || {
+  echo "wheel and keys: $(tr "\n" " " <<<"$wheel_and_keys")"
+  exit 1
+}
+
 # Clicks are counted by when the game reads them, so on a loaded machine a pair may come apart;
 # whatever the timing, a double tap only ever ends a pair: tap, dblclick, tap, dblclick…
-six=$(grep -v '^#' "$scratch/clicks.txt" | tail -n +3)
+six=$(tail -n +7 <<<"$recorded")
 echo "the six clicks: $(tr "\n" " " <<<"$six")"
 [ "$(wc -l <<<"$six")" -eq 6 ] || { echo "expected six clicks"; exit 1; }
 grep -qv ' 160 280$' <<<"$six" && { echo "a click went elsewhere"; exit 1; }

@@ -3,12 +3,14 @@
 # again. Uses apt-get as root, or through sudo otherwise.
 #   install-deps.sh        what building and playing need
 #   install-deps.sh test   that, and the test, style, fuzz and packaging tools as well
+#   install-deps.sh web    what building and playing need, and the browser build's compiler
+#                          and browser (scripts/install-web-deps.sh adds its node modules)
 set -euo pipefail
 
 play=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libfreetype-dev libpng-dev
-  fonts-liberation2 fonts-wine fonts-dejavu-core
+  fonts-liberation2 fonts-wine
 )
 test=(
   clang clang-format libclang-rt-14-dev
@@ -17,11 +19,16 @@ test=(
   desktop-file-utils appstream man-db groff-base dpkg-dev fakeroot file lintian
 )
 
+# emscripten's optimizer needs node-acorn; the machine may bring its own node and npm.
+web=(emscripten node-acorn chromium xz-utils)
+command -v npm >/dev/null || web+=(nodejs npm)
+
 packages=("${play[@]}")
 case "${1:-play}" in
   play) ;;
   test) packages+=("${test[@]}") ;;
-  *) echo "usage: install-deps.sh [play|test]" >&2; exit 2 ;;
+  web) packages+=("${web[@]}") ;;
+  *) echo "usage: install-deps.sh [play|test|web]" >&2; exit 2 ;;
 esac
 
 missing=()

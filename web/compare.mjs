@@ -63,6 +63,11 @@ function run(command, args, cwd) {
   return { status: r.status, out: r.stdout, err: r.stderr };
 }
 
+// Shots of the tour's open file dialogs: a file dialog shows the host's own saves folder and the
+// time each file was saved, which differ between the two runs by design. They are taken in both
+// runs but not compared.
+const kHostShots = new Set(['not_found.png', 'open_dialog.png', 'open_list.png', 'save_dialog.png', 'save_list.png']);
+
 function main() {
   const [program, data, site, ...scripts] = process.argv.slice(2);
   let failures = 0;
@@ -85,6 +90,7 @@ function main() {
     for (const f of files.filter((f) => webFiles.includes(f))) {
       const x = fs.readFileSync(path.join(native, f)), y = fs.readFileSync(path.join(web, f));
       const isShot = f.toLowerCase().endsWith('.png');
+      if (isShot && kHostShots.has(f)) continue;
       if (isShot ? !sameShot(x, y) : !x.equals(y)) problems.push(`${f} differs`);
       isShot ? ++shots : ++saves;
     }

@@ -194,7 +194,18 @@ async function play(browser, url, lines, scriptFile) {
   const copies = [...saved].filter((f) => f.startsWith(kSaves)).map((f) => ({ file: f, answer: f.slice(kSaves.length) }));
   copies.push(...dialogs.filter((d) => saved.has(d.file)));
   for (const d of copies) {
-    const bytes = await page.evaluate((f) => [...Module.FS.readFile(f)], d.file);
+    // A file the program removed again (the resume slot at a mission's end) is gone here too.
+    const bytes = await page.evaluate((f) => {
+      try {
+        return [...Module.FS.readFile(f)];
+      } catch {
+        return null;
+      }
+    }, d.file);
+    if (bytes === null) {
+      fs.rmSync(d.answer, { force: true });
+      continue;
+    }
     try {
       fs.writeFileSync(d.answer, Buffer.from(bytes));
     } catch {

@@ -1,14 +1,14 @@
-// Feeds arbitrary bytes to the headless script parser, the reader of recorded sessions that bug
+// Feeds arbitrary bytes to the script parser, the reader of recorded sessions that bug
 // reports carry. Every line it accepts must hold points inside the screen.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 #include <variant>
 
-#include "platform/headless/script.h"
+#include "platform/script/script.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  using namespace morvane::headless;
+  using namespace morvane::script;
   std::string_view text(reinterpret_cast<const char*>(data), size);
   auto parsed = ParseScript(text);
   if (const auto* lines = std::get_if<std::vector<ScriptLine>>(&parsed)) {

@@ -32,11 +32,11 @@ E2eTest::E2eTest() {
   std::filesystem::create_directories(saves_);
 }
 
-RunResult E2eTest::Run(std::string_view script) const {
+RunResult E2eTest::Run(std::string_view script, const std::filesystem::path& data) const {
   std::ofstream(dir_ / "script.txt") << script;
   std::string command = "cd " + Quoted(dir_) + " && " + Quoted(MORVANE_BINARY) +
-                        " --headless script.txt --data " + Quoted(MORVANE_TEST_DATA_DIR) +
-                        " --save-dir " + Quoted(saves_) + " >out.txt 2>err.txt";
+                        " --headless script.txt --data " + Quoted(data) + " --save-dir " +
+                        Quoted(saves_) + " >out.txt 2>err.txt";
   int status = std::system(command.c_str());
   RunResult result;
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -23,8 +23,9 @@ class E2eTest : public ::testing::Test {
  protected:
   E2eTest();
 
-  // Runs `morvane --headless` on the script text, with the built data folder.
-  RunResult Run(std::string_view script) const;
+  // Runs `morvane --headless` on the script text, with the built data folder or another.
+  RunResult Run(std::string_view script,
+                const std::filesystem::path& data = MORVANE_TEST_DATA_DIR) const;
   // A shot the last run wrote.
   gfx::Bitmap Shot(std::string_view name) const;
   // The bytes of a file in the saves folder.

@@ -35,6 +35,20 @@ constexpr const char* kStartFirstMission = "tap 120 170\ntap 120 150\n";
 
 class ShellTest : public testing::E2eTest {};
 
+// A random table that cannot give the four different persons of a cell stops start-up at once
+// with a message naming rand.txt, where it once drew for ever.
+TEST_F(ShellTest, ARandomTableThatCannotBuildAMissionIsRefusedAtStartUp) {
+  for (const char* table : {"0\n0\n0\n0\n", "7\n", "76\n152\n228\n"}) {
+    const std::filesystem::path data = Dir() / "data";
+    std::filesystem::remove_all(data);
+    std::filesystem::copy(MORVANE_TEST_DATA_DIR, data, std::filesystem::copy_options::recursive);
+    std::ofstream(data / "rand.txt", std::ios::trunc) << table;
+    testing::RunResult run = Run("", data);
+    EXPECT_EQ(run.exitCode, 1) << table;
+    EXPECT_NE(run.err.find("rand.txt"), std::string::npos) << table << run.err;
+  }
+}
+
 TEST_F(ShellTest, BandBoundariesDoNothing) {
   auto run =
       Run("shot before.png\n"

@@ -20,7 +20,10 @@ const kWidth = 240;
 const kHeight = 320;
 const kStartMs = 60000;
 const kSaves = '/saves/';
-const kKeys = { Backspace: 'Backspace', Enter: 'Enter', Escape: 'Escape', Up: 'ArrowUp', Down: 'ArrowDown' };
+const kKeys = {
+  Backspace: 'Backspace', Enter: 'Enter', Escape: 'Escape', Up: 'ArrowUp', Down: 'ArrowDown',
+  PageUp: 'PageUp', PageDown: 'PageDown',
+};
 
 function fail(message) {
   process.stderr.write(message + '\n');
@@ -146,6 +149,12 @@ async function play(browser, url, lines, scriptFile) {
         await page.mouse.down();
         for (const q of p.slice(1)) await page.mouse.move(at(q).x, at(q).y);
         await page.mouse.up();
+        break;
+      case 'wheel':
+        // One turn of the wheel a notch.
+        await page.mouse.move(at(p[0]).x, at(p[0]).y);
+        for (let i = 0; i < Math.abs(line.notches); ++i)
+          await page.mouse.wheel({ deltaY: Math.sign(line.notches) * 100 });
         break;
       case 'control': {
         const c = await page.evaluate((id) => Module._morvane_control_centre(id), line.id);

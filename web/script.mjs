@@ -2,8 +2,8 @@
 // one input per line, `#` comments, the same verbs, limits and error messages.
 const kWidth = 240;
 const kHeight = 320;
-export const kKeyNames = ['Backspace', 'Enter', 'Escape', 'Up', 'Down'];
-const kVerbs = ['tap', 'dblclick', 'drag', 'control', 'dialog', 'text', 'key', 'shot'];
+export const kKeyNames = ['Backspace', 'Enter', 'Escape', 'Up', 'Down', 'PageUp', 'PageDown'];
+const kVerbs = ['tap', 'dblclick', 'drag', 'wheel', 'control', 'dialog', 'text', 'key', 'shot'];
 
 function trim(s) {
   return s.replace(/^[ \t]+/, '').replace(/[ \t\r]+$/, '');
@@ -19,8 +19,14 @@ function parseArguments(verb, rest) {
   switch (verb) {
     case 'tap':
     case 'dblclick':
-    case 'drag': {
+    case 'drag':
+    case 'wheel': {
       const n = integers(rest);
+      let notches;
+      if (verb === 'wheel') {
+        if (!n || n.length !== 3) return { error: 'expects X Y NOTCHES (down > 0, up < 0)' };
+        notches = n.pop();
+      }
       const countOk = verb === 'drag' ? n && n.length >= 4 && n.length % 2 === 0 : n && n.length === 2;
       if (!countOk) return { error: 'expects X Y coordinates' };
       const points = [];
@@ -30,7 +36,7 @@ function parseArguments(verb, rest) {
           return { error: `point ${x},${y} lies outside the 240 x 320 screen` };
         points.push({ x, y });
       }
-      return { points };
+      return { points, notches };
     }
     case 'control': {
       const n = integers(rest);
@@ -43,7 +49,7 @@ function parseArguments(verb, rest) {
     case 'text':
       return { text: rest };
     case 'key':
-      if (!kKeyNames.includes(trim(rest))) return { error: 'unknown key name (Backspace, Enter, Escape, Up, Down)' };
+      if (!kKeyNames.includes(trim(rest))) return { error: 'unknown key name (Backspace, Enter, Escape, Up, Down, PageUp, PageDown)' };
       return { key: trim(rest) };
     case 'shot':
       if (trim(rest) === '') return { error: 'expects a file name' };

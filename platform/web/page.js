@@ -128,6 +128,14 @@ canvas.addEventListener('pointerup', touchEnds);
 canvas.addEventListener('pointercancel', touchEnds);
 canvas.addEventListener('contextmenu', (e) => e.preventDefault());
 
+// The wheel scrolls what lies under it, a notch for each turn, down towards the end.
+canvas.addEventListener('wheel', (e) => {
+  e.preventDefault();
+  const notches = Math.sign(e.deltaY);
+  const p = gamePoint(e.clientX, e.clientY);
+  if (ready && notches) Module._morvane_wheel(p.x, p.y, notches);
+}, { passive: false });
+
 // Keys: the five named keys the file dialogs use, and typed text. On a phone the text comes
 // through the hidden field, which the program focuses while it wants a name typed.
 const kKeyNames = {

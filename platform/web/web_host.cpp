@@ -78,6 +78,15 @@ EMSCRIPTEN_KEEPALIVE void morvane_input(int kind, int x, int y) {
   morvane::web::Handle(InputEvent{.kind = kKinds[kind], .point = {x, y}});
 }
 
+EMSCRIPTEN_KEEPALIVE void morvane_wheel(int x, int y, int notches) {
+  const morvane::gfx::Bitmap* frame =
+      morvane::web::running ? &morvane::web::running->Frame() : nullptr;
+  if (!frame || notches == 0 || x < 0 || y < 0 || x >= frame->Width() || y >= frame->Height())
+    return;
+  morvane::web::Handle(
+      InputEvent{.kind = InputEvent::Kind::kWheel, .point = {x, y}, .notches = notches});
+}
+
 EMSCRIPTEN_KEEPALIVE void morvane_text(const char* utf8) {
   if (!utf8) return;
   morvane::web::Handle(

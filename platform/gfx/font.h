@@ -33,7 +33,7 @@ constexpr int FontHeightForPoints(int points, int pixelsPerInch) {
 }
 
 // A scalable font at one pixel size. Glyphs are hinted and grey-scale anti-aliased (or one-bit
-// where the spec asks), so the same text gives the same pixels on every run.
+// when `FontSpec::antialiased` is off), so the same text gives the same pixels on every run.
 class Font {
  public:
   // Nothing if no scalable face can be found or opened.

@@ -55,6 +55,16 @@ std::string E2eTest::SavedFile(std::string_view name) const {
   return ReadAll(saves_ / name);
 }
 
+bool Same(const gfx::Bitmap& a, const gfx::Bitmap& b) {
+  if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+  for (int y = 0; y < a.Height(); ++y) {
+    for (int x = 0; x < a.Width(); ++x) {
+      if (a.At(x, y) != b.At(x, y)) return false;
+    }
+  }
+  return true;
+}
+
 std::vector<std::string> Sounds(const RunResult& run) {
   std::vector<std::string> sounds;
   std::istringstream in(run.out);

@@ -39,6 +39,9 @@ class E2eTest : public ::testing::Test {
   std::filesystem::path saves_;
 };
 
+// Whether two shots hold the same picture, pixel for pixel.
+bool Same(const gfx::Bitmap& a, const gfx::Bitmap& b);
+
 // The sound lines of a run's output, in order.
 std::vector<std::string> Sounds(const RunResult& run);
 

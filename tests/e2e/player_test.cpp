@@ -20,11 +20,9 @@ constexpr const char* kSaveBand = "tap 120 210\n";
 constexpr const char* kContinue = "tap 120 230\n";
 constexpr const char* kExit = "tap 120 250\n";
 
+using testing::Same;
 bool Same(const gfx::Bitmap& a, const gfx::Bitmap& b, const gfx::Rect& r) {
   return PixelsIn(a, r) == PixelsIn(b, r);
-}
-bool Same(const gfx::Bitmap& a, const gfx::Bitmap& b) {
-  return Same(a, b, {0, 0, 240, 320});
 }
 
 class PlayerTest : public E2eTest {

@@ -9,6 +9,7 @@
 namespace morvane {
 namespace {
 
+using testing::Same;
 using testing::Sounds;
 using Strings = std::vector<std::string>;
 
@@ -24,11 +25,6 @@ bool SameRows(const gfx::Bitmap& a, int aTop, const gfx::Bitmap& b, int bTop, in
     }
   }
   return true;
-}
-
-bool Same(const gfx::Bitmap& a, const gfx::Bitmap& b) {
-  return a.Width() == b.Width() && a.Height() == b.Height() &&
-         SameRows(a, 0, b, 0, a.Height(), a.Width());
 }
 
 constexpr const char* kStartFirstMission = "tap 120 170\ntap 120 150\n";

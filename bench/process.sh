@@ -53,11 +53,12 @@ if command -v valgrind >/dev/null; then
   echo "instructions: headless start to exit $i_empty; a new day $(((i_days40 - i_days0) / 40))"
 fi
 
-# The window: started under Xvfb, polled until X says it is viewable; its resident memory
+# The window: started under Xvfb (never reset, so the polls' connections coming and going
+# cannot reset it under the game's first connection), polled until X says it is viewable; its resident memory
 # read once it has been up for a second. Best of a few runs.
 command -v xvfb-run >/dev/null || { echo "window: xvfb-run missing, skipped"; exit 0; }
 window_once() {
-  xvfb-run -a -s "-screen 0 1024x1024x24" bash -c '
+  xvfb-run -a -s "-screen 0 1024x1024x24 -noreset" bash -c '
     game=$1
     start=$(date +%s%6N)
     "$game" --scale 1 >/dev/null 2>&1 &

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <memory>
 #include <ostream>
+#include <string_view>
 
 #include "base/utf.h"
 #include "platform/gfx/png_file.h"
@@ -307,6 +308,17 @@ void SetIcon(SDL_Window* window, const gfx::Bitmap& icon) {
   SDL_FreeSurface(s);
 }
 
+// SDL falls back to a driver that draws nowhere when no display answers; unless the player
+// asked for such a driver by SDL_VIDEODRIVER, the game would run unseen, holding its lock.
+bool ShowsAWindow() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver) return false;
+  const std::string_view name = driver;
+  if (name != "offscreen" && name != "dummy") return true;
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  return asked && std::string_view(asked).find(name) != std::string_view::npos;
+}
+
 }  // namespace
 
 int RunSdl(win::WindowSystem& system, const SdlOptions& options, std::ostream& errors) {
@@ -325,6 +337,11 @@ int RunSdl(win::WindowSystem& system, const SdlOptions& options, std::ostream& e
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     errors << "cannot open the display: " << SDL_GetError() << "\n";
+    return 1;
+  }
+  if (!ShowsAWindow()) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    errors << "cannot open the display: none answers (DISPLAY or WAYLAND_DISPLAY)\n";
     return 1;
   }
   SdlSession sdl;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The command line: --help and --version print and exit 0, a wrong option prints the usage on
 # standard error and exits 2, the man page names every option the usage names, and a home
-# that cannot hold a saves folder sends saves to a named folder of the player's own.
+# that cannot hold a saves folder sends saves to a named folder of the player's own; with no
+# display the window is refused with a message.
 set -euo pipefail
 game=$1
 data=$2
@@ -43,4 +44,10 @@ printf 'tap 10 10\n' >"$scratch/script.txt"
 [ "$(grep -c 'saves' "$scratch/err")" -eq 1 ] || { cat "$scratch/err"; fail "no word of the saves"; }
 grep -q "$scratch/morvane/saves" "$scratch/err" || fail "the saves folder is not named"
 [ -d "$scratch/morvane/saves" ] || fail "the fallback saves folder was not made"
+# No display to open a window on: the game says so and ends, rather than running unseen.
+status=0
+env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:unreachable timeout 20 \
+  "$game" --data "$data" >/dev/null 2>"$scratch/err" || status=$?
+[ "$status" -eq 1 ] || fail "with no display the game ended with $status, not 1"
+grep -q 'cannot open the display' "$scratch/err" || fail "no word of the display: $(cat "$scratch/err")"
 echo "command line as documented"

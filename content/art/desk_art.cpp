@@ -1,5 +1,7 @@
 #include "content/art/desk_art.h"
 
+#include <algorithm>
+
 #include "content/art/draw.h"
 #include "content/art/palette.h"
 #include "content/art/props.h"
@@ -61,11 +63,18 @@ Bitmap DeskStrip(const Fonts& fonts) {
   // A bevelled front edge where the screens end.
   Line(c, {0, 0}, {239, 0}, kInk);
   Line(c, {0, 1}, {239, 1}, kWoodLight);
+  // Each label is centred under its icon, unless that would crowd the label before it: a
+  // label wider than its icon then moves right, onto the bare wood below the calendar.
+  constexpr Font kLabel{Typeface::kSans, 9};
+  constexpr int kLabelGap = 4;
+  int freeFrom = 0;
   for (const DeskSlot& slot : kSlots) {
     if (slot.label == nullptr) continue;
     Rect r = InStrip(slot.rect);
-    fonts.Draw(c, {Typeface::kSans, 9}, {(r.left + r.right) / 2, 56}, slot.label,
-               Mix(kCream, kWoodLight, 60), Align::kCenter);
+    const int width = fonts.Width(kLabel, slot.label);
+    const int left = std::max((r.left + r.right - width) / 2, freeFrom);
+    fonts.Draw(c, kLabel, {left, 56}, slot.label, Mix(kCream, kWoodLight, 60));
+    freeFrom = left + width + kLabelGap;
   }
   DrawCalendar(c, fonts);
   return c;

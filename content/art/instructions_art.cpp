@@ -129,15 +129,19 @@ void IconRow(Bitmap& c, const std::vector<Picture>& pictures, int& y) {
   constexpr Icon kIcons[] = {{"desk_globe.bmp", 0, 5},    {"desk_agent.bmp", 36, 5},
                              {"desk_memo.bmp", 72, 5},    {"desk_dispatch.bmp", 108, 5},
                              {"desk_newday.bmp", 144, 7}, {"desk_options.bmp", 190, 5}};
-  constexpr Rect kRows[] = {{0, 0, 146, kBarHeight}, {144, 0, 232, kBarHeight}};
+  // The first row reaches past the dispatch tray to the end of its label.
+  constexpr int kFirstRowEnd = 148;
+  constexpr Rect kRows[] = {{0, 0, kFirstRowEnd, kBarHeight}, {144, 0, 232, kBarHeight}};
   for (const Rect& row : kRows) {
     Bitmap bar = Crop(desk, row);
     for (const Icon& icon : kIcons) {
       if (icon.x >= row.left && icon.x < row.right)
         Paste(bar, FindPicture(pictures, icon.file), {icon.x - row.left, icon.dy});
     }
-    // The first row ends with the last label; past the dispatch tray the calendar is wood.
-    if (row.left == 0) WoodGrain(bar, {144, 0, 146, 55}, 7);
+    // Each row shows only its own icons and labels: the first row's edge of calendar and
+    // the second row's end of the dispatch label are wood.
+    if (row.left == 0) WoodGrain(bar, {144, 0, kFirstRowEnd, 55}, 7);
+    if (row.left != 0) WoodGrain(bar, {0, 55, kFirstRowEnd - row.left, kBarHeight}, 7);
     Framed(c, bar, y);
   }
   y -= 4;
@@ -146,7 +150,8 @@ void IconRow(Bitmap& c, const std::vector<Picture>& pictures, int& y) {
 // A sketch of the suspect file as it opens over the map.
 Bitmap DialogSketch(const ArtSources& sources, const std::vector<Picture>& pictures) {
   const Fonts& fonts = sources.fonts;
-  Bitmap c(186, 130, gfx::Rgb(236, 236, 232));
+  constexpr Color kDialogFace = gfx::Rgb(236, 236, 232);
+  Bitmap c(186, 130, kDialogFace);
   FillRect(c, {0, 0, 186, 14}, kNavy);
   fonts.Draw(c, {Typeface::kSansBold, 9}, {4, 2}, "Moderate surveillance", kPaper);
   Paste(c, FindPicture(pictures, "a_5.bmp"), {6, 18});
@@ -161,8 +166,11 @@ Bitmap DialogSketch(const ArtSources& sources, const std::vector<Picture>& pictu
     Bevel(c, b, kPaper, kInkSoft);
     fonts.Draw(c, {Typeface::kSans, 9}, {142, b.top + 3}, buttons[i], kInk, Align::kCenter);
   }
+  // The group's frame breaks for its title, as the dialog draws it.
+  constexpr Font kGroupTitle{Typeface::kSans, 9};
   FrameRect(c, {6, 68, 98, 126}, kInkSoft);
-  fonts.Draw(c, {Typeface::kSans, 9}, {10, 64}, "Agent activity", kInk);
+  FillRect(c, {8, 66, 12 + fonts.Width(kGroupTitle, "Agent activity"), 70}, kDialogFace);
+  fonts.Draw(c, kGroupTitle, {10, 64}, "Agent activity", kInk);
   const char* choices[] = {"Tracking", "Research", "Both"};
   for (int i = 0; i < 3; ++i) {
     FrameEllipse(c, {12, 78 + 15 * i, 20, 86 + 15 * i}, kInk);

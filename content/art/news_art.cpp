@@ -71,8 +71,9 @@ Bitmap FrontPage(const Fonts& fonts, Headline headline) {
   fonts.Draw(c, {Typeface::kSerifBold, 22}, {kWidth / 2, 4}, "The Continental", kNewsInk,
              Align::kCenter);
   Line(c, {6, 30}, {kWidth - 7, 30}, kNewsInk);
-  fonts.Draw(c, {Typeface::kSans, 7}, {8, 32}, "LATE EDITION", kNewsInk);
-  fonts.Draw(c, {Typeface::kSans, 7}, {kWidth - 8, 32}, "PRICE 1.20", kNewsInk, Align::kRight);
+  constexpr Font kSmallPrint{Typeface::kSmallPrint, kSmallPrintPixels};
+  fonts.Draw(c, kSmallPrint, {8, 31}, "LATE EDITION", kNewsInk);
+  fonts.Draw(c, kSmallPrint, {kWidth - 8, 31}, "PRICE 1.20", kNewsInk, Align::kRight);
   Line(c, {6, 41}, {kWidth - 7, 41}, kNewsInk);
   Line(c, {6, 43}, {kWidth - 7, 43}, kNewsInk);
   fonts.Draw(c, {Typeface::kSerifBold, 23}, {kWidth / 2, 47},
@@ -87,7 +88,7 @@ Bitmap FrontPage(const Fonts& fonts, Headline headline) {
   }
   FrameRect(c, kPhoto, kNewsInk);
   fonts.DrawWrapped(
-      c, {Typeface::kSerif, 8}, {kPhoto.left, 172, kPhoto.right, 196},
+      c, {Typeface::kSmallPrint, kSmallPrintPixels}, {kPhoto.left, 172, kPhoto.right, 196},
       attack ? "Emergency crews at the scene last night." : "Officers lead a suspect away.",
       kNewsInk);
   // Columns of small print beside and below the photo.

@@ -73,6 +73,31 @@ TEST_F(MapScreenTest, SevenPersonsAtOneLocationFillTwoRowsAndTheSixthCanBeOpened
   EXPECT_TRUE(ShowsPicture(Shot("open.png"), {inside.left, inside.top}, face, inside));
 }
 
+// Lyon's third row and Marseille's first overlap; the tap opens the face drawn on top.
+TEST_F(MapScreenTest, WhereTwoTownsGridsOverlapTheTapOpensTheFaceOnTop) {
+  constexpr std::int32_t kLyon = 1, kMarseille = 3, kOnTop = 20;
+  auto state = StartUpGame();
+  state->agents = AgentPool{};
+  for (std::int32_t id = 0; id < kPersonCount; ++id) state->PersonAt(id).seenToday = false;
+  for (std::int32_t id = 0; id <= 10; ++id) {
+    state->PersonAt(id).location = kLyon;
+    state->PersonAt(id).seenToday = true;
+  }
+  state->PersonAt(kOnTop).location = kMarseille;
+  state->PersonAt(kOnTop).seenToday = true;
+  const gfx::Point under = CellOf(*state, 10), top = CellOf(*state, kOnTop);
+  const gfx::Point both{top.x + 4, top.y + 8};
+  ASSERT_TRUE((gfx::Rect{under.x, under.y, under.x + 16, under.y + 21}.Contains(both)));
+
+  auto run = RunFrom(*state, TapAt(both) + "control 1001\n" + LeaveAndSave("after.VQM"));
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  auto expected = Loaded(*state);
+  Person& opened = expected->PersonAt(kOnTop);
+  AssignWatchers(expected->agents, opened, 1);
+  Redistribute(expected->agents, opened, static_cast<ActivityMode>(opened.activityMode));
+  EXPECT_EQ(SavedFile("after.VQM"), SavedMissionText(*expected));
+}
+
 TEST_F(MapScreenTest, TapOutsideEveryIconOpensNothing) {
   auto state = StartUpGame();
   gfx::Point corner = CellOf(*state, MapCells(*state).front().person);

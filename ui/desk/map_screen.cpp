@@ -119,10 +119,13 @@ void MapScreen::RepaintFreeAgents(bool returned) {
 }
 
 std::int32_t MapScreen::HitTest(win::Point point) const {
-  for (const PersonCell& cell : PersonCells(app_.game, Cells::kWithDiggers)) {
-    const auto [x, y] = cell.corner;
+  // The grids of two nearby towns can overlap; the face drawn last is the one on top, so the
+  // search runs from the last cell back.
+  const std::vector<PersonCell> cells = PersonCells(app_.game, Cells::kWithDiggers);
+  for (auto cell = cells.rbegin(); cell != cells.rend(); ++cell) {
+    const auto [x, y] = cell->corner;
     if (gfx::Rect{x, y, x + kPictureWidth, y + kPictureHeight}.Contains(point)) {
-      return cell.person;
+      return cell->person;
     }
   }
   return -1;

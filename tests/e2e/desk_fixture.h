@@ -110,21 +110,32 @@ inline std::string CloseBoxTap() {
 }
 
 // The icon cells of the map: persons with a watcher or seen today, in index order, each in
-// the next cell of its location, rows of five.
+// the next cell of its location, rows of five; a grid whose framed last row would pass the
+// free-agent strip's top (y 220) is lifted until it clears it.
 struct MapCell {
   std::int32_t person;
   gfx::Point corner;
 };
 
+inline bool OnTheMap(const GameState& game, const Person& p) {
+  return CountWatchers(game.agents, p) > 0 || p.seenToday;
+}
+
 inline std::vector<MapCell> MapCells(const GameState& game) {
+  std::array<int, kLocationCount> count{};
+  for (std::int32_t id = 0; id < kPersonCount; ++id) {
+    if (OnTheMap(game, game.PersonAt(id))) ++count[game.PersonAt(id).location];
+  }
   std::array<int, kLocationCount> taken{};
   std::vector<MapCell> cells;
   for (std::int32_t id = 0; id < kPersonCount; ++id) {
     const Person& p = game.PersonAt(id);
-    if (CountWatchers(game.agents, p) == 0 && !p.seenToday) continue;
+    if (!OnTheMap(game, p)) continue;
     const Location& at = game.locations[p.location];
+    const int rows = (count[p.location] + 4) / 5;
+    const int top = std::min(at.y, 220 - 22 * rows);
     const int k = taken[p.location]++;
-    cells.push_back({id, {at.x + 17 * (k % 5), at.y + 22 * (k / 5)}});
+    cells.push_back({id, {at.x + 17 * (k % 5), top + 22 * (k / 5)}});
   }
   return cells;
 }

@@ -98,6 +98,35 @@ TEST_F(MapScreenTest, WhereTwoTownsGridsOverlapTheTapOpensTheFaceOnTop) {
   EXPECT_EQ(SavedFile("after.VQM"), SavedMissionText(*expected));
 }
 
+// Marseille lies low on the map: its third row would reach into the free-agent strip, so the
+// grid is lifted, every face stays clear of the strip, and the last one opens.
+TEST_F(MapScreenTest, AFullGridLowOnTheMapIsLiftedClearOfTheFreeAgentStrip) {
+  constexpr std::int32_t kMarseille = 3;
+  auto state = StartUpGame();
+  state->agents = AgentPool{};
+  for (std::int32_t id = 0; id < kPersonCount; ++id) {
+    state->PersonAt(id).seenToday = id < 11;
+    if (id < 11) state->PersonAt(id).location = kMarseille;
+  }
+  auto run = RunFrom(*state, "shot map.png\n" + TapPerson(*state, 10) + "control 1001\n" +
+                                 LeaveAndSave("after.VQM"));
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const gfx::Bitmap map = Shot("map.png");
+  for (std::int32_t id = 0; id < 11; ++id) {
+    SCOPED_TRACE(id);
+    const gfx::Point corner = CellOf(*state, id);
+    EXPECT_LE(corner.y + 22, 220);
+    EXPECT_TRUE(FramedAt(map, corner));
+    EXPECT_TRUE(ShowsPicture(map, corner, DataBitmap(Utf16ToUtf8(state->PersonAt(id).mapIcon)),
+                             {corner.x, corner.y, corner.x + 16, corner.y + 21}));
+  }
+  auto expected = Loaded(*state);
+  Person& opened = expected->PersonAt(10);
+  AssignWatchers(expected->agents, opened, 1);
+  Redistribute(expected->agents, opened, static_cast<ActivityMode>(opened.activityMode));
+  EXPECT_EQ(SavedFile("after.VQM"), SavedMissionText(*expected));
+}
+
 TEST_F(MapScreenTest, TapOutsideEveryIconOpensNothing) {
   auto state = StartUpGame();
   gfx::Point corner = CellOf(*state, MapCells(*state).front().person);

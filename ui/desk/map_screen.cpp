@@ -1,5 +1,6 @@
 #include "ui/desk/map_screen.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -45,18 +46,29 @@ bool TakesCell(const GameState& game, const Person& person, Cells rule) {
          (rule == Cells::kWithDiggers && CountDiggers(game.agents, person) > 0);
 }
 
-// The persons in sight in index order, each in the next free cell of its location.
+// The persons in sight in index order, each in the next free cell of its location. A grid
+// that would reach down into the free-agent strip is lifted until its last row clears it.
 std::vector<PersonCell> PersonCells(const GameState& game, Cells rule) {
+  std::array<int, kLocationCount> count{};
+  for (std::int32_t id = 0; id < kPersonCount; ++id) {
+    const Person& person = game.PersonAt(id);
+    if (TakesCell(game, person, rule)) ++count[person.location];
+  }
+  std::array<int, kLocationCount> top{};
+  for (std::int32_t place = 0; place < kLocationCount; ++place) {
+    const int rows = (count[place] + kCellsPerRow - 1) / kCellsPerRow;
+    top[place] = std::min(game.locations[place].y,
+                          kFreeAgentStripTop - (rows - 1) * kCellStepY - kPictureHeight - 1);
+  }
   std::array<int, kLocationCount> taken{};
   std::vector<PersonCell> cells;
   for (std::int32_t id = 0; id < kPersonCount; ++id) {
     const Person& person = game.PersonAt(id);
     if (!TakesCell(game, person, rule)) continue;
-    const Location& location = game.locations[person.location];
     const int k = taken[person.location]++;
     cells.push_back({id,
-                     {location.x + kCellStepX * (k % kCellsPerRow),
-                      location.y + kCellStepY * (k / kCellsPerRow)}});
+                     {game.locations[person.location].x + kCellStepX * (k % kCellsPerRow),
+                      top[person.location] + kCellStepY * (k / kCellsPerRow)}});
   }
   return cells;
 }

@@ -14,11 +14,11 @@ struct GameState;
 
 // The Role code of each kind of person, as stored and saved.
 enum class Role : std::int32_t {
-  kFinancier = 0,
-  kOrdinary = 1,
-  kAttacker = 2,
-  kPlanner = 3,
-  kSupplier = 4,
+  kFinancier = 0,  // pays for the attack
+  kOrdinary = 1,   // no member of the cell
+  kAttacker = 2,   // travels to the target and strikes
+  kPlanner = 3,    // sets the target and the day
+  kSupplier = 4,   // buys the explosives and weapons
 };
 
 // What a person's agents do: watch, research, or both.

@@ -203,5 +203,19 @@ TEST(ArtFiles, DrawingAgainGivesTheSameBytesAsTheBuiltFiles) {
   }
 }
 
+// The guide is authored text: an unknown picture name or a missing file would leave the
+// instructions quietly short of it.
+TEST(ArtFiles, TheGuideIsFoundAndShowsEveryPictureByAKnownName) {
+  ArtSources sources;
+  LoadSources(ART_CONTENT_DIR, sources);
+  ASSERT_FALSE(sources.guide.empty());
+  std::multiset<std::string> shown;
+  for (const std::string& line : sources.guide) {
+    if (line.starts_with('[')) shown.insert(line);
+  }
+  EXPECT_EQ(shown,
+            (std::multiset<std::string>{"[desk bar]", "[dialog]", "[fax]", "[map]", "[news]"}));
+}
+
 }  // namespace
 }  // namespace morvane::art

@@ -21,52 +21,42 @@ struct SingleJob {
   std::function<Bitmap(const ArtSources&)> draw;
 };
 
+// A picture drawn from the fonts alone, with `args` after them.
+template <class... Args>
+std::function<Bitmap(const ArtSources&)> FromFonts(Bitmap (*draw)(const Fonts&, Args...),
+                                                   Args... args) {
+  return [=](const ArtSources& s) { return draw(s.fonts, args...); };
+}
+
 const std::vector<SingleJob>& SingleJobs() {
   static const std::vector<SingleJob> jobs = {
       {"startup.bmp", TitleScreen},
       {"continue_mission.bmp", ContinueBand},
       {"select_mission.bmp", MissionSelectScreen},
-      {"desk.bmp", [](const ArtSources& s) { return DeskStrip(s.fonts); }},
-      {"desk_globe.bmp", [](const ArtSources& s) { return DeskGlobe(s.fonts); }},
-      {"desk_agent.bmp", [](const ArtSources& s) { return DeskAgent(s.fonts); }},
-      {"desk_memo.bmp",
-       [](const ArtSources& s) { return DeskTray(s.fonts, TrayContents::kMemos); }},
-      {"desk_dispatch.bmp",
-       [](const ArtSources& s) { return DeskTray(s.fonts, TrayContents::kDispatches); }},
-      {"desk_memo_empty.bmp",
-       [](const ArtSources& s) { return DeskTray(s.fonts, TrayContents::kEmpty); }},
-      {"desk_newday.bmp", [](const ArtSources& s) { return DeskNewDay(s.fonts); }},
-      {"desk_options.bmp", [](const ArtSources& s) { return DeskOptions(s.fonts); }},
-      {"freeagents.bmp", [](const ArtSources& s) { return FreeAgentStrip(s.fonts); }},
+      {"desk.bmp", FromFonts(DeskStrip)},
+      {"desk_globe.bmp", FromFonts(DeskGlobe)},
+      {"desk_agent.bmp", FromFonts(DeskAgent)},
+      {"desk_memo.bmp", FromFonts(DeskTray, TrayContents::kMemos)},
+      {"desk_dispatch.bmp", FromFonts(DeskTray, TrayContents::kDispatches)},
+      {"desk_memo_empty.bmp", FromFonts(DeskTray, TrayContents::kEmpty)},
+      {"desk_newday.bmp", FromFonts(DeskNewDay)},
+      {"desk_options.bmp", FromFonts(DeskOptions)},
+      {"freeagents.bmp", FromFonts(FreeAgentStrip)},
       {"smallagent.bmp", [](const ArtSources&) { return SmallAgent(); }},
       {"smallagent_framed.bmp", [](const ArtSources&) { return SmallAgentFramed(); }},
       {"icon_32.bmp", [](const ArtSources&) { return ProgramIcon(32); }},
       {"icon_48.bmp", [](const ArtSources&) { return ProgramIcon(48); }},
       {"background.bmp", [](const ArtSources&) { return DeskBackground(); }},
-      {"memo1.bmp", [](const ArtSources& s) { return FieldMemo(s.fonts); }},
-      {"memo2.bmp", [](const ArtSources& s) { return DirectorMemo(s.fonts); }},
-      {"fax1.bmp",
-       [](const ArtSources& s) {
-         return FaxSheet(s.fonts, FaxDesk::kSurveillance, FaxPhotos::kSubjectAndContact);
-       }},
-      {"fax2.bmp",
-       [](const ArtSources& s) {
-         return FaxSheet(s.fonts, FaxDesk::kRecords, FaxPhotos::kSubjectAndContact);
-       }},
-      {"fax1_subject.bmp",
-       [](const ArtSources& s) {
-         return FaxSheet(s.fonts, FaxDesk::kSurveillance, FaxPhotos::kSubject);
-       }},
-      {"fax2_subject.bmp",
-       [](const ArtSources& s) {
-         return FaxSheet(s.fonts, FaxDesk::kRecords, FaxPhotos::kSubject);
-       }},
-      {"emptytray.bmp", [](const ArtSources& s) { return EmptyTray(s.fonts); }},
-      {"request.bmp", [](const ArtSources& s) { return ArrestWarrant(s.fonts); }},
-      {"news_attack.bmp",
-       [](const ArtSources& s) { return FrontPage(s.fonts, Headline::kAttack); }},
-      {"news_arrest.bmp",
-       [](const ArtSources& s) { return FrontPage(s.fonts, Headline::kArrest); }},
+      {"memo1.bmp", FromFonts(FieldMemo)},
+      {"memo2.bmp", FromFonts(DirectorMemo)},
+      {"fax1.bmp", FromFonts(FaxSheet, FaxDesk::kSurveillance, FaxPhotos::kSubjectAndContact)},
+      {"fax2.bmp", FromFonts(FaxSheet, FaxDesk::kRecords, FaxPhotos::kSubjectAndContact)},
+      {"fax1_subject.bmp", FromFonts(FaxSheet, FaxDesk::kSurveillance, FaxPhotos::kSubject)},
+      {"fax2_subject.bmp", FromFonts(FaxSheet, FaxDesk::kRecords, FaxPhotos::kSubject)},
+      {"emptytray.bmp", FromFonts(EmptyTray)},
+      {"request.bmp", FromFonts(ArrestWarrant)},
+      {"news_attack.bmp", FromFonts(FrontPage, Headline::kAttack)},
+      {"news_arrest.bmp", FromFonts(FrontPage, Headline::kArrest)},
   };
   return jobs;
 }

@@ -90,50 +90,33 @@ std::vector<Bitmap> MockScreens(const std::vector<Picture>& pictures, const ArtS
   for (int k = 0; k < 3; ++k) map.Put("smallagent_framed.bmp", 127 + 18 * k, 112);
   screens.push_back(map.Result());
 
-  const std::string memo =
-      "8th September,\r\nRe: Anouk Verhaegen\r\n\r\nSeen leaving the harbour office twice after "
-      "dark. She carried a heavy case both times.";
-  screens.push_back(mock()
-                        .Put("background.bmp", 0, 0)
-                        .Put("memo1.bmp", 30, 10)
-                        .Text({40, 60, 195, 220}, memo)
-                        .Desk()
-                        .Result());
-  screens.push_back(
-      mock()
-          .Put("background.bmp", 0, 0)
-          .Put("fax1.bmp", 30, 10)
-          .Put("a_1.bmp", 150, 55)
-          .Put("a_2.bmp", 150, 135)
-          .Text({40, 60, 145, 220},
-                "9th September,\r\nRe: Anouk Verhaegen\r\n\r\n\r\n\r\n\r\nCalled Dieter Holzapfel "
-                "from a public telephone.")
-          .Desk()
-          .Result());
-  screens.push_back(mock()
-                        .Put("background.bmp", 0, 0)
-                        .Put("memo2.bmp", 30, 10)
-                        .Text({40, 60, 195, 220},
-                              "8th September,\r\n\r\nThe German Police captured some computer data "
-                              "this morning in a raid in Berlin.  Take a look at it.")
-                        .Desk()
-                        .Result());
-  // A research finding: the subject's photo alone, the text kept left of it.
-  screens.push_back(mock()
-                        .Put("background.bmp", 0, 0)
-                        .Put("fax2_subject.bmp", 30, 10)
-                        .Put("a_3.bmp", 150, 55)
-                        .Text({40, 60, 145, 220},
-                              "10th September,\r\nRe: Anouk Verhaegen\r\n\r\n\r\n\r\n\r\nHas "
-                              "a brother in the merchant navy.")
-                        .Desk()
-                        .Result());
-  screens.push_back(
-      mock().Put("background.bmp", 0, 0).Put("news_attack.bmp", 30, 0).Desk().Result());
-  screens.push_back(
-      mock().Put("background.bmp", 0, 0).Put("news_arrest.bmp", 30, 0).Desk().Result());
-  screens.push_back(
-      mock().Put("background.bmp", 0, 0).Put("emptytray.bmp", 30, 10).Desk().Result());
+  // A paper of the trays on the desk: its photos stand down its right side, and its text, if
+  // any, is kept left of them.
+  auto paper = [&](const char* sheet, int top, const std::vector<const char*>& photos = {},
+                   const char* text = nullptr) {
+    MockScreen screen = mock();
+    screen.Put("background.bmp", 0, 0).Put(sheet, 30, top);
+    for (std::size_t i = 0; i < photos.size(); ++i)
+      screen.Put(photos[i], 150, 55 + 80 * static_cast<int>(i));
+    if (text) screen.Text({40, 60, photos.empty() ? 195 : 145, 220}, text);
+    return screen.Desk().Result();
+  };
+  screens.push_back(paper("memo1.bmp", 10, {},
+                          "8th September,\r\nRe: Anouk Verhaegen\r\n\r\nSeen leaving the harbour "
+                          "office twice after dark. She carried a heavy case both times."));
+  screens.push_back(paper("fax1.bmp", 10, {"a_1.bmp", "a_2.bmp"},
+                          "9th September,\r\nRe: Anouk Verhaegen\r\n\r\n\r\n\r\n\r\nCalled Dieter "
+                          "Holzapfel from a public telephone."));
+  screens.push_back(paper("memo2.bmp", 10, {},
+                          "8th September,\r\n\r\nThe German Police captured some computer data "
+                          "this morning in a raid in Berlin.  Take a look at it."));
+  // A research finding: the subject's photo alone.
+  screens.push_back(paper("fax2_subject.bmp", 10, {"a_3.bmp"},
+                          "10th September,\r\nRe: Anouk Verhaegen\r\n\r\n\r\n\r\n\r\nHas a "
+                          "brother in the merchant navy."));
+  screens.push_back(paper("news_attack.bmp", 0));
+  screens.push_back(paper("news_arrest.bmp", 0));
+  screens.push_back(paper("emptytray.bmp", 10));
 
   MockScreen arrest = mock();
   arrest.Put("background.bmp", 0, 0).Put("request.bmp", 0, 0, true);

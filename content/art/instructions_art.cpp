@@ -1,5 +1,8 @@
 #include "content/art/instructions_art.h"
 
+#include <string>
+#include <string_view>
+
 #include "content/art/draw.h"
 #include "content/art/palette.h"
 #include "content/art/props.h"
@@ -12,95 +15,7 @@ constexpr int kLeft = 10, kRight = 218;  // the scroll bar covers x >= 225
 constexpr Font kBody{Typeface::kSans, 10};
 constexpr Font kHeading{Typeface::kSerifBold, 14};
 
-// A guide is a list of blocks laid out top to bottom.
-struct Block {
-  enum Kind { kHeading, kText, kPicture, kIconRow } kind;
-  const char* text = "";
-  const char* picture = "";  // kPicture: a picture file; kIconRow: unused
-};
-
-constexpr Block kGuide[] = {
-    {Block::kHeading, "Your desk"},
-    {Block::kText,
-     "You run the counter-terrorism desk. In every mission a cell of four is hiding among "
-     "seventy-six people of one country: a planner, a financier, a supplier and an attacker. "
-     "The planner wakes the financier, the financier the supplier, the supplier the attacker, "
-     "who then travels to the target and strikes. Name all four and arrest them before that "
-     "day comes. You never have more than forty-one days."},
-    {Block::kHeading, "Choosing a mission"},
-    {Block::kText,
-     "Tap New mission on the title page. Each file shows its country, what the briefing says "
-     "of the target and the first day. Tap Next mission to leaf through the twenty-two files, "
-     "and tap the file itself to take the case."},
-    {Block::kHeading, "The desk bar"},
-    {Block::kText, "Along the bottom of the screen lie your tools:"},
-    {Block::kIconRow},
-    {Block::kText,
-     "The globe shows the map. The personnel file opens the arrest warrant. The two trays hold "
-     "memos and dispatches; a tray with paper in it has something unread. Tap the calendar to "
-     "end the day. The briefcase takes you to the title page, where you can save, load or "
-     "continue."},
-    {Block::kHeading, "The map"},
-    {Block::kPicture, "", "map"},
-    {Block::kText,
-     "The map shows the six towns of the country. Everyone you watch, and everyone your "
-     "watchers saw today, stands in a small frame beside their town. The strip at the bottom "
-     "shows your free agents: sixteen in all."},
-    {Block::kHeading, "A suspect's file"},
-    {Block::kPicture, "", "dialog"},
-    {Block::kText,
-     "Tap a face on the map to open the file. More agents puts one of your free agents on the "
-     "person, Less agents takes one away; five is the most. Choose what they do: Tracking "
-     "watches calls, meetings and journeys; Research digs into the person's past; Both shares "
-     "the agents between the two. The choice takes effect when the file is closed. View "
-     "dossier reads back everything observed about the person."},
-    {Block::kHeading, "A day at the desk"},
-    {Block::kText,
-     "Each new day everyone goes about their business: calls, meetings, trips to other towns. "
-     "A watcher sees only part of it, and more watchers see more. What they see arrives as "
-     "dispatches; research results arrive as faxes with a photograph. Memos bring the briefing "
-     "and tips about places. Tap a paper to put it aside and read the next."},
-    {Block::kPicture, "", "fax"},
-    {Block::kHeading, "Following the trail"},
-    {Block::kText,
-     "A person your watchers saw today appears on the map even without an agent: put an agent "
-     "on them before they vanish again. Cell members call and meet each other in the order of "
-     "the relay, so one suspect leads to the next. Research tells you about a person's past: "
-     "travel, money, training, contacts. The same fact can point towards the cell or away "
-     "from it."},
-    {Block::kHeading, "The arrest"},
-    {Block::kText,
-     "When you know the four, tap the personnel file. Choose a name for each role from the "
-     "people in sight, then tap Arrest. The role list under the names describes what each "
-     "member of a cell usually does. Only if all four names are right is the cell broken; one "
-     "wrong name warns the others, and the attack follows at once."},
-    {Block::kPicture, "", "news"},
-    {Block::kHeading, "Saving your work"},
-    {Block::kText,
-     "Tap the briefcase, then Save on the title page to keep the mission in a file. Load "
-     "brings a saved mission back, and Continue mission returns to the desk."},
-    {Block::kHeading, "Surveillance levels"},
-    {Block::kText,
-     "The title of a suspect's file tells how closely the person is covered:\n"
-     "No agent: not under surveillance.\n"
-     "One agent: very light surveillance.\n"
-     "Two agents: moderate surveillance.\n"
-     "Three agents: heavy surveillance.\n"
-     "Four agents: very heavy surveillance.\n"
-     "Five agents: complete surveillance."},
-    {Block::kHeading, "Advice from the old hands"},
-    {Block::kText,
-     "Read the briefing first: it names the country and often the town in danger.\n\n"
-     "Spread your watchers early, then gather them on the people who keep turning up.\n\n"
-     "A call or a meeting between two suspects is worth more than any single report.\n\n"
-     "Research takes days. Start it on a suspect as soon as you have one.\n\n"
-     "Free agents do nothing. Keep all sixteen at work.\n\n"
-     "Do not arrest on a hunch: one wrong name and the attack comes at once."},
-    {Block::kHeading, "Good hunting"},
-    {Block::kText, "Tap anywhere to close this guide."},
-};
-
-void Heading(Bitmap& c, const Fonts& fonts, int& y, const char* text) {
+void Heading(Bitmap& c, const Fonts& fonts, int& y, std::string_view text) {
   y += 16;
   fonts.Draw(c, kHeading, {kLeft, y}, text, kNavy);
   y += fonts.LineHeight(kHeading);
@@ -206,6 +121,23 @@ Bitmap Reduced(const Bitmap& src, int step) {
   return out;
 }
 
+// A picture of the guide, by its name in brackets; an unknown name shows nothing.
+void GuidePicture(Bitmap& c, const ArtSources& sources, const std::vector<Picture>& pictures,
+                  std::string_view name, int& y) {
+  if (name == "desk bar") IconRow(c, pictures, y);
+  if (name == "map") Framed(c, MapSketch(pictures), y);
+  if (name == "dialog") Framed(c, DialogSketch(sources, pictures), y);
+  if (name == "fax") Framed(c, FaxSketch(pictures), y);
+  if (name == "news") Framed(c, Reduced(FindPicture(pictures, "news_arrest.bmp"), 2), y);
+}
+
+// A paragraph's text with each \n of the guide made a line break.
+std::string LineBreaks(std::string text) {
+  for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
+    text.replace(at, 2, "\n");
+  return text;
+}
+
 }  // namespace
 
 Bitmap Instructions(const ArtSources& sources, const std::vector<Picture>& pictures) {
@@ -218,25 +150,14 @@ Bitmap Instructions(const ArtSources& sources, const std::vector<Picture>& pictu
   fonts.Draw(c, {Typeface::kSans, 9}, {kLeft + 43, 32}, "Field guide for the desk officer",
              kInkSoft);
   int y = 48;
-  for (const Block& block : kGuide) {
-    switch (block.kind) {
-      case Block::kHeading:
-        Heading(c, fonts, y, block.text);
-        break;
-      case Block::kText:
-        y = fonts.DrawWrapped(c, kBody, {kLeft, y, kRight, kHeight}, block.text, kInk) + 8;
-        break;
-      case Block::kIconRow:
-        IconRow(c, pictures, y);
-        break;
-      case Block::kPicture: {
-        std::string what = block.picture;
-        if (what == "map") Framed(c, MapSketch(pictures), y);
-        if (what == "dialog") Framed(c, DialogSketch(sources, pictures), y);
-        if (what == "fax") Framed(c, FaxSketch(pictures), y);
-        if (what == "news") Framed(c, Reduced(FindPicture(pictures, "news_arrest.bmp"), 2), y);
-        break;
-      }
+  for (const std::string& line : sources.guide) {
+    if (line.empty() || line.starts_with('#')) continue;
+    if (line.starts_with("= ")) {
+      Heading(c, fonts, y, std::string_view(line).substr(2));
+    } else if (line.starts_with('[') && line.ends_with(']')) {
+      GuidePicture(c, sources, pictures, std::string_view(line).substr(1, line.size() - 2), y);
+    } else {
+      y = fonts.DrawWrapped(c, kBody, {kLeft, y, kRight, kHeight}, LineBreaks(line), kInk) + 8;
     }
   }
   // The foot of the guide closes with the emblem, whatever room the text left.

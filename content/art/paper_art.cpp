@@ -31,6 +31,16 @@ void Footer(Bitmap& c, const Fonts& fonts, const char* text) {
   fonts.Draw(c, {Typeface::kSansBold, 7}, {kSheetW / 2, 212}, text, kStampRed, Align::kCenter);
 }
 
+// A memo's sheet: the emblem at its top left, the holes for the binder and the red footer; the
+// letterhead is each memo's own.
+Bitmap MemoSheet(const Fonts& fonts, const Rect& emblem, const char* footer) {
+  Bitmap c = BlankSheet(kPaper);
+  Emblem(c, emblem);
+  PunchHoles(c);
+  Footer(c, fonts, footer);
+  return c;
+}
+
 void PhotoCorners(Bitmap& c, const Rect& r) {
   Rect f{r.left - 2, r.top - 2, r.right + 2, r.bottom + 2};
   for (Point corner : {Point{f.left, f.top}, Point{f.right - 1, f.top}, Point{f.left, f.bottom - 1},
@@ -59,29 +69,23 @@ Bitmap DeskBackground() {
 }
 
 Bitmap FieldMemo(const Fonts& fonts) {
-  Bitmap c = BlankSheet(kPaper);
-  Emblem(c, {8, 6, 30, 28});
+  Bitmap c = MemoSheet(fonts, {8, 6, 30, 28}, "CONFIDENTIAL");
   fonts.Draw(c, {Typeface::kSerifBold, 15}, {36, 5}, "MEMORANDUM", kInk);
   fonts.Draw(c, {Typeface::kSans, 8}, {37, 22}, "Counter-Terrorism Desk - Field Office", kInkSoft);
   Line(c, {8, 33}, {168, 33}, kInk);
   Line(c, {8, 35}, {168, 35}, kInk);
   fonts.Draw(c, {Typeface::kSmallPrint, kSmallPrintPixels}, {10, 38}, "TO: DESK OFFICER", kInkSoft);
   fonts.Draw(c, {Typeface::kSmallPrint, kSmallPrintPixels}, {108, 38}, "REF: FO/0417", kInkSoft);
-  PunchHoles(c);
-  Footer(c, fonts, "CONFIDENTIAL");
   return c;
 }
 
 Bitmap DirectorMemo(const Fonts& fonts) {
-  Bitmap c = BlankSheet(kPaper);
-  Emblem(c, {6, 4, 30, 28});
+  Bitmap c = MemoSheet(fonts, {6, 4, 30, 28}, "EYES ONLY");
   fonts.Draw(c, {Typeface::kSerifBold, 10}, {36, 6}, "OFFICE OF THE", kNavy);
   fonts.Draw(c, {Typeface::kSerifBold, 10}, {36, 18}, "DIRECTOR", kNavy);
   RubberStamp(c, fonts, {126, 8, 172, 26}, "URGENT", kStampRed);
   FillRect(c, {8, 33, 169, 36}, kNavy);
   fonts.Draw(c, {Typeface::kSans, 8}, {10, 38}, "For the attention of the desk officer", kInkSoft);
-  PunchHoles(c);
-  Footer(c, fonts, "EYES ONLY");
   return c;
 }
 

@@ -91,6 +91,7 @@ PersonLook PersonAt(const ArtSources& sources, int index) {
 
 void LoadSources(const std::filesystem::path& content_dir, ArtSources& sources) {
   sources.people = LoadPeople(content_dir / "text" / "people.tsv");
+  sources.guide = ReadLines(content_dir / "text" / "guide.txt");
   LoadLand(content_dir / "maps" / "outlines.txt", sources.land);
   for (int i = 0; i < kCountryCount; ++i) {
     sources.places[i] = LoadPlaces(content_dir / "text" / (std::string(kCountryStems[i]) + ".dat"));

@@ -41,6 +41,7 @@ struct ArtSources {
   std::vector<PersonLook> people;
   std::array<std::vector<Place>, kCountryCount> places;
   std::array<std::vector<LandRing>, kCountryCount> land;
+  std::vector<std::string> guide;  // the lines of guide.txt, the player's guide
 };
 
 // The country files in country-table order: map bitmap and location file share the stem.

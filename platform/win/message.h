@@ -48,17 +48,18 @@ enum class MessageKind {
 constexpr int kClicked = 0;          // a push or radio button was tapped
 constexpr int kSelectionChange = 1;  // the user picked an item of a drop-down list
 
-// The request codes of kVScroll, in the handheld's numbering.
+// The request codes of kVScroll, in the handheld's numbering. The last three complete the
+// numbering; our scroll bar sends none of them.
 enum ScrollRequest : int {
-  kLineUp = 0,
-  kLineDown = 1,
-  kPageUp = 2,
-  kPageDown = 3,
-  kThumbPosition = 4,
-  kThumbTrack = 5,
-  kTop = 6,
-  kBottom = 7,
-  kEndScroll = 8,
+  kLineUp = 0,         // the up arrow was tapped
+  kLineDown = 1,       // the down arrow was tapped
+  kPageUp = 2,         // the trough above the thumb was tapped
+  kPageDown = 3,       // the trough below the thumb was tapped
+  kThumbPosition = 4,  // the thumb was let go at `position`
+  kThumbTrack = 5,     // the thumb is being dragged, now at `position`
+  kTop = 6,            // to the start of the range
+  kBottom = 7,         // to the end of the range
+  kEndScroll = 8,      // the scrolling is over
 };
 
 enum class Key { kNone, kBackspace, kEnter, kEscape, kUp, kDown, kPageUp, kPageDown };

@@ -73,13 +73,10 @@ void ArrestScreen::OrderArrest() {
 }
 
 void ArrestScreen::Create() {
-  win::Hwnd screen = app_.CreateScreenWindow(false);
-  window_ = screen;
-  win::UpdateWindow(screen);
-
+  TopAreaScreen::Create();
   ArrestState& arrest = state_;
   arrest.roleSelector = win::CreateControl(
-      screen,
+      window_,
       {.kind = ControlKind::kDropDownList, .id = kRoleSelectorId, .rect = kRoleSelectorRect});
   for (std::u16string_view role : kRoles) win::AddListItem(arrest.roleSelector, role);
   win::SelectListItem(arrest.roleSelector, 0);
@@ -87,16 +84,16 @@ void ArrestScreen::Create() {
   for (std::size_t role = 0; role < arrest.nameSelectors.size(); ++role) {
     int top = kNameSelectorTops[role];
     arrest.nameSelectors[role] = win::CreateControl(
-        screen, {.kind = ControlKind::kDropDownList,
-                 .id = kNameSelectorIds[role],
-                 .rect = {kNameSelectorLeft, top, kNameSelectorLeft + kNameSelectorWidth,
-                          top + kSelectorHeight},
-                 .scrollBar = true});
+        window_, {.kind = ControlKind::kDropDownList,
+                  .id = kNameSelectorIds[role],
+                  .rect = {kNameSelectorLeft, top, kNameSelectorLeft + kNameSelectorWidth,
+                           top + kSelectorHeight},
+                  .scrollBar = true});
   }
-  arrest.arrestButton = win::CreateControl(screen, {.kind = ControlKind::kPushButton,
-                                                    .id = kArrestButtonId,
-                                                    .text = u"Arrest",
-                                                    .rect = kArrestButtonRect});
+  arrest.arrestButton = win::CreateControl(window_, {.kind = ControlKind::kPushButton,
+                                                     .id = kArrestButtonId,
+                                                     .text = u"Arrest",
+                                                     .rect = kArrestButtonRect});
 }
 
 void ArrestScreen::FillNameSelectors() {

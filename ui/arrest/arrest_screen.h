@@ -1,16 +1,16 @@
 #pragma once
 
 #include "ui/arrest/arrest_state.h"
-#include "ui/shell/app.h"
+#include "ui/shell/top_area_screen.h"
 
 namespace morvane::ui {
 
 // Where the player names the cell and orders the arrest.
-class ArrestScreen final : public Screen {
+class ArrestScreen final : public TopAreaScreen {
  public:
-  explicit ArrestScreen(App& app) : app_(app) {}
+  using TopAreaScreen::TopAreaScreen;
+  // The window, then its selectors, labels and button.
   void Create() override;
-  win::Hwnd Window() const override { return window_; }
   void Paint(DrawContext& dc) override;
   void Command(const win::Message& message) override;
 
@@ -21,8 +21,6 @@ class ArrestScreen final : public Screen {
   void SelectionChanged();
   void OrderArrest();
 
-  App& app_;
-  win::Hwnd window_;
   ArrestState state_;
 };
 

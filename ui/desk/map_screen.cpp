@@ -10,11 +10,11 @@
 namespace morvane::ui {
 namespace {
 
-// The free-agent strip below the map, with one icon per free agent.
+// The free-agent strip below the map, with one icon per free agent, a step apart from the
+// first place on.
 constexpr int kFreeAgentStripTop = 220;
-constexpr int kFirstFreeAgentX = 40;
+constexpr gfx::Point kFirstFreeAgent{40, 224};
 constexpr int kFreeAgentStep = 12;
-constexpr int kFreeAgentY = 224;
 // What a change of one icon repaints from the left of that icon's place.
 constexpr int kFreeAgentRepaintWidth = 20;
 constexpr int kFreeAgentRepaintBottom = 250;
@@ -25,12 +25,11 @@ constexpr gfx::Rect kStampInner{20, 90, 220, 146};
 constexpr int kStampPoints = 16;
 constexpr int kStampNotePoints = 8;
 
-// Each location lays its persons out in rows of five cells from its map position.
+// Each location lays its persons out in rows of five cells from its map position; a person's
+// picture stands at the top left of its cell.
 constexpr int kCellsPerRow = 5;
-constexpr int kCellStepX = 17;
-constexpr int kCellStepY = 22;
-constexpr int kPictureWidth = 16;
-constexpr int kPictureHeight = 21;
+constexpr gfx::Point kCellStep{17, 22};
+constexpr gfx::Rect kCellPicture{0, 0, 16, 21};
 
 // Who takes a cell: the paint draws persons who are watched or were seen today; the hit test
 // also counts persons with diggers only, who exist only while a suspect dialog is open.
@@ -58,7 +57,7 @@ std::vector<PersonCell> PersonCells(const GameState& game, Cells rule) {
   for (std::int32_t place = 0; place < kLocationCount; ++place) {
     const int rows = (count[place] + kCellsPerRow - 1) / kCellsPerRow;
     top[place] = std::min(game.locations[place].y,
-                          kFreeAgentStripTop - (rows - 1) * kCellStepY - kPictureHeight - 1);
+                          kFreeAgentStripTop - (rows - 1) * kCellStep.y - kCellPicture.bottom - 1);
   }
   std::array<int, kLocationCount> taken{};
   std::vector<PersonCell> cells;
@@ -67,8 +66,8 @@ std::vector<PersonCell> PersonCells(const GameState& game, Cells rule) {
     if (!TakesCell(game, person, rule)) continue;
     const int k = taken[person.location]++;
     cells.push_back({id,
-                     {game.locations[person.location].x + kCellStepX * (k % kCellsPerRow),
-                      top[person.location] + kCellStepY * (k / kCellsPerRow)}});
+                     {game.locations[person.location].x + kCellStep.x * (k % kCellsPerRow),
+                      top[person.location] + kCellStep.y * (k / kCellsPerRow)}});
   }
   return cells;
 }
@@ -95,11 +94,12 @@ void MapScreen::Paint(DrawContext& dc) {
   }
   const std::int32_t free = CountFreeAgents(app_.game.agents);
   for (std::int32_t i = 0; i < free; ++i) {
-    DrawKeyedBitmap(dc, u"smallagent.bmp", kFirstFreeAgentX + kFreeAgentStep * i, kFreeAgentY);
+    DrawKeyedBitmap(dc, u"smallagent.bmp", kFirstFreeAgent.x + kFreeAgentStep * i,
+                    kFirstFreeAgent.y);
   }
   for (const PersonCell& cell : PersonCells(app_.game, Cells::kInSight)) {
     const auto [x, y] = cell.corner;
-    DrawFramedRect(dc, {x - 1, y - 1, x + kPictureWidth + 1, y + kPictureHeight + 1});
+    DrawFramedRect(dc, {x - 1, y - 1, x + kCellPicture.right + 1, y + kCellPicture.bottom + 1});
     DrawBitmap(dc, app_.game.PersonAt(cell.person).mapIcon, x, y);
   }
 }
@@ -124,8 +124,8 @@ void MapScreen::RepaintFreeAgents(bool returned) {
   // The icon that came back is the last one; one that went away leaves the place after it.
   const std::int32_t changed = returned ? free - 1 : free;
   win::InvalidateRect(window_,
-                      gfx::Rect{kFirstFreeAgentX + kFreeAgentStep * changed, kFreeAgentY,
-                                kFirstFreeAgentX + kFreeAgentStep * free + kFreeAgentRepaintWidth,
+                      gfx::Rect{kFirstFreeAgent.x + kFreeAgentStep * changed, kFirstFreeAgent.y,
+                                kFirstFreeAgent.x + kFreeAgentStep * free + kFreeAgentRepaintWidth,
                                 kFreeAgentRepaintBottom},
                       true);
 }
@@ -136,7 +136,7 @@ std::int32_t MapScreen::HitTest(win::Point point) const {
   const std::vector<PersonCell> cells = PersonCells(app_.game, Cells::kWithDiggers);
   for (auto cell = cells.rbegin(); cell != cells.rend(); ++cell) {
     const auto [x, y] = cell->corner;
-    if (gfx::Rect{x, y, x + kPictureWidth, y + kPictureHeight}.Contains(point)) {
+    if (kCellPicture.Offset(x, y).Contains(point)) {
       return cell->person;
     }
   }

@@ -2,18 +2,17 @@
 
 #include <cstdint>
 
-#include "ui/shell/app.h"
+#include "ui/shell/top_area_screen.h"
 
 namespace morvane::ui {
 
 // The map of the mission's country with the free agents and the persons in sight; a tap on a
 // person opens the suspect dialog.
-class MapScreen final : public Screen {
+class MapScreen final : public TopAreaScreen {
  public:
-  explicit MapScreen(App& app) : app_(app) {}
+  using TopAreaScreen::TopAreaScreen;
   // Shown from the start, under the title, but not yet the current screen.
   void Create() override { window_ = app_.CreateScreenWindow(true); }
-  win::Hwnd Window() const override { return window_; }
   void Paint(DrawContext& dc) override;
   void Tap(win::Point point) override;
 
@@ -26,9 +25,6 @@ class MapScreen final : public Screen {
  private:
   // The person whose icon lies under the point, or -1.
   std::int32_t HitTest(win::Point point) const;
-
-  App& app_;
-  win::Hwnd window_;
 };
 
 }  // namespace morvane::ui

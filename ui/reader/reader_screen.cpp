@@ -52,11 +52,6 @@ void ReaderScreen::ReturnToMap() {
   win::UpdateWindow(window_);
 }
 
-void ReaderScreen::Create() {
-  window_ = app_.CreateScreenWindow(false);
-  win::UpdateWindow(window_);
-}
-
 void ReaderScreen::ShowNextItem(ReaderFamily family) {
   ReaderState& reader = state_;
   reader.family = family;

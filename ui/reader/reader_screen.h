@@ -4,16 +4,14 @@
 #include <optional>
 
 #include "ui/reader/reader_state.h"
-#include "ui/shell/app.h"
+#include "ui/shell/top_area_screen.h"
 
 namespace morvane::ui {
 
 // The in-tray: one unread item of a family at a time.
-class ReaderScreen final : public Screen {
+class ReaderScreen final : public TopAreaScreen {
  public:
-  explicit ReaderScreen(App& app) : app_(app) {}
-  void Create() override;
-  win::Hwnd Window() const override { return window_; }
+  using TopAreaScreen::TopAreaScreen;
   void Paint(DrawContext& dc) override;
   void Tap(win::Point point) override;
 
@@ -29,8 +27,6 @@ class ReaderScreen final : public Screen {
   void DrawPortrait(DrawContext& dc, std::int32_t id, gfx::Point at);
   void ReturnToMap();
 
-  App& app_;
-  win::Hwnd window_;
   ReaderState state_;
 };
 

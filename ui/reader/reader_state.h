@@ -8,15 +8,15 @@
 
 namespace morvane::ui {
 
-// How the reader draws its item; 4 is the empty tray.
+// How the reader draws its item.
 enum class ReaderLayout : std::int32_t {
-  kLead = 0,
-  kFinding = 1,
-  kMemo = 2,
-  kContact = 3,
-  kEmptyTray = 4,
-  kNews = 5,
-  kStartingLead = 6,
+  kLead = 0,          // a person seen at a place or travelling: a memo on the person
+  kFinding = 1,       // a research finding: a fax with the subject's photo
+  kMemo = 2,          // a memo's own text under its date
+  kContact = 3,       // a call or a meeting: a fax with both persons' photos
+  kEmptyTray = 4,     // nothing left to read
+  kNews = 5,          // a front page, its picture named by the text
+  kStartingLead = 6,  // the mission's first lead, among the memos
 };
 
 enum class ReaderFamily : std::int32_t { kMemos = 0, kDispatches = 1 };

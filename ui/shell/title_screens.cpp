@@ -1,5 +1,6 @@
 #include "ui/shell/title_screens.h"
 
+#include <algorithm>
 #include <iostream>
 
 #include "game/mission_generation.h"
@@ -13,10 +14,25 @@ namespace morvane::ui {
 
 namespace {
 
+// The instructions' scroll bar: the picture's range and the page its thumb stands for.
 constexpr int kInstructionsPicturePage = 300;
 constexpr int kInstructionsPictureEnd = 2500;
+// How far a line and a page move the instructions.
 constexpr int kInstructionsLine = 10;
 constexpr int kInstructionsPage = 200;
+
+// The keys act as the scroll bar's parts do: the arrows a line, Page Up/Down a page.
+struct ScrollStep {
+  win::ScrollRequest request;
+  win::Key key;
+  int amount;
+};
+constexpr ScrollStep kScrollSteps[] = {
+    {win::kLineUp, win::Key::kUp, -kInstructionsLine},
+    {win::kLineDown, win::Key::kDown, kInstructionsLine},
+    {win::kPageUp, win::Key::kPageUp, -kInstructionsPage},
+    {win::kPageDown, win::Key::kPageDown, kInstructionsPage},
+};
 
 // A band of y with both bounds excluded.
 struct Band {
@@ -168,27 +184,13 @@ void TitleScreens::Tap(win::Point point) {
 
 void TitleScreens::Scroll(const win::Message& message) {
   if (message.control != instructionsScrollBar_ || !message.control) return;
-  switch (message.code) {
-    case win::kLineUp:
-      ScrollInstructionsBy(-kInstructionsLine);
-      break;
-    case win::kLineDown:
-      ScrollInstructionsBy(kInstructionsLine);
-      break;
-    case win::kPageUp:
-      ScrollInstructionsBy(-kInstructionsPage);
-      break;
-    case win::kPageDown:
-      ScrollInstructionsBy(kInstructionsPage);
-      break;
-    case win::kThumbPosition:
-    case win::kThumbTrack:
-      win::SetScrollPos(instructionsScrollBar_, static_cast<std::int16_t>(message.position));
-      RepaintMainWindow(false);
-      break;
-    default:
-      return;
+  if (message.code == win::kThumbPosition || message.code == win::kThumbTrack) {
+    win::SetScrollPos(instructionsScrollBar_, static_cast<std::int16_t>(message.position));
+    RepaintMainWindow(false);
+    return;
   }
+  const auto step = std::ranges::find(kScrollSteps, message.code, &ScrollStep::request);
+  if (step != std::end(kScrollSteps)) ScrollInstructionsBy(step->amount);
 }
 
 void TitleScreens::ScrollInstructionsBy(int amount) {
@@ -196,28 +198,14 @@ void TitleScreens::ScrollInstructionsBy(int amount) {
   RepaintMainWindow(false);
 }
 
-// The keys act as the scroll bar's parts do: the arrows a line, Page Up/Down a page.
 void TitleScreens::Key(win::Key key) {
   if (app_.game.phase != GamePhase::kInstructions) return;
-  switch (key) {
-    case win::Key::kUp:
-      ScrollInstructionsBy(-kInstructionsLine);
-      break;
-    case win::Key::kDown:
-      ScrollInstructionsBy(kInstructionsLine);
-      break;
-    case win::Key::kPageUp:
-      ScrollInstructionsBy(-kInstructionsPage);
-      break;
-    case win::Key::kPageDown:
-      ScrollInstructionsBy(kInstructionsPage);
-      break;
-    case win::Key::kEscape:
-      CloseInstructions();
-      break;
-    default:
-      break;
+  if (key == win::Key::kEscape) {
+    CloseInstructions();
+    return;
   }
+  const auto step = std::ranges::find(kScrollSteps, key, &ScrollStep::key);
+  if (step != std::end(kScrollSteps)) ScrollInstructionsBy(step->amount);
 }
 
 // Anywhere over the instructions the wheel scrolls them, a line a notch.

@@ -9,16 +9,16 @@ namespace morvane::demo {
 
 // Control ids of the demonstration screen.
 enum DemoId : int {
-  kOpenButton = 10,
-  kSaveButton = 11,
-  kDisabledButton = 12,
-  kDialogButton = 13,
-  kNameList = 20,
-  kRoleList = 21,
-  kPicture = 40,
-  kNotes = 50,
-  kScrollBar = 60,
-  kStatus = 70,
+  kOpenButton = 10,      // opens the file dialog to choose a file to read
+  kSaveButton = 11,      // opens the file dialog to name a file to write
+  kDisabledButton = 12,  // greyed out, never reports
+  kDialogButton = 13,    // opens kDemoDialog over the screen
+  kNameList = 20,        // a long drop-down list with a scroll bar and item data
+  kRoleList = 21,        // a short drop-down list, its first item selected
+  kPicture = 40,         // a framed portrait; kPicture + 1 is an empty frame
+  kNotes = 50,           // wrapped text in a frame
+  kScrollBar = 60,       // a bar on its own, its thumb moved by its requests
+  kStatus = 70,          // the line at the bottom that tells what was reported last
 };
 
 // The dialog the demonstration opens: every kind of control a template can hold.

@@ -34,9 +34,7 @@ void Drop(Hwnd list, DropDownState& s) {
   Rect below{field.left, field.bottom, field.right, field.bottom + height};
   // A list that would leave the screen opens above its field.
   if (below.bottom > gfx::kScreenHeight) below = below.Offset(0, field.top - below.bottom);
-  // The scroll bar comes only when some items lie out of sight.
-  bool scrollBar = s.scrollBar && needed > height;
-  Hwnd dropped = CreateListBox(main, ControlId(list), below, list, scrollBar);
+  Hwnd dropped = CreateListBox(main, ControlId(list), below, list, s.scrollBar);
   if (!dropped) return;
   SetWindowTraits(dropped, false, false, true);
   SetListBoxItems(dropped, s.items);

@@ -33,7 +33,7 @@ void ScrollTo(Hwnd list, ListBoxState& s, int top) {
 void Paint(Hwnd list, gfx::Surface& surface, const ListBoxState& s) {
   Rect box = ClientRect(list);
   surface.FrameRect(box);
-  int right = box.right - 1 - (s.scrollBar ? kScrollBarWidth : 0);
+  int right = box.right - 1 - (IsWindowVisible(s.scrollBar) ? kScrollBarWidth : 0);
   int h = ListBoxItemHeight();
   int rows = VisibleRows(list);
   for (int row = 0; row < rows; ++row) {
@@ -118,6 +118,8 @@ void SetListBoxItems(Hwnd list, std::vector<ListItem> items) {
   SetScrollRange(s->scrollBar, 0, std::max(0, static_cast<int>(s->items.size()) - 1),
                  VisibleRows(list));
   SetScrollPos(s->scrollBar, 0);
+  // The scroll bar shows only while some items lie out of sight.
+  ShowWindow(s->scrollBar, static_cast<int>(s->items.size()) > VisibleRows(list));
   InvalidateRect(list, std::nullopt, true);
 }
 

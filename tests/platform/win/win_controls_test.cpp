@@ -92,6 +92,24 @@ TEST_F(ControlTest, RadioButtonTicksItselfAndUnticksItsGroup) {
   EXPECT_FALSE(IsRadioTicked(r[2]));
 }
 
+// A list box made with a scroll bar (as the file dialogs' are) shows it only while its items
+// do not all fit, and again hides it when a shorter list replaces them.
+TEST_F(ControlTest, AListBoxShowsItsScrollBarOnlyWhileItemsLieOutOfSight) {
+  const Rect box{10, 10, 150, 10 + 4 * ListBoxItemHeight() + 2};
+  Hwnd list = CreateListBox(screen, 5, box, screen, true);
+  ShowWindow(list, true);
+  auto barShown = [&] {
+    return WindowFromPoint(system, {box.right - 3, box.top + box.Height() / 2}) != list;
+  };
+  auto items = [](int n) { return std::vector<ListItem>(n, ListItem{u"first.VQM"}); };
+  SetListBoxItems(list, items(4));
+  EXPECT_FALSE(barShown()) << "four items fit";
+  SetListBoxItems(list, items(5));
+  EXPECT_TRUE(barShown());
+  SetListBoxItems(list, items(1));
+  EXPECT_FALSE(barShown());
+}
+
 TEST_F(ControlTest, ScrollBarKeepsItsPositionWithinRangeLessPagePlusOne) {
   Hwnd bar = CreateControl(screen, {.kind = ControlKind::kScrollBar, .rect = {225, 0, 245, 300}});
   SetScrollRange(bar, 0, 2500, 300);

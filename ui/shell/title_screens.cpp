@@ -189,7 +189,8 @@ void TitleScreens::Scroll(const win::Message& message) {
     RepaintMainWindow(false);
     return;
   }
-  const auto step = std::ranges::find(kScrollSteps, message.code, &ScrollStep::request);
+  const auto step = std::find_if(std::begin(kScrollSteps), std::end(kScrollSteps),
+                                 [&](const ScrollStep& s) { return s.request == message.code; });
   if (step != std::end(kScrollSteps)) ScrollInstructionsBy(step->amount);
 }
 
@@ -204,7 +205,8 @@ void TitleScreens::Key(win::Key key) {
     CloseInstructions();
     return;
   }
-  const auto step = std::ranges::find(kScrollSteps, key, &ScrollStep::key);
+  const auto step = std::find_if(std::begin(kScrollSteps), std::end(kScrollSteps),
+                                 [&](const ScrollStep& s) { return s.key == key; });
   if (step != std::end(kScrollSteps)) ScrollInstructionsBy(step->amount);
 }
 

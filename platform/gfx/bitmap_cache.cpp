@@ -4,8 +4,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "base/file_stamp.h"
 #include "platform/gfx/bmp_file.h"
-#include "platform/host/host.h"
 
 namespace morvane::gfx {
 namespace {
@@ -15,7 +15,7 @@ namespace {
 constexpr long long kMaxCachedPixels = 1 << 20;
 
 struct Entry {
-  host::FileStamp stamp;
+  FileStamp stamp;
   std::shared_ptr<const Bitmap> bitmap;
 };
 
@@ -27,7 +27,7 @@ std::unordered_map<std::string, Entry>& Cache() {
 }  // namespace
 
 std::shared_ptr<const Bitmap> LoadBmpFileCached(const std::filesystem::path& path) {
-  std::optional<host::FileStamp> stamp = host::StampOf(path);
+  std::optional<FileStamp> stamp = StampOf(path);
   auto& cache = Cache();
   if (!stamp) {
     cache.erase(path.native());

@@ -1,8 +1,8 @@
+#include "base/file_stamp.h"
+
 #include <sys/stat.h>
 
-#include "platform/host/host.h"
-
-namespace morvane::host {
+namespace morvane {
 
 std::optional<FileStamp> StampOf(const std::filesystem::path& path) {
   struct stat st {};
@@ -14,4 +14,4 @@ std::optional<FileStamp> StampOf(const std::filesystem::path& path) {
                                           st.st_mtim.tv_nsec};
 }
 
-}  // namespace morvane::host
+}  // namespace morvane

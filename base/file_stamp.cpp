@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
+
 namespace morvane {
 
 std::optional<FileStamp> StampOf(const std::filesystem::path& path) {
@@ -12,6 +14,14 @@ std::optional<FileStamp> StampOf(const std::filesystem::path& path) {
                    .size = static_cast<long long>(st.st_size),
                    .modifiedNanoseconds = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL +
                                           st.st_mtim.tv_nsec};
+}
+
+bool HasSettled(const FileStamp& stamp) {
+  constexpr long long kSettledNanoseconds = 3'000'000'000;
+  const long long now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                            std::chrono::system_clock::now().time_since_epoch())
+                            .count();
+  return stamp.modifiedNanoseconds <= now - kSettledNanoseconds;
 }
 
 }  // namespace morvane

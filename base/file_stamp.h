@@ -18,4 +18,10 @@ struct FileStamp {
 // The stamp of the file at `path` now; nothing if it cannot be looked at.
 std::optional<FileStamp> StampOf(const std::filesystem::path& path);
 
+// Whether the file's stamp now tells its versions apart. A file written twice within one tick
+// of its file system's clock (milliseconds, or two seconds on some) keeps its stamp, so what is
+// read from a file younger than a few seconds must not be kept on the strength of its stamp.
+// Asked before the file is read.
+bool HasSettled(const FileStamp& stamp);
+
 }  // namespace morvane

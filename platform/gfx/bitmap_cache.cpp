@@ -35,9 +35,11 @@ std::shared_ptr<const Bitmap> LoadBmpFileCached(const std::filesystem::path& pat
   }
   auto it = cache.find(path.native());
   if (it != cache.end() && it->second.stamp == *stamp) return it->second.bitmap;
+  const bool settled = HasSettled(*stamp);
   std::optional<Bitmap> loaded = LoadBmpFile(path);
   auto bitmap = loaded ? std::make_shared<const Bitmap>(std::move(*loaded)) : nullptr;
-  if (bitmap && static_cast<long long>(bitmap->Width()) * bitmap->Height() > kMaxCachedPixels) {
+  if (!settled ||
+      (bitmap && static_cast<long long>(bitmap->Width()) * bitmap->Height() > kMaxCachedPixels)) {
     if (it != cache.end()) cache.erase(it);
     return bitmap;
   }

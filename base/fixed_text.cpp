@@ -1,36 +1,67 @@
 #include "base/fixed_text.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <string>
 
 namespace morvane {
 
-std::u16string FormatText(std::u16string_view format, std::initializer_list<FormatArg> args) {
-  std::u16string out;
+namespace {
+
+// Expands `format` as FormatText says, handing each piece of the result to append(view).
+template <class Append>
+void Expand(std::u16string_view format, std::initializer_list<FormatArg> args, Append append) {
   auto next = args.begin();
-  for (std::size_t i = 0; i < format.size(); ++i) {
-    char16_t c = format[i];
-    if (c != u'%' || i + 1 == format.size()) {
-      out += c;
-      continue;
+  std::size_t i = 0;
+  while (i < format.size()) {
+    // The run up to the next conversion is handed on whole.
+    std::size_t percent = format.find(u'%', i);
+    if (percent == std::u16string_view::npos || percent + 1 == format.size()) {
+      append(format.substr(i));
+      return;
     }
-    char16_t conv = format[i + 1];
+    append(format.substr(i, percent - i));
+    i = percent + 2;
+    char16_t conv = format[percent + 1];
     if (conv == u'%') {
-      out += u'%';
-      ++i;
+      append(u"%");
     } else if ((conv == u'd' || conv == u's') && next != args.end() &&
                next->isText == (conv == u's')) {
       if (next->isText) {
-        out += next->text;
+        append(next->text);
       } else {
-        for (char ch : std::to_string(next->number)) out += static_cast<char16_t>(ch);
+        std::array<char, 12> digits;
+        char* end = std::to_chars(digits.data(), digits.data() + digits.size(), next->number).ptr;
+        std::array<char16_t, 12> wide;
+        std::copy(digits.data(), end, wide.begin());
+        append({wide.data(), static_cast<std::size_t>(end - digits.data())});
       }
       ++next;
-      ++i;
     } else {
-      out += c;
+      append(u"%");
+      i = percent + 1;
     }
   }
+}
+
+}  // namespace
+
+std::u16string FormatText(std::u16string_view format, std::initializer_list<FormatArg> args) {
+  std::u16string out;
+  Expand(format, args, [&out](std::u16string_view piece) { out += piece; });
   return out;
+}
+
+std::size_t FormatTextInto(std::span<char16_t> buffer, std::u16string_view format,
+                           std::initializer_list<FormatArg> args) {
+  const std::size_t maxLength = buffer.size() - 1;
+  std::size_t length = 0;
+  Expand(format, args, [&](std::u16string_view piece) {
+    length += piece.copy(buffer.data() + length, std::min(piece.size(), maxLength - length));
+  });
+  buffer[length] = u'\0';
+  return length;
 }
 
 }  // namespace morvane

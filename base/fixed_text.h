@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,10 @@ struct FormatArg {
 // Expands %d, %s and %% of `format`; any other character, and an unknown or unmatched
 // conversion, is copied as it stands.
 std::u16string FormatText(std::u16string_view format, std::initializer_list<FormatArg> args);
+// The same written into `buffer` (at least one unit), cut to leave room for a terminating NUL,
+// with no allocation; returns the length written before the NUL.
+std::size_t FormatTextInto(std::span<char16_t> buffer, std::u16string_view format,
+                           std::initializer_list<FormatArg> args);
 
 // A text of at most Capacity - 1 UTF-16 units (the capacity counts the terminator, as the
 // game's buffers do). Longer input is cut; nothing is ever written past the capacity.
@@ -51,7 +56,7 @@ class FixedText {
   }
 
   void Format(std::u16string_view format, std::initializer_list<FormatArg> args) {
-    Assign(FormatText(format, args));
+    length_ = FormatTextInto(units_, format, args);
   }
 
   void Clear() { Assign({}); }

@@ -13,14 +13,14 @@ namespace {
 // CR LF pair read as a lone LF, as a text-mode stream does.
 std::u16string DecodeText(std::string_view bytes) {
   if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-  std::u16string wide = Utf8ToUtf16(bytes);
-  std::u16string out;
-  out.reserve(wide.size());
-  for (std::size_t i = 0; i < wide.size(); ++i) {
-    if (wide[i] == u'\r' && i + 1 < wide.size() && wide[i + 1] == u'\n') continue;
-    out += wide[i];
+  std::u16string text = Utf8ToUtf16(bytes);
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') continue;
+    text[kept++] = text[i];
   }
-  return out;
+  text.resize(kept);
+  return text;
 }
 
 }  // namespace
@@ -32,23 +32,28 @@ std::optional<TextReader> TextReader::Open(const std::filesystem::path& path) {
   if (ec || size > kMaxFileBytes) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(size));
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  // A file that grew since it was measured is read to its end all the same.
+  bytes.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   if (in.bad()) return std::nullopt;
-  return TextReader(DecodeText(bytes));
+  return TextReader(std::make_shared<const std::u16string>(DecodeText(bytes)));
 }
 
 TextReader TextReader::FromBytes(std::string_view bytes) {
-  return TextReader(DecodeText(bytes));
+  return TextReader(std::make_shared<const std::u16string>(DecodeText(bytes)));
 }
 
 bool TextReader::ReadLine(std::u16string& out, std::size_t limit) {
   out.clear();
   if (AtEnd() || limit < 2) return false;
+  const std::u16string& text = *text_;
   std::size_t start = pos_;
-  while (pos_ < text_.size() && pos_ - start < limit - 1) {
-    if (text_[pos_++] == u'\n') break;
+  while (pos_ < text.size() && pos_ - start < limit - 1) {
+    if (text[pos_++] == u'\n') break;
   }
-  std::u16string_view read(text_.data() + start, pos_ - start);
+  std::u16string_view read(text.data() + start, pos_ - start);
   out.assign(read.substr(0, read.find(u'\0')));
   return true;
 }

@@ -43,6 +43,12 @@ std::u16string Utf8ToUtf16(std::string_view bytes) {
   out.reserve(bytes.size());
   std::size_t i = 0;
   while (i < bytes.size()) {
+    // A run of ASCII, the bulk of every data file, is copied as it stands.
+    std::size_t ascii = i;
+    while (ascii < bytes.size() && static_cast<std::uint8_t>(bytes[ascii]) < 0x80) ++ascii;
+    out.append(bytes.begin() + i, bytes.begin() + ascii);
+    i = ascii;
+    if (i == bytes.size()) break;
     auto b0 = static_cast<std::uint8_t>(bytes[i]);
     int extra = b0 < 0x80           ? 0
                 : (b0 >> 5) == 0x6  ? 1

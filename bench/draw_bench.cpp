@@ -2,6 +2,9 @@
 // white left out, and a paragraph wrapped into the reader's text rectangle.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <filesystem>
+
 #include "tests/platform/bmp_bytes.h"
 #include "ui/draw/draw.h"
 
@@ -17,7 +20,11 @@ const DataFolder& Data() {
     for (int y = 20; y < 220; ++y) {
       for (int x = 20; x < 220; ++x) picture.Set(x, y, gfx::Rgb(x, y, (x * y) & 0xFF));
     }
-    gfx::testing::WriteBytes(kDir / "map.bmp", gfx::testing::Bmp24(picture));
+    const std::filesystem::path file = kDir / "map.bmp";
+    gfx::testing::WriteBytes(file, gfx::testing::Bmp24(picture));
+    // Dated back as an installed picture is: a file written moments ago is decoded at each draw.
+    std::filesystem::last_write_time(
+        file, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
     return DataFolder(kDir);
   }();
   return data;

@@ -33,17 +33,24 @@ const Location& LocationOf(const GameState& game, const Person& person) {
   return game.locations[person.location];
 }
 
+// A short event text, formatted in place.
+Text300 EventText(std::u16string_view format, std::initializer_list<FormatArg> args) {
+  Text300 text;
+  text.Format(format, args);
+  return text;
+}
+
 // A meeting: the person goes to the other, who stays where it is.
 void Meet(GameState& game, Person& person, Person& other) {
   bool observed = ObservationTest(game, person);
   if (other.location == person.location) {
-    AppendEvent(game, observed, kMeeting, FormatText(u"Met with %s", {other.name.View()}),
-                person.id, other.id, person.location);
+    AppendEvent(game, observed, kMeeting, EventText(u"Met with %s", {other.name.View()}), person.id,
+                other.id, person.location);
   } else {
     person.location = other.location;
     AppendEvent(
         game, observed, kMeetingElsewhere,
-        FormatText(u"Met with %s in %s", {other.name.View(), LocationOf(game, other).name.View()}),
+        EventText(u"Met with %s in %s", {other.name.View(), LocationOf(game, other).name.View()}),
         person.id, other.id, other.location);
   }
   if (observed) other.seenToday = 1;
@@ -97,7 +104,7 @@ void MeetAnyone(GameState& game, Person& person) {
 
 void CallPerson(GameState& game, Person& person, Person& other) {
   bool observed = ObservationTest(game, person);
-  AppendEvent(game, observed, kCall, FormatText(u"Called %s", {other.name.View()}), person.id,
+  AppendEvent(game, observed, kCall, EventText(u"Called %s", {other.name.View()}), person.id,
               other.id, person.location);
   if (observed) other.seenToday = 1;
 }
@@ -107,7 +114,7 @@ void TravelTo(GameState& game, Person& person, std::int32_t location) {
   bool observed = ObservationTest(game, person);
   person.location = location;
   AppendEvent(game, observed, kTravel,
-              FormatText(u"Went to %s", {game.locations[location].name.View()}), person.id, 0,
+              EventText(u"Went to %s", {game.locations[location].name.View()}), person.id, 0,
               location);
 }
 

@@ -8,7 +8,15 @@ std::int32_t AppendEvent(EventLog& log, std::int32_t day, bool observed, EventKi
                          std::u16string_view text, std::int32_t actor, std::int32_t other,
                          std::int32_t location) {
   if (log.events.size() < EventLog::kCapacity) {
-    log.events.push_back({false, observed, day, kind, actor, other, location, text});
+    // Built in place: an event is mostly its 300-unit text, not worth copying twice.
+    Event& event = log.events.emplace_back();
+    event.observed = observed;
+    event.day = day;
+    event.kind = kind;
+    event.actor = actor;
+    event.other = other;
+    event.location = location;
+    event.text.Assign(text);
   }
   return static_cast<std::int32_t>(log.events.size());
 }

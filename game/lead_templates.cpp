@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "base/int_parse.h"
 #include "base/text_file.h"
@@ -13,8 +15,10 @@ namespace morvane {
 namespace {
 
 constexpr std::size_t kLineLimit = 300;
-constexpr std::int32_t kMaxCandidates = 1000;
+constexpr std::size_t kMaxCandidates = 1000;
 constexpr std::int32_t kFirstYear = 1989;
+// What an expansion replaces: a year, the replacement, a troubled country, another country.
+constexpr std::u16string_view kMarkers = u"#$+*";
 
 constexpr std::array<std::u16string_view, 4> kTroubledCountries = {u"Syria", u"Iraq", u"Sudan",
                                                                    u"Libya"};
@@ -28,18 +32,26 @@ std::u16string_view DrawName(RandomTable& random, std::span<const std::u16string
   return names[k < 0 ? 0 : k];
 }
 
-// Calls visit(i, template) for the candidates of a category, newest first (the last template
-// of the file is candidate 0), at most 1000, while visit answers true.
-template <typename Visit>
-void VisitCandidates(const LeadTemplates& templates, std::int32_t category, Visit visit) {
-  std::int32_t index = 0;
-  for (auto it = templates.inFileOrder.rbegin();
-       it != templates.inFileOrder.rend() && index < kMaxCandidates; ++it) {
-    if (it->category == category && !visit(index++, *it)) return;
-  }
+// The decimal form of a number (a drawn year; negative only from a refused table).
+void AppendNumber(Text300& out, std::int32_t n) {
+  std::array<char, 12> digits;
+  char* end = std::to_chars(digits.data(), digits.data() + digits.size(), n).ptr;
+  std::array<char16_t, 12> wide;
+  std::copy(digits.data(), end, wide.begin());
+  out.Append({wide.data(), static_cast<std::size_t>(end - digits.data())});
 }
 
 }  // namespace
+
+LeadTemplate::LeadTemplate(std::int32_t id, std::int32_t category, std::u16string_view line)
+    : id(id), category(category), text(line) {
+  const std::u16string_view view = text.View();
+  for (std::size_t i = 0; i < view.size(); ++i) {
+    if (kMarkers.find(view[i]) != std::u16string_view::npos) {
+      markers.push_back(static_cast<std::uint16_t>(i));
+    }
+  }
+}
 
 void ReadLeadTemplates(LeadTemplates& templates, TextReader& reader) {
   templates.inFileOrder.clear();
@@ -51,7 +63,13 @@ void ReadLeadTemplates(LeadTemplates& templates, TextReader& reader) {
       category = number;
       continue;
     }
-    templates.inFileOrder.push_back({nextId++, category, Text300(line)});
+    templates.inFileOrder.emplace_back(nextId++, category, line);
+  }
+  // Picks count a category's templates from the newest (the last of the file), up to 1000.
+  templates.candidates.clear();
+  for (auto i = static_cast<std::int32_t>(templates.inFileOrder.size()) - 1; i >= 0; --i) {
+    auto& list = templates.candidates[templates.inFileOrder[i].category];
+    if (list.size() < kMaxCandidates) list.push_back(i);
   }
 }
 
@@ -64,45 +82,41 @@ bool LoadLeadTemplates(LeadTemplates& templates, const DataFolder& data) {
 
 void PickLead(const LeadTemplates& templates, RandomTable& random, std::int32_t category,
               std::u16string_view replacement, Text300& out) {
-  std::int32_t count = 0;
-  VisitCandidates(templates, category, [&](std::int32_t, const LeadTemplate&) {
-    ++count;
-    return true;
-  });
-  if (count == 0) {
+  auto found = templates.candidates.find(category);
+  if (found == templates.candidates.end()) {
     out.Clear();
     return;
   }
-  std::int32_t k = std::max(Draw(random, count), 0);
-  VisitCandidates(templates, category, [&](std::int32_t i, const LeadTemplate& lead) {
-    if (i < k) return true;
-    ExpandLead(lead, random, replacement, out);
-    return false;
-  });
+  const std::vector<std::int32_t>& list = found->second;
+  std::int32_t k = std::max(Draw(random, static_cast<std::int32_t>(list.size())), 0);
+  ExpandLead(templates.inFileOrder[list[k]], random, replacement, out);
 }
 
 void ExpandLead(const LeadTemplate& lead, RandomTable& random, std::u16string_view replacement,
                 Text300& out) {
-  std::u16string result;
-  for (char16_t c : lead.text.View()) {
-    switch (c) {
+  // The runs between markers are copied whole. Every marker draws even once the text is full,
+  // so that the draws never depend on the lengths of the texts.
+  out.Clear();
+  std::u16string_view text = lead.text.View();
+  std::size_t from = 0;
+  for (std::uint16_t at : lead.markers) {
+    out.Append(text.substr(from, at - from));
+    switch (text[at]) {
       case u'#':
-        result += FormatText(u"%d", {kFirstYear + Draw(random, 12)});
+        AppendNumber(out, kFirstYear + Draw(random, 12));
         break;
       case u'$':
-        result += replacement;
+        out.Append(replacement);
         break;
       case u'+':
-        result += DrawName(random, kTroubledCountries);
+        out.Append(DrawName(random, kTroubledCountries));
         break;
-      case u'*':
-        result += DrawName(random, kOtherCountries);
-        break;
-      default:
-        result += c;
+      default:  // '*'
+        out.Append(DrawName(random, kOtherCountries));
     }
+    from = at + 1;
   }
-  out.Assign(result);
+  out.Append(text.substr(from));
 }
 
 }  // namespace morvane

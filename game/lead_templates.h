@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string_view>
 #include <vector>
 
@@ -21,14 +22,21 @@ constexpr std::int32_t kAttackerRole = 23;
 }  // namespace lead_category
 
 struct LeadTemplate {
+  LeadTemplate(std::int32_t id, std::int32_t category, std::u16string_view line);
+
   std::int32_t id = 0;
   std::int32_t category = 0;
   Text300 text;
+  // Where the text holds "#", "$", "+" or "*", found once so that each expansion copies the
+  // runs between them whole.
+  std::vector<std::uint16_t> markers;
 };
 
-// Every template of zelvik.txt in file order. Picks walk it from the newest (last) one.
+// Every template of zelvik.txt in file order, and the candidates of each category that a pick
+// draws from: indexes into inFileOrder, newest (last in the file) first, at most 1000.
 struct LeadTemplates {
   std::vector<LeadTemplate> inFileOrder;
+  std::map<std::int32_t, std::vector<std::int32_t>> candidates;
 };
 
 // Reads zelvik.txt: a line whose leading number is not 0 switches the category, any other line

@@ -74,8 +74,8 @@ void FillPerson(GameState& game, Person& person, std::int32_t j, Kind kind, cons
   Text40 name;
   GetName(names, j, name);  // persons past the last name of a short file stay unnamed
   person.SetName(name);
-  person.SetPortrait(FormatText(u"a_%d.bmp", {j + 1}));
-  person.SetMapIcon(FormatText(u"b_%d.bmp", {j + 1}));
+  person.portrait.Format(u"a_%d.bmp", {j + 1});
+  person.mapIcon.Format(u"b_%d.bmp", {j + 1});
   person.seenToday = 0;
   person.location = Draw(game.random, 5) + 1;  // nobody starts at location 0
   person.callChance = kStartingCallChance;

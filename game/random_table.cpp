@@ -30,13 +30,6 @@ std::int32_t FirstNegativeEntry(const RandomTable& table) {
   return -1;
 }
 
-std::int32_t Draw(RandomTable& table, std::int32_t n) {
-  if (table.cursor >= RandomTable::kSize || table.cursor < 0) table.cursor = 0;
-  std::int32_t value = table.entries[table.cursor++];
-  // Callers never pass a divisor below 1; should one slip through, the draw is still taken.
-  return n > 0 ? value % n : 0;
-}
-
 std::int32_t DistinctDraws(const RandomTable& table, std::int32_t n) {
   if (n <= 0) return 1;  // such a draw always gives 0
   std::set<std::int32_t> seen;

@@ -28,7 +28,13 @@ void ReadRandomTable(RandomTable& table, TextReader& reader);
 std::int32_t FirstNegativeEntry(const RandomTable& table);
 
 // The next table value's remainder on division by n (truncated, so it carries the value's sign).
-std::int32_t Draw(RandomTable& table, std::int32_t n);
+// Inline: every rule draws, some thousands of times a mission.
+inline std::int32_t Draw(RandomTable& table, std::int32_t n) {
+  if (table.cursor >= RandomTable::kSize || table.cursor < 0) table.cursor = 0;
+  std::int32_t value = table.entries[table.cursor++];
+  // Callers never pass a divisor below 1; should one slip through, the draw is still taken.
+  return n > 0 ? value % n : 0;
+}
 
 void SetCursor(RandomTable& table, std::int32_t cursor);
 

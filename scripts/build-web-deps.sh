@@ -3,13 +3,22 @@
 # source packages of the versions the desktop build uses. Emscripten's own ports cannot be fetched
 # here. Nothing outside DEPS is touched: the apt source list, package lists and caches are private.
 #
-#   scripts/build-web-deps.sh [DEPS]     (default: build-web/deps)
+#   scripts/build-web-deps.sh [DEPS] [--benchmark]     (default DEPS: build-web/deps)
+#
+# --benchmark adds Google Benchmark, for the benchmarks of the browser build (scripts/web-bench.sh).
 #
 # The result is DEPS/prefix/{include,lib}. Each library is built once per build tree: a stamp
 # file marks it done, and a second run does nothing.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-deps=$(mkdir -p "${1:-$root/build-web/deps}" && cd "${1:-$root/build-web/deps}" && pwd)
+dir= with_benchmark=
+for arg in "$@"; do
+  case $arg in
+    --benchmark) with_benchmark=1 ;;
+    *) dir=$arg ;;
+  esac
+done
+deps=$(mkdir -p "${dir:-$root/build-web/deps}" && cd "${dir:-$root/build-web/deps}" && pwd)
 prefix=$deps/prefix
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 
@@ -104,6 +113,21 @@ build_freetype() {
   touch "$deps/freetype.done"
 }
 
+# Google Benchmark, of the version the desktop build uses, without its own tests.
+build_benchmark() {
+  [ -f "$deps/benchmark.done" ] && return
+  fetch benchmark libbenchmark-dev
+  rm -rf "$deps/build/benchmark"
+  timed "Google Benchmark configure" logged "$deps/benchmark-configure.log" emcmake cmake \
+    -S "$deps/src/benchmark" -B "$deps/build/benchmark" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$prefix" -DBENCHMARK_ENABLE_TESTING=OFF \
+    -DBENCHMARK_ENABLE_GTEST_TESTS=OFF -DBENCHMARK_ENABLE_WERROR=OFF -DBENCHMARK_INSTALL_DOCS=OFF
+  timed "Google Benchmark build" logged "$deps/benchmark-build.log" cmake --build "$deps/build/benchmark"
+  cmake --install "$deps/build/benchmark" >/dev/null
+  touch "$deps/benchmark.done"
+}
+
 build_freetype
 build_sdl
+if [ -n "$with_benchmark" ]; then build_benchmark; fi
 log "ready in $prefix"

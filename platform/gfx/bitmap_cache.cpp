@@ -4,8 +4,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "base/file_stamp.h"
 #include "platform/gfx/bmp_file.h"
-#include "platform/host/host.h"
 
 namespace morvane::gfx {
 namespace {
@@ -15,7 +15,7 @@ namespace {
 constexpr long long kMaxCachedPixels = 1 << 20;
 
 struct Entry {
-  host::FileStamp stamp;
+  FileStamp stamp;
   std::shared_ptr<const Bitmap> bitmap;
 };
 
@@ -27,7 +27,7 @@ std::unordered_map<std::string, Entry>& Cache() {
 }  // namespace
 
 std::shared_ptr<const Bitmap> LoadBmpFileCached(const std::filesystem::path& path) {
-  std::optional<host::FileStamp> stamp = host::StampOf(path);
+  std::optional<FileStamp> stamp = StampOf(path);
   auto& cache = Cache();
   if (!stamp) {
     cache.erase(path.native());
@@ -35,9 +35,11 @@ std::shared_ptr<const Bitmap> LoadBmpFileCached(const std::filesystem::path& pat
   }
   auto it = cache.find(path.native());
   if (it != cache.end() && it->second.stamp == *stamp) return it->second.bitmap;
+  const bool settled = HasSettled(*stamp);
   std::optional<Bitmap> loaded = LoadBmpFile(path);
   auto bitmap = loaded ? std::make_shared<const Bitmap>(std::move(*loaded)) : nullptr;
-  if (bitmap && static_cast<long long>(bitmap->Width()) * bitmap->Height() > kMaxCachedPixels) {
+  if (!settled ||
+      (bitmap && static_cast<long long>(bitmap->Width()) * bitmap->Height() > kMaxCachedPixels)) {
     if (it != cache.end()) cache.erase(it);
     return bitmap;
   }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -113,6 +114,34 @@ TEST_F(GenerationTest, MissingNamesChangeNothing) {
   EXPECT_EQ(game_.random.cursor, 0);
   EXPECT_EQ(game_.cell.planner->id, 2);
   EXPECT_EQ(game_.log.events.size(), 2u);
+}
+
+// Data files are kept between mission starts while unchanged; one edited on disk, even in place
+// with the same size and a modification time only a second later, is read again.
+TEST_F(GenerationTest, NamesAndPlacesEditedOnDiskShowAtTheNextMissionStart) {
+  namespace fs = std::filesystem;
+  const auto installed = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  auto write = [&](const char* person, const char* place, fs::file_time_type at) {
+    std::string names, places;
+    for (int i = 0; i < kPersonCount; ++i) names += person + std::to_string(i) + "\n";
+    for (int i = 0; i < kLocationCount; ++i) {
+      places += place + std::to_string(i) + "\n1\n2\nA\nB\nC\n";
+    }
+    dir_.Write("name.txt", names);
+    dir_.Write("france.dat", places);
+    for (const char* file : {"name.txt", "france.dat"}) fs::last_write_time(dir_.Dir() / file, at);
+  };
+  write("Name ", "Lyon ", installed);
+  GenerationDraws(1, 2, 3, 4, 0, {});
+  ASSERT_TRUE(GenerateMission(game_));
+  EXPECT_EQ(game_.PersonAt(5).name, u"Name 5");
+  EXPECT_EQ(game_.locations[5].name, u"Lyon 5");
+
+  write("Nome ", "Nice ", installed + std::chrono::seconds(1));
+  game_.random.cursor = 0;
+  ASSERT_TRUE(GenerateMission(game_));
+  EXPECT_EQ(game_.PersonAt(5).name, u"Nome 5");
+  EXPECT_EQ(game_.locations[5].name, u"Nice 5");
 }
 
 // Tables whose draws of 76 never give four different persons: generation and the cell's

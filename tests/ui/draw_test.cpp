@@ -75,11 +75,13 @@ TEST_F(DrawTest, PictureChangedOnDiskShowsAtItsNextDraw) {
   };
   auto shown = [&] { return DrawBitmap(dc_, u"changing.bmp", 0, 0) == 1 ? frame_.At(0, 0) : 0u; };
   write(kRed, 2);
+  // Dated back as an installed picture is: only a file that old is kept between draws.
+  const auto time = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+  std::filesystem::last_write_time(file, time);
   EXPECT_EQ(shown(), kRed);
   EXPECT_EQ(shown(), kRed);
 
   // Rewritten in place with the same size: only the modification time tells.
-  auto time = std::filesystem::last_write_time(file);
   std::ofstream(file, std::ios::binary | std::ios::trunc)
       << gfx::testing::Bmp24(Bitmap(2, 1, gfx::kBlack));
   std::filesystem::last_write_time(file, time + std::chrono::seconds(1));
@@ -100,6 +102,14 @@ TEST_F(DrawTest, PictureChangedOnDiskShowsAtItsNextDraw) {
   EXPECT_FALSE(LoadDataBitmap(data_, u"changing.bmp"));
   write(kRed, 3);
   EXPECT_EQ(shown(), kRed);
+
+  // Written again within the same tick of the file system's clock, stamp and all: a file that
+  // young was not kept.
+  const auto written = std::filesystem::last_write_time(file);
+  std::ofstream(file, std::ios::binary | std::ios::trunc)
+      << gfx::testing::Bmp24(Bitmap(3, 1, gfx::kBlack));
+  std::filesystem::last_write_time(file, written);
+  EXPECT_EQ(shown(), gfx::kBlack);
 }
 
 TEST_F(DrawTest, TallPictureScrolledUpShowsItsLaterRows) {

@@ -1,8 +1,10 @@
+#include "base/file_stamp.h"
+
 #include <sys/stat.h>
 
-#include "platform/host/host.h"
+#include <chrono>
 
-namespace morvane::host {
+namespace morvane {
 
 std::optional<FileStamp> StampOf(const std::filesystem::path& path) {
   struct stat st {};
@@ -14,4 +16,12 @@ std::optional<FileStamp> StampOf(const std::filesystem::path& path) {
                                           st.st_mtim.tv_nsec};
 }
 
-}  // namespace morvane::host
+bool HasSettled(const FileStamp& stamp) {
+  constexpr long long kSettledNanoseconds = 3'000'000'000;
+  const long long now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                            std::chrono::system_clock::now().time_since_epoch())
+                            .count();
+  return stamp.modifiedNanoseconds <= now - kSettledNanoseconds;
+}
+
+}  // namespace morvane

@@ -38,17 +38,17 @@ std::optional<TextReader> TextReader::Open(const std::filesystem::path& path) {
   // A file that grew since it was measured is read to its end all the same.
   bytes.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   if (in.bad()) return std::nullopt;
-  return TextReader(std::make_shared<const std::u16string>(DecodeText(bytes)));
+  return TextReader(DecodeText(bytes));
 }
 
 TextReader TextReader::FromBytes(std::string_view bytes) {
-  return TextReader(std::make_shared<const std::u16string>(DecodeText(bytes)));
+  return TextReader(DecodeText(bytes));
 }
 
 bool TextReader::ReadLine(std::u16string& out, std::size_t limit) {
   out.clear();
   if (AtEnd() || limit < 2) return false;
-  const std::u16string& text = *text_;
+  const std::u16string& text = text_;
   std::size_t start = pos_;
   while (pos_ < text.size() && pos_ - start < limit - 1) {
     if (text[pos_++] == u'\n') break;

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,10 +16,6 @@ class TextReader {
   static constexpr std::uintmax_t kMaxFileBytes = 64u << 20;
 
   static std::optional<TextReader> Open(const std::filesystem::path& path);
-  // The same, but the file is decoded only when it is new or has changed since the last open
-  // through here: its stamp (inode, size, modification time) is looked at every time, so a
-  // file edited on disk is read again while an unchanged one is not.
-  static std::optional<TextReader> OpenCached(const std::filesystem::path& path);
   static TextReader FromBytes(std::string_view bytes);
 
   // One read into a buffer of `limit` units counting the terminator: at most limit - 1 units,
@@ -28,13 +23,12 @@ class TextReader {
   // ends at a NUL unit, as a C string would. Returns false at the end of the file.
   bool ReadLine(std::u16string& out, std::size_t limit);
 
-  bool AtEnd() const { return pos_ >= text_->size(); }
+  bool AtEnd() const { return pos_ >= text_.size(); }
 
  private:
-  explicit TextReader(std::shared_ptr<const std::u16string> text) : text_(std::move(text)) {}
+  explicit TextReader(std::u16string text) : text_(std::move(text)) {}
 
-  // Shared with the cache of OpenCached; never changed once decoded.
-  std::shared_ptr<const std::u16string> text_;
+  std::u16string text_;
   std::size_t pos_ = 0;
 };
 

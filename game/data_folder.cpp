@@ -29,7 +29,7 @@ std::optional<std::filesystem::path> DataPath(const DataFolder& folder, std::u16
 std::optional<TextReader> OpenDataFile(const DataFolder& folder, std::u16string_view name) {
   auto path = DataPath(folder, name);
   if (!path) return std::nullopt;
-  return TextReader::OpenCached(*path);
+  return TextReader::Open(*path);
 }
 
 }  // namespace morvane

@@ -41,7 +41,6 @@ class DataFolder {
 std::optional<std::filesystem::path> DataPath(const DataFolder& folder, std::u16string_view name);
 
 // The text file `name` of the data folder, opened for reading; nothing if it cannot be read.
-// A file unchanged since its last open is not read again (every mission start opens some).
 std::optional<TextReader> OpenDataFile(const DataFolder& folder, std::u16string_view name);
 
 }  // namespace morvane

@@ -4,8 +4,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "base/file_stamp.h"
 #include "platform/gfx/bmp_file.h"
+#include "platform/host/host.h"
 
 namespace morvane::gfx {
 namespace {
@@ -15,7 +15,7 @@ namespace {
 constexpr long long kMaxCachedPixels = 1 << 20;
 
 struct Entry {
-  FileStamp stamp;
+  host::FileStamp stamp;
   std::shared_ptr<const Bitmap> bitmap;
 };
 
@@ -27,7 +27,7 @@ std::unordered_map<std::string, Entry>& Cache() {
 }  // namespace
 
 std::shared_ptr<const Bitmap> LoadBmpFileCached(const std::filesystem::path& path) {
-  std::optional<FileStamp> stamp = StampOf(path);
+  std::optional<host::FileStamp> stamp = host::StampOf(path);
   auto& cache = Cache();
   if (!stamp) {
     cache.erase(path.native());
@@ -35,12 +35,14 @@ std::shared_ptr<const Bitmap> LoadBmpFileCached(const std::filesystem::path& pat
   }
   auto it = cache.find(path.native());
   if (it != cache.end() && it->second.stamp == *stamp) return it->second.bitmap;
-  const bool settled = HasSettled(*stamp);
+  // Stamped before the read: a change during the read gives the file a later stamp, which the
+  // next draw sees.
+  const bool settled = host::HasSettled(*stamp);
   std::optional<Bitmap> loaded = LoadBmpFile(path);
   auto bitmap = loaded ? std::make_shared<const Bitmap>(std::move(*loaded)) : nullptr;
-  if (!settled ||
-      (bitmap && static_cast<long long>(bitmap->Width()) * bitmap->Height() > kMaxCachedPixels)) {
-    if (it != cache.end()) cache.erase(it);
+  if (!bitmap || !settled ||
+      static_cast<long long>(bitmap->Width()) * bitmap->Height() > kMaxCachedPixels) {
+    cache.erase(path.native());
     return bitmap;
   }
   cache.insert_or_assign(path.native(), Entry{*stamp, bitmap});

@@ -5,8 +5,8 @@
 #include <memory>
 #include <utility>
 
-#include "base/file_stamp.h"
 #include "base/utf.h"
+#include "platform/host/host.h"
 #include "platform/win/control_look.h"
 #include "platform/win/controls.h"
 #include "platform/win/dialog.h"
@@ -122,7 +122,7 @@ std::intptr_t NameFieldProc(Hwnd field, const Message& m) {
 
 // A listed file with the day and time it was last saved, so saves can be told apart.
 std::u16string ListedName(const std::filesystem::path& folder, const std::u16string& name) {
-  std::optional<FileStamp> stamp = StampOf(folder / std::filesystem::path(name));
+  std::optional<host::FileStamp> stamp = host::StampOf(folder / std::filesystem::path(name));
   if (!stamp) return name;
   std::time_t t = static_cast<std::time_t>(stamp->modifiedNanoseconds / 1'000'000'000);
   std::tm local{};

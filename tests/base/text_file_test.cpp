@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -44,66 +43,6 @@ TEST(TextReader, DataLinesSkipEmptyReadsAndCutAtControls) {
   while (ReadDataLine(reader, 40, line)) lines.push_back(line);
   // The NUL read is empty and skipped; the blank line is not empty (it holds its line feed).
   EXPECT_EQ(lines, (std::vector<std::u16string>{u"first", u"", u"last"}));
-}
-
-// Everything a cached open gives, or "<none>".
-std::u16string ReadCached(const std::filesystem::path& file) {
-  auto reader = TextReader::OpenCached(file);
-  if (!reader) return u"<none>";
-  std::u16string all, line;
-  while (reader->ReadLine(line, 100)) all += line;
-  return all;
-}
-
-void WriteFile(const std::filesystem::path& file, std::string_view bytes) {
-  std::ofstream(file, std::ios::binary) << bytes;
-}
-
-// Every change below keeps the file's size, so only its inode or modification time tells.
-TEST(TextReader, CachedOpenSeesEveryChangeOfTheFile) {
-  namespace fs = std::filesystem;
-  const fs::path dir = fs::path(MORVANE_TEST_TMP_DIR) / "text_cache";
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  const fs::path file = dir / "file.txt";
-  const auto installed = fs::file_time_type::clock::now() - std::chrono::hours(1);
-  struct Case {
-    const char* change;
-    void (*apply)(const fs::path& file, fs::file_time_type installed);
-  } cases[] = {
-      {"rewritten in place a second later",
-       [](const fs::path& f, fs::file_time_type t) {
-         WriteFile(f, "after\n");
-         fs::last_write_time(f, t + std::chrono::seconds(1));
-       }},
-      {"replaced by another file of the same time",
-       [](const fs::path& f, fs::file_time_type t) {
-         fs::path other = f.string() + ".new";
-         WriteFile(other, "after\n");
-         fs::last_write_time(other, t);
-         fs::rename(other, f);
-       }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.change);
-    WriteFile(file, "first\n");
-    fs::last_write_time(file, installed);
-    EXPECT_EQ(ReadCached(file), u"first\n");
-    c.apply(file, installed);
-    EXPECT_EQ(ReadCached(file), u"after\n");
-  }
-
-  // A file written moments ago may be written again within the same tick of the file system's
-  // clock, stamp and all: it is not kept.
-  WriteFile(file, "first\n");
-  const auto written = fs::last_write_time(file);
-  EXPECT_EQ(ReadCached(file), u"first\n");
-  WriteFile(file, "after\n");
-  fs::last_write_time(file, written);
-  EXPECT_EQ(ReadCached(file), u"after\n");
-
-  fs::remove(file);
-  EXPECT_EQ(ReadCached(file), u"<none>");
 }
 
 TEST(ParseLeadingInt, ReadsLikeTheStandardConversion) {

@@ -1,10 +1,10 @@
-#include "base/file_stamp.h"
-
 #include <sys/stat.h>
 
 #include <chrono>
 
-namespace morvane {
+#include "platform/host/host.h"
+
+namespace morvane::host {
 
 std::optional<FileStamp> StampOf(const std::filesystem::path& path) {
   struct stat st {};
@@ -24,4 +24,4 @@ bool HasSettled(const FileStamp& stamp) {
   return stamp.modifiedNanoseconds <= now - kSettledNanoseconds;
 }
 
-}  // namespace morvane
+}  // namespace morvane::host

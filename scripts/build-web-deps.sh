@@ -83,51 +83,36 @@ fetch() {
   mv "$dir.tmp" "$dir"
 }
 
+# Builds one library from its Debian source package with emscripten's CMake and installs it
+# into the prefix, once per tree (DEPS/NAME.done):
+#   build_library NAME LABEL SOURCE-PACKAGE DEV-PACKAGE SOURCE-FOLDER [CMAKE OPTION...]
+build_library() {
+  local name=$1 label=$2 package=$3 dev=$4 source=$5
+  shift 5
+  [ -f "$deps/$name.done" ] && return
+  fetch "$package" "$dev"
+  rm -rf "$deps/build/$name"
+  timed "$label configure" logged "$deps/$name-configure.log" emcmake cmake -S "$source" \
+    -B "$deps/build/$name" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" "$@"
+  timed "$label build" logged "$deps/$name-build.log" cmake --build "$deps/build/$name"
+  cmake --install "$deps/build/$name" >/dev/null
+  touch "$deps/$name.done"
+}
+
+build_library freetype FreeType freetype libfreetype-dev "$deps/src/freetype" \
+  -DBUILD_SHARED_LIBS=OFF -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+  -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 # SDL serves the browser build only for its plain-memory surfaces and BMP and WAV loaders: the
 # page talks to the browser itself for the picture, input and sound. Those parts are built from
 # SDL's sources with SDL's own configuration header for emscripten (platform/web/sdl-loaders),
 # which skips SDL's configure step: under emscripten that step runs some 200 compiler checks and
 # takes ten minutes or more, even with every subsystem switched off.
-build_sdl() {
-  [ -f "$deps/sdl.done" ] && return
-  fetch libsdl2 libsdl2-dev
-  rm -rf "$deps/build/sdl"
-  timed "SDL2 loaders configure" logged "$deps/sdl-configure.log" emcmake cmake \
-    -S "$root/platform/web/sdl-loaders" -B "$deps/build/sdl" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DSDL_SOURCE_DIR="$deps/src/libsdl2" -DCMAKE_INSTALL_PREFIX="$prefix"
-  timed "SDL2 loaders build" logged "$deps/sdl-build.log" cmake --build "$deps/build/sdl"
-  cmake --install "$deps/build/sdl" >/dev/null
-  touch "$deps/sdl.done"
-}
-
-build_freetype() {
-  [ -f "$deps/freetype.done" ] && return
-  fetch freetype libfreetype-dev
-  rm -rf "$deps/build/freetype"
-  timed "FreeType configure" logged "$deps/freetype-configure.log" emcmake cmake -S "$deps/src/freetype" -B "$deps/build/freetype" -G Ninja \
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF \
-    -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON \
-    -DFT_DISABLE_BROTLI=ON
-  timed "FreeType build" logged "$deps/freetype-build.log" cmake --build "$deps/build/freetype"
-  cmake --install "$deps/build/freetype" >/dev/null
-  touch "$deps/freetype.done"
-}
-
+build_library sdl "SDL2 loaders" libsdl2 libsdl2-dev "$root/platform/web/sdl-loaders" \
+  -DSDL_SOURCE_DIR="$deps/src/libsdl2"
 # Google Benchmark, of the version the desktop build uses, without its own tests.
-build_benchmark() {
-  [ -f "$deps/benchmark.done" ] && return
-  fetch benchmark libbenchmark-dev
-  rm -rf "$deps/build/benchmark"
-  timed "Google Benchmark configure" logged "$deps/benchmark-configure.log" emcmake cmake \
-    -S "$deps/src/benchmark" -B "$deps/build/benchmark" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_INSTALL_PREFIX="$prefix" -DBENCHMARK_ENABLE_TESTING=OFF \
-    -DBENCHMARK_ENABLE_GTEST_TESTS=OFF -DBENCHMARK_ENABLE_WERROR=OFF -DBENCHMARK_INSTALL_DOCS=OFF
-  timed "Google Benchmark build" logged "$deps/benchmark-build.log" cmake --build "$deps/build/benchmark"
-  cmake --install "$deps/build/benchmark" >/dev/null
-  touch "$deps/benchmark.done"
-}
-
-build_freetype
-build_sdl
-if [ -n "$with_benchmark" ]; then build_benchmark; fi
+if [ -n "$with_benchmark" ]; then
+  build_library benchmark "Google Benchmark" benchmark libbenchmark-dev "$deps/src/benchmark" \
+    -DBENCHMARK_ENABLE_TESTING=OFF -DBENCHMARK_ENABLE_GTEST_TESTS=OFF \
+    -DBENCHMARK_ENABLE_WERROR=OFF -DBENCHMARK_INSTALL_DOCS=OFF
+fi
 log "ready in $prefix"

@@ -132,10 +132,12 @@ void GuidePicture(Bitmap& c, const ArtSources& sources, const std::vector<Pictur
 }
 
 // A paragraph's text with each \n of the guide made a line break.
-std::string LineBreaks(std::string text) {
-  for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
-    text.replace(at, 2, "\n");
-  return text;
+std::string LineBreaks(std::string_view text) {
+  std::string out;
+  for (std::size_t at; (at = text.find("\\n")) != std::string_view::npos;
+       text.remove_prefix(at + 2))
+    out.append(text.substr(0, at)).push_back('\n');
+  return out.append(text);
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ std::optional<std::filesystem::path> ResolveAnswer(const std::filesystem::path& 
   if (answer.empty() || !answer.has_filename()) return std::nullopt;
   std::filesystem::path path = answer.is_absolute() ? answer : folder / answer;
   if (mode == FileDialogMode::kSave) {
-    if (!path.has_extension()) path += "." + Utf16ToUtf8(Extension(filter));
+    if (!path.has_extension()) path.replace_extension(Utf16ToUtf8(Extension(filter)));
     return path;
   }
   std::error_code ec;

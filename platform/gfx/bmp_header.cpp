@@ -70,7 +70,7 @@ bool BmpHeaderIsConsistent(std::string_view b, std::uint64_t fileSize) {
 
   Info info = ReadInfo(b, infoSize);
   std::int64_t rows = info.height < 0 ? -info.height : info.height;
-  if (info.width <= 0 || rows == 0) return false;
+  if (info.width <= 0 || rows == 0 || info.width > kBmpMaxSide || rows > kBmpMaxSide) return false;
   if (static_cast<std::uint64_t>(info.width) * static_cast<std::uint64_t>(rows) > kBmpMaxPixels) {
     return false;
   }

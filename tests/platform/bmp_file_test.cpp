@@ -134,6 +134,38 @@ TEST(BmpFile, RleRunsPastThePictureStayInside) {
   }
 }
 
+// A 2-10-10-10 bit-field picture, one row of `width` pixels whose red is the column's low byte.
+std::string TenBitRow(int width) {
+  std::string b(14 + 56, '\0');
+  b[0] = 'B';
+  b[1] = 'M';
+  PutLe(b, 10, 14 + 56, 4);
+  PutLe(b, 14, 56, 4);
+  PutLe(b, 18, static_cast<std::uint32_t>(width), 4);
+  PutLe(b, 22, 1, 4);
+  PutLe(b, 26, 1, 2);
+  PutLe(b, 28, 32, 2);
+  PutLe(b, 30, 3, 4);  // bit fields
+  const std::uint32_t masks[] = {0x3FF00000, 0x000FFC00, 0x000003FF, 0xC0000000};
+  for (int i = 0; i < 4; ++i) PutLe(b, 54 + 4 * i, masks[i], 4);
+  for (int x = 0; x < width; ++x) {
+    std::string pixel(4, '\0');
+    PutLe(pixel, 0, static_cast<std::uint32_t>(x & 0xFF) << 22, 4);
+    b += pixel;
+  }
+  PutLe(b, 2, static_cast<std::uint32_t>(b.size()), 4);
+  return b;
+}
+
+// SDL's conversion of such a picture reads outside it once a side reaches 32768 pixels: the
+// longest side accepted is one pixel shorter, and that one keeps its colours to the last column.
+TEST(BmpFile, APictureOf32768PixelsOnASideIsRefused) {
+  std::optional<Bitmap> longest = LoadBmpBytes(TenBitRow(32767));
+  ASSERT_TRUE(longest);
+  for (int x : {0, 1, 255, 32766}) EXPECT_EQ(longest->At(x, 0), Rgb(x & 0xFF, 0, 0)) << x;
+  EXPECT_FALSE(LoadBmpBytes(TenBitRow(32768)));
+}
+
 // A compressed file of a few bytes may claim any size; beyond what any screen shows it is
 // refused before memory is taken for it.
 TEST(BmpFile, RefusesHugeCompressedPictures) {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Whole-process figures of one morvane binary (default build-rel/morvane):
-#   - headless start to exit (an empty script), best of N runs;
+#   - headless start to exit (an empty script), best of N runs, beside a program that does nothing;
 #   - a new day with its repaints: a 40-day headless run minus a 0-day run, per day;
 #   - under a virtual display: the time from start until the window is viewable, and the
 #     resident memory with the window open.
@@ -16,25 +16,27 @@ mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
 now_us() { date +%s%6N; }
 
-# The shortest wall time, in microseconds, of `runs` headless runs of a script.
-best_headless() {
-  local script=$1 best=
+# The shortest wall time, in microseconds, of `runs` runs of a command.
+best_of() {
+  local best=
   for ((i = 0; i < runs; i++)); do
     rm -rf "$work/save" && mkdir -p "$work/save"
     local start end
     start=$(now_us)
-    (cd "$work" && "$game" --headless "$script" --save-dir save >/dev/null)
+    (cd "$work" && "$@" >/dev/null)
     end=$(now_us)
     local t=$((end - start))
     if [[ -z $best || $t -lt $best ]]; then best=$t; fi
   done
   echo "$best"
 }
+best_headless() { best_of "$game" --headless "$1" --save-dir save; }
 
 ms() { awk -v us="$1" 'BEGIN { printf "%.2f ms", us / 1000 }'; }
 
 empty=$(best_headless "$here/scripts/empty.txt")
-echo "headless start to exit: $(ms "$empty")"
+# What starting any program costs here, measured the same way: the floor under the figure above.
+echo "headless start to exit: $(ms "$empty") (a program that does nothing: $(ms "$(best_of /bin/true)"))"
 days0=$(best_headless "$here/scripts/days0.txt")
 days40=$(best_headless "$here/scripts/days40.txt")
 echo "a new day with its repaints: $(ms $(((days40 - days0) / 40))) (40 days $(ms "$days40"), 0 days $(ms "$days0"))"

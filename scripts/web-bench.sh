@@ -6,7 +6,7 @@
 # moves hot functions to optimized code within its first seconds, and the figures are those of
 # the game as it plays after that, not of a benchmark that happens to run first.
 #
-#   bash scripts/web-bench.sh [Google Benchmark options]   (default: --benchmark_repetitions=5)
+#   bash scripts/web-bench.sh [Google Benchmark options]   (default: --benchmark_repetitions=2)
 #
 # Builds what it needs with the project's scripts: the browser build (scripts/web.sh), Google
 # Benchmark for wasm (scripts/build-web-deps.sh --benchmark) and the desktop benchmarks in
@@ -15,7 +15,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 options=("$@")
-[ ${#options[@]} -gt 0 ] || options=(--benchmark_repetitions=5)
+[ ${#options[@]} -gt 0 ] || options=(--benchmark_repetitions=2)
 
 bash scripts/web.sh --build-only
 export NODE_PATH=/usr/share/nodejs
@@ -31,15 +31,25 @@ cmake --build build-rel -j2 --target morvane_text_content morvane_art_data morva
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-# The same selection as scripts/bench.sh: every drawing benchmark, the whole missions.
+# The same selection as scripts/bench.sh: every drawing benchmark, the whole missions. The
+# desktop and the browser take turns over a few rounds, and each keeps its best: a virtual
+# machine's speed moves up and down for tens of seconds at a time, and a side that happened to
+# run through a slow spell alone would be compared unfairly.
+rounds=3
 run() {
-  local name=$1
-  shift
-  echo "running $name: desktop, then browser" >&2
-  "build-rel/$name" --benchmark_format=json "$@" "${options[@]}" >"$out/$name.native.json"
-  node --no-liftoff "build-web/$name.js" --benchmark_format=json "$@" "${options[@]}" >"$out/$name.web.json"
+  local name=$1 round=$2
+  shift 2
+  echo "running $name, round $round: desktop, then browser" >&2
+  "build-rel/$name" --benchmark_format=json "$@" "${options[@]}" >"$out/$name.native.$round.json"
+  node --no-liftoff "build-web/$name.js" --benchmark_format=json "$@" "${options[@]}" \
+    >"$out/$name.web.$round.json"
 }
-run draw_bench
-run model_bench --benchmark_filter=WholeUnplayed
-node web/bench-compare.mjs "$out/draw_bench.native.json" "$out/draw_bench.web.json" \
-  "$out/model_bench.native.json" "$out/model_bench.web.json"
+pairs=()
+for ((round = 1; round <= rounds; round++)); do
+  run draw_bench "$round"
+  run model_bench "$round" --benchmark_filter=WholeUnplayed
+  for name in draw_bench model_bench; do
+    pairs+=("$out/$name.native.$round.json" "$out/$name.web.$round.json")
+  done
+done
+node web/bench-compare.mjs "${pairs[@]}"

@@ -7,6 +7,13 @@
 
 namespace morvane {
 
+DecimalText::DecimalText(std::int32_t n) {
+  std::array<char, 12> digits;
+  char* end = std::to_chars(digits.data(), digits.data() + digits.size(), n).ptr;
+  length_ =
+      static_cast<std::size_t>(std::copy(digits.data(), end, units_.begin()) - units_.begin());
+}
+
 namespace {
 
 // Expands `format` as FormatText says, handing each piece of the result to append(view).
@@ -31,11 +38,7 @@ void Expand(std::u16string_view format, std::initializer_list<FormatArg> args, A
       if (next->isText) {
         append(next->text);
       } else {
-        std::array<char, 12> digits;
-        char* end = std::to_chars(digits.data(), digits.data() + digits.size(), next->number).ptr;
-        std::array<char16_t, 12> wide;
-        std::copy(digits.data(), end, wide.begin());
-        append({wide.data(), static_cast<std::size_t>(end - digits.data())});
+        append(DecimalText(next->number).View());
       }
       ++next;
     } else {

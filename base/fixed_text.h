@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -18,6 +19,17 @@ struct FormatArg {
   bool isText;
   std::int32_t number = 0;
   std::u16string_view text;
+};
+
+// The decimal form of a number, held without allocation.
+class DecimalText {
+ public:
+  explicit DecimalText(std::int32_t n);
+  std::u16string_view View() const { return {units_.data(), length_}; }
+
+ private:
+  std::array<char16_t, 12> units_;  // a sign and ten digits at most
+  std::size_t length_;
 };
 
 // Expands %d, %s and %% of `format`; any other character, and an unknown or unmatched

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <span>
 #include <string>
 #include <vector>
@@ -30,15 +29,6 @@ constexpr std::array<std::u16string_view, 10> kOtherCountries = {
 std::u16string_view DrawName(RandomTable& random, std::span<const std::u16string_view> names) {
   std::int32_t k = Draw(random, static_cast<std::int32_t>(names.size()));
   return names[k < 0 ? 0 : k];
-}
-
-// The decimal form of a number (a drawn year; negative only from a refused table).
-void AppendNumber(Text300& out, std::int32_t n) {
-  std::array<char, 12> digits;
-  char* end = std::to_chars(digits.data(), digits.data() + digits.size(), n).ptr;
-  std::array<char16_t, 12> wide;
-  std::copy(digits.data(), end, wide.begin());
-  out.Append({wide.data(), static_cast<std::size_t>(end - digits.data())});
 }
 
 }  // namespace
@@ -103,7 +93,7 @@ void ExpandLead(const LeadTemplate& lead, RandomTable& random, std::u16string_vi
     out.Append(text.substr(from, at - from));
     switch (text[at]) {
       case u'#':
-        AppendNumber(out, kFirstYear + Draw(random, 12));
+        out.Append(DecimalText(kFirstYear + Draw(random, 12)).View());
         break;
       case u'$':
         out.Append(replacement);

@@ -136,10 +136,12 @@ TEST(BmpFile, RleRunsPastThePictureStayInside) {
 
 // A 2-10-10-10 bit-field picture, one row of `width` pixels whose red is the column's low byte.
 std::string TenBitRow(int width) {
-  std::string b(14 + 56, '\0');
+  constexpr std::size_t kPixelsAt = 14 + 56;
+  std::string b(kPixelsAt + 4 * static_cast<std::size_t>(width), '\0');
   b[0] = 'B';
   b[1] = 'M';
-  PutLe(b, 10, 14 + 56, 4);
+  PutLe(b, 2, static_cast<std::uint32_t>(b.size()), 4);
+  PutLe(b, 10, kPixelsAt, 4);
   PutLe(b, 14, 56, 4);
   PutLe(b, 18, static_cast<std::uint32_t>(width), 4);
   PutLe(b, 22, 1, 4);
@@ -149,11 +151,9 @@ std::string TenBitRow(int width) {
   const std::uint32_t masks[] = {0x3FF00000, 0x000FFC00, 0x000003FF, 0xC0000000};
   for (int i = 0; i < 4; ++i) PutLe(b, 54 + 4 * i, masks[i], 4);
   for (int x = 0; x < width; ++x) {
-    std::string pixel(4, '\0');
-    PutLe(pixel, 0, static_cast<std::uint32_t>(x & 0xFF) << 22, 4);
-    b += pixel;
+    PutLe(b, kPixelsAt + 4 * static_cast<std::size_t>(x),
+          static_cast<std::uint32_t>(x & 0xFF) << 22, 4);
   }
-  PutLe(b, 2, static_cast<std::uint32_t>(b.size()), 4);
   return b;
 }
 

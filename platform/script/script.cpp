@@ -1,6 +1,7 @@
 #include "platform/script/script.h"
 
 #include <charconv>
+#include <cstdlib>
 
 #include "base/utf.h"
 #include "platform/gfx/surface.h"
@@ -65,6 +66,8 @@ std::optional<std::string> ParseArguments(ScriptLine& line, std::string_view res
       std::optional<std::vector<int>> n = Integers(rest);
       if (line.kind == Kind::kWheel) {
         if (!n || n->size() != 3) return "expects X Y NOTCHES (down > 0, up < 0)";
+        if (std::abs(static_cast<long long>(n->back())) > win::kMaxWheelNotches)
+          return "turns at most " + std::to_string(win::kMaxWheelNotches) + " notches either way";
         line.notches = n->back();
         n->pop_back();
       }

@@ -22,7 +22,8 @@ struct ScriptLine {
     kText,         // text STRING
     kKey,          // key NAME
     kShot,         // shot FILE.png
-    kWheel,        // wheel X Y NOTCHES: the mouse wheel over (X, Y), down > 0
+    kWheel,        // wheel X Y NOTCHES: the mouse wheel over (X, Y), down > 0, at most
+                   // win::kMaxWheelNotches either way
   };
   Kind kind = Kind::kTap;
   int number = 0;  // the line's number in the script, from 1

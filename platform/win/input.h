@@ -11,6 +11,10 @@ namespace morvane::win {
 
 struct ModalStep;
 
+// The furthest one turn of the wheel goes, either way: far past any list or text of the game,
+// and small enough that the scroll it asks for neither overflows nor takes a long time.
+inline constexpr int kMaxWheelNotches = 100;
+
 // One input of the player, in main-window coordinates. A tap is a kDown followed by a kUp at
 // the same place; a double tap is a kDoubleTap in place of the second kDown.
 struct InputEvent {
@@ -20,7 +24,8 @@ struct InputEvent {
   Point point{};
   std::u16string text{};  // kText
   Key key = Key::kNone;   // kKey
-  int notches = 0;        // kWheel, at `point`: down (towards the end) > 0
+  int notches = 0;        // kWheel, at `point`: down (towards the end) > 0; a turn further than
+                          // kMaxWheelNotches counts as that far
   // kDialogAnswer: the file chosen in the next file dialog, or none when it was cancelled.
   std::optional<std::filesystem::path> answer{};
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cassert>
 
 #include "platform/win/input.h"
@@ -45,7 +46,8 @@ void DeliverKey(WindowSystem& system, Key key) {
 }
 
 // The window under the wheel scrolls if it can; else its parent, and so on up.
-void DeliverWheel(WindowSystem& system, Point screen, int notches) {
+void DeliverWheel(WindowSystem& system, Point screen, int turned) {
+  const int notches = std::clamp(turned, -kMaxWheelNotches, kMaxWheelNotches);
   if (notches == 0) return;
   for (Hwnd h = WindowFromPoint(system, screen); h; h = GetParent(h)) {
     if (!IsWindowEnabled(h)) continue;

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include <unistd.h>
+
 namespace morvane::host {
 namespace {
 
@@ -136,10 +138,29 @@ TEST_F(InstanceLockTest, UnusableFolderStillLetsTheGameRun) {
   EXPECT_EQ(lock->TakeRaiseRequest(), std::nullopt);
 }
 
+// Without a runtime folder, or with one that is not an absolute path (which would give each
+// working folder a lock of its own), the lock is the user's in the temporary folder.
 TEST_F(InstanceLockTest, WithoutRuntimeFolderTheLockIsPerUserInTheTemporaryFolder) {
-  unsetenv("XDG_RUNTIME_DIR");
-  std::string name = LockFilePath("Zelvik").filename().string();
-  EXPECT_EQ(name, "Zelvik-" + std::to_string(getuid()) + ".lock");
+  const std::string perUser = "Zelvik-" + std::to_string(getuid()) + ".lock";
+  for (const char* runtime : {static_cast<const char*>(nullptr), "", "relative", "./run"}) {
+    SetVariable("XDG_RUNTIME_DIR", runtime);
+    EXPECT_EQ(LockFilePath("Zelvik").filename(), perUser) << (runtime ? runtime : "unset");
+    EXPECT_TRUE(LockFilePath("Zelvik").is_absolute());
+  }
+  // Two copies started in two folders with the same relative setting meet at one lock (named
+  // for this run, as it lies in the shared temporary folder).
+  SetVariable("XDG_RUNTIME_DIR", "run");
+  const std::string name = "ZelvikTest" + std::to_string(getpid());
+  {
+    std::optional<InstanceLock> first = InstanceLock::Acquire(name);
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->Held());
+    const std::filesystem::path here = std::filesystem::current_path();
+    std::filesystem::current_path(dir_);
+    EXPECT_FALSE(InstanceLock::Acquire(name));
+    std::filesystem::current_path(here);
+  }
+  std::filesystem::remove(LockFilePath(name));
 }
 
 }  // namespace

@@ -92,6 +92,11 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string_view>&
       options.scale = n;
       continue;
     }
+    // An empty name would quietly mean the current folder.
+    if (value.empty()) {
+      errors << "option " << arg << " needs a file or folder name, not an empty one\n";
+      return std::nullopt;
+    }
     for (const PathOption& o : kPathOptions) {
       if (o.name == arg) options.*o.field = std::filesystem::path(std::string(value));
     }

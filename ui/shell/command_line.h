@@ -20,8 +20,8 @@ struct CommandLine {
   bool version = false;                          // --version
 };
 
-// Nothing, after a message on `errors`, for an unknown option, a missing value or a scale
-// out of range.
+// Nothing, after a message on `errors`, for an unknown option, a missing or empty value or a
+// scale out of range.
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string_view>& args,
                                             std::ostream& errors);
 std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::ostream& errors);

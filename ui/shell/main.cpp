@@ -76,7 +76,11 @@ int RunHeadless(const ui::CommandLine& options) {
 int RunInWindow(const ui::CommandLine& options) {
   std::optional<host::InstanceLock> lock = host::InstanceLock::Acquire(kLockName);
   if (!lock) {
-    host::AskRunningCopyToRaise(kLockName, "Morvane");
+    // Not a failure: the player is sent to the copy that runs.
+    std::cerr << (host::AskRunningCopyToRaise(kLockName, "Morvane")
+                      ? "morvane: Morvane is already running; its window was raised\n"
+                      : "morvane: Morvane is already running, but its window could not be "
+                        "raised\n");
     return 0;
   }
   if (!lock->Held()) {

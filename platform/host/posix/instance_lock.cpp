@@ -15,10 +15,12 @@ namespace morvane::host {
 namespace {
 
 // The runtime folder is the user's own; the shared temporary folder gets the user id in the
-// name so that users do not lock each other out.
+// name so that users do not lock each other out. A runtime folder that is not an absolute path
+// is ignored, as the XDG rules say: read from each copy's own working folder, it would give
+// every folder a lock of its own.
 std::filesystem::path LockBase(std::string_view name) {
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  if (runtime != nullptr && runtime[0] != '\0') return std::filesystem::path(runtime) / name;
+  if (runtime != nullptr && runtime[0] == '/') return std::filesystem::path(runtime) / name;
   std::error_code error;
   std::filesystem::path tmp = std::filesystem::temp_directory_path(error);
   if (error) tmp = "/tmp";

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ class ControlTest : public ::testing::Test {
         case MessageKind::kTap:
           log.push_back("screen tap");
           return 0;
+        case MessageKind::kWheel:
+          log.push_back("screen wheel " + std::to_string(m.position));
+          return 1;
         case MessageKind::kPaint:
           log.push_back("screen paint");
           return 0;
@@ -147,6 +151,37 @@ TEST_F(ControlTest, ScrollBarPartsSendTheirRequests) {
   DeliverInput(system, testing::Up(210, 319));
   EXPECT_EQ(log, (std::vector<std::string>{"vscroll 5 2201", "vscroll 4 2201"}));
   EXPECT_EQ(ScrollPos(bar), 1000);
+}
+
+// A turn of the wheel as far as an int goes, either way, reaches a window as the furthest turn:
+// a list box stops at most that many lines on, a scroll bar sends that many line requests, and
+// the window under the wheel (the instructions, say) is told of no more.
+TEST_F(ControlTest, AWheelTurnedAsFarAsAnIntGoesCountsAsTheFurthestTurn) {
+  const Rect box{10, 10, 150, 10 + 4 * ListBoxItemHeight() + 2};
+  Hwnd list = CreateListBox(screen, 5, box, screen, true);
+  ShowWindow(list, true);
+  SetListBoxItems(list, std::vector<ListItem>(3 * kMaxWheelNotches, ListItem{u"a.VQM"}));
+  Hwnd bar = CreateControl(screen, {.kind = ControlKind::kScrollBar, .rect = {200, 0, 220, 300}});
+  SetScrollRange(bar, 0, 2500, 300);
+  Settle();
+  auto wheel = [&](Point p, int notches) {
+    HandleInput(system, {.kind = InputEvent::Kind::kWheel, .point = p, .notches = notches});
+  };
+  const ListBoxState* state = StateOf<ListBoxState>(list);
+  ASSERT_TRUE(state);
+  wheel({20, 20}, std::numeric_limits<int>::max());
+  EXPECT_EQ(state->top, kMaxWheelNotches);
+  wheel({20, 20}, std::numeric_limits<int>::min());
+  EXPECT_EQ(state->top, 0);
+
+  Settle();
+  wheel({210, 150}, std::numeric_limits<int>::min());
+  EXPECT_EQ(log, std::vector<std::string>(kMaxWheelNotches, "vscroll 0 0"));
+  log.clear();
+  wheel({180, 200}, 214748365);
+  wheel({180, 200}, std::numeric_limits<int>::min());
+  const std::string furthest = std::to_string(kMaxWheelNotches);
+  EXPECT_EQ(log, (std::vector<std::string>{"screen wheel " + furthest, "screen wheel -" + furthest}));
 }
 
 class DropDownTest : public ControlTest {

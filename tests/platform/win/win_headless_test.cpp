@@ -271,6 +271,21 @@ TEST(ScriptTest, WheelAndPageKeys) {
   EXPECT_EQ(lines[1].key, win::Key::kPageDown);
   EXPECT_EQ(lines[2].key, win::Key::kPageUp);
   EXPECT_TRUE(std::holds_alternative<ScriptError>(ParseScript("wheel 10 20\n")));
+  // A turn is at most kMaxWheelNotches either way; a count past that is the script's error,
+  // however far it goes.
+  struct Case {
+    const char* notches;
+    bool read;
+  };
+  for (Case c : {Case{"100", true}, Case{"-100", true}, Case{"101", false}, Case{"-101", false},
+                 Case{"214748365", false}, Case{"2147483647", false},
+                 Case{"-2147483648", false}}) {
+    auto wheel = ParseScript(std::string("wheel 10 20 ") + c.notches + "\n");
+    EXPECT_EQ(std::holds_alternative<std::vector<ScriptLine>>(wheel), c.read) << c.notches;
+    if (const ScriptError* e = std::get_if<ScriptError>(&wheel)) {
+      EXPECT_EQ(e->message, "wheel: turns at most 100 notches either way") << c.notches;
+    }
+  }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "save/saved_mission.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <fstream>
 #include <limits>
 #include <set>
 #include <system_error>
@@ -219,14 +222,41 @@ bool LoadMissionFromReader(GameState& game, TextReader& reader) {
 
 }  // namespace
 
-bool LoadMissionFrom(GameState& game, const std::filesystem::path& path) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec) ||
-      std::filesystem::file_size(path, ec) > kLargestSavedFile || ec) {
-    return false;
+std::optional<std::string> ReadSavedFileBytes(const std::filesystem::path& path,
+                                              std::error_code& error) {
+  error.clear();
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  if (error) return std::nullopt;
+  if (std::filesystem::is_directory(status)) {
+    error = std::make_error_code(std::errc::is_a_directory);
+    return std::nullopt;
   }
-  auto reader = TextReader::Open(path);
-  return reader && LoadMissionFromReader(game, *reader);
+  // Only a plain file: a pipe or a device could keep the game waiting or never end.
+  if (!std::filesystem::is_regular_file(status)) return std::nullopt;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error) return std::nullopt;
+  errno = 0;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = std::error_code(errno, std::generic_category());
+    return std::nullopt;
+  }
+  // One byte more than a saved mission can hold, so that a larger file (or one that grew since
+  // it was measured) shows as larger.
+  std::string bytes(static_cast<std::size_t>(std::min(size, kLargestSavedFile) + 1), '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (in.bad()) {
+    error = std::error_code(errno, std::generic_category());
+    return std::nullopt;
+  }
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  return bytes;
+}
+
+bool LoadMissionFrom(GameState& game, const std::filesystem::path& path) {
+  std::error_code error;
+  std::optional<std::string> bytes = ReadSavedFileBytes(path, error);
+  return bytes && LoadMissionText(game, *bytes);
 }
 
 bool LoadMissionText(GameState& game, std::string_view bytes) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include "base/text_file.h"
 #include "game/game_state.h"
@@ -18,20 +19,33 @@ inline constexpr std::u16string_view kSavedMissionHeader = u"12345";
 // Whether a save or a load took place, once the player has chosen.
 using MissionFileDone = std::function<void(bool)>;
 
-// The largest file SaveMission can write: every number at its widest, every text full of
-// characters that take three bytes, every person record of the longest layout and a full log.
-// Anything larger is not a saved mission, and is refused before it is read.
+// The largest file a saved mission can be: every number at its widest, every text full of
+// characters that take three bytes, every person record of the longest layout, a full log; and
+// room for a byte-order mark and CR LF line ends, which an editor may have put in a file the
+// game wrote and which the reader takes. Anything larger is not a saved mission, and is refused
+// before it is read.
 namespace saved_file_size {
-inline constexpr std::uintmax_t kNumberLine = 12;  // "-2147483648\n"
-inline constexpr std::uintmax_t kPersonTextLine = Text40::kMaxLength * 3 + 1;
-inline constexpr std::uintmax_t kEventTextLine = Text300::kMaxLength * 3 + 1;
+inline constexpr std::uintmax_t kByteOrderMark = 3;
+inline constexpr std::uintmax_t kLineEnd = 2;                 // CR LF
+inline constexpr std::uintmax_t kNumberLine = 11 + kLineEnd;  // "-2147483648"
+inline constexpr std::uintmax_t kPersonTextLine = Text40::kMaxLength * 3 + kLineEnd;
+inline constexpr std::uintmax_t kEventTextLine = Text300::kMaxLength * 3 + kLineEnd;
+inline constexpr std::uintmax_t kHeader = kSavedMissionHeader.size() + kLineEnd;
+inline constexpr std::uintmax_t kCellAndGame = 7 * kNumberLine;  // four cell ids, day, indexes
 inline constexpr std::uintmax_t kPersonRecord = 3 * kPersonTextLine + 27 * kNumberLine;
+inline constexpr std::uintmax_t kAgentRecord = 2 * kNumberLine;
 inline constexpr std::uintmax_t kEventRecord = 7 * kNumberLine + kEventTextLine;
 }  // namespace saved_file_size
 inline constexpr std::uintmax_t kLargestSavedFile =
-    kSavedMissionHeader.size() + 1 + 7 * saved_file_size::kNumberLine +
-    kPersonCount * saved_file_size::kPersonRecord + 2 * kAgentCount * saved_file_size::kNumberLine +
+    saved_file_size::kByteOrderMark + saved_file_size::kHeader + saved_file_size::kCellAndGame +
+    kPersonCount * saved_file_size::kPersonRecord + kAgentCount * saved_file_size::kAgentRecord +
     saved_file_size::kNumberLine + EventLog::kCapacity * saved_file_size::kEventRecord;
+
+// The bytes of the file at `path`, read no further than one byte past kLargestSavedFile: a
+// larger file is no saved mission, and shows as one by that byte. Nothing when the file cannot
+// be read, with the reason in `error` when the system gave one.
+std::optional<std::string> ReadSavedFileBytes(const std::filesystem::path& path,
+                                              std::error_code& error);
 
 // Writes the mission in hand to a file the player chooses, once chosen; `game` must live until
 // then. An existing file of that name is replaced only once the new one is completely written.

@@ -71,8 +71,9 @@ void SetFontFolder(const std::filesystem::path& folder);
 // --- The single-instance lock
 
 // The lock that lets only one copy of the game run for a user. It is a lock file taken with
-// flock in $XDG_RUNTIME_DIR (else the temporary folder), held until the object is destroyed;
-// beside it a socket on which a second copy may ask this one to raise its window.
+// flock in $XDG_RUNTIME_DIR (when that is an absolute path, else in the temporary folder), held
+// until the object is destroyed; beside it a socket on which a second copy may ask this one to
+// raise its window.
 class InstanceLock {
  public:
   // Takes the lock `name`. Nothing if another copy holds it. When no lock file can be made at

@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <fstream>
 #include <memory>
 #include <ostream>
 #include <string_view>
@@ -12,7 +11,6 @@
 #include "platform/gfx/png_file.h"
 #include "platform/gfx/surface.h"
 #include "platform/host/host.h"
-#include "platform/script/script_recorder.h"
 #include "platform/sdl/frame_layout.h"
 #include "platform/sdl/user_settings.h"
 #include "platform/win/input.h"
@@ -322,14 +320,6 @@ bool ShowsAWindow() {
 }  // namespace
 
 int RunSdl(win::WindowSystem& system, const SdlOptions& options, std::ostream& errors) {
-  std::ofstream recording;
-  if (options.record) {
-    recording.open(*options.record, std::ios::binary | std::ios::trunc);
-    if (!recording) {
-      errors << "cannot write the recording " << options.record->string() << "\n";
-      return 1;
-    }
-  }
   // A 240 × 320 picture scaled by a whole number is cheaper to show by SDL's software
   // renderer on the window's own frame buffer than by loading an OpenGL driver, which would
   // also more than double the memory the game takes.
@@ -375,9 +365,7 @@ int RunSdl(win::WindowSystem& system, const SdlOptions& options, std::ostream& e
   SDL_StartTextInput();
 
   SdlSource source(sdl.window, sdl.renderer, sdl.texture, scale, fullScreen, options);
-  std::optional<script::ScriptRecorder> recorder;
-  if (options.record) recorder.emplace(recording);
-  return win::RunMessageLoop(system, source, recorder ? &*recorder : nullptr);
+  return win::RunMessageLoop(system, source, options.journal);
 }
 
 }  // namespace morvane::sdl

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/gfx/bitmap.h"
+#include "platform/win/input.h"
 #include "platform/win/window_system.h"
 
 namespace morvane::sdl {
@@ -14,10 +15,10 @@ namespace morvane::sdl {
 constexpr int kMaxScale = 16;
 
 struct SdlOptions {
-  std::optional<int> scale;                     // --scale N; remembered as the new choice
-  std::optional<bool> fullScreen;               // --fullscreen / --windowed; remembered
-  std::optional<std::filesystem::path> record;  // --record FILE
-  std::optional<gfx::Bitmap> icon;              // the game's icon
+  std::optional<int> scale;              // --scale N; remembered as the new choice
+  std::optional<bool> fullScreen;        // --fullscreen / --windowed; remembered
+  win::InputJournal* journal = nullptr;  // told of every input (--record)
+  std::optional<gfx::Bitmap> icon;       // the game's icon
   // Asked now and then while the program waits for input: whether another copy of the game
   // asked this one to come to the front.
   std::function<bool()> raiseRequested = {};
@@ -30,8 +31,7 @@ struct SdlOptions {
 // left mouse button; presses outside the frame are ignored. Ctrl+= and Ctrl+− change the scale
 // (remembered, and never past what the display holds), F11 and Alt+Enter toggle full screen
 // (remembered), F12 writes a numbered screenshot.
-// Answers the quit code, or 1 after a message on `errors` when the display or the recording
-// cannot be opened.
+// Answers the quit code, or 1 after a message on `errors` when the display cannot be opened.
 int RunSdl(win::WindowSystem& system, const SdlOptions& options, std::ostream& errors);
 
 }  // namespace morvane::sdl

@@ -1,11 +1,10 @@
 #include "platform/host/host.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
-
-#include <unistd.h>
 
 namespace morvane::host {
 namespace {

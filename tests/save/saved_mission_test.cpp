@@ -314,6 +314,22 @@ TEST_F(SavedMissionTest, FilesLargerThanTheGameCanWriteAreRefused) {
   EXPECT_FALSE(LoadText(padded));
   EXPECT_FALSE(LoadMissionText(game_, padded));
   EXPECT_EQ(SavedMissionText(game_), good);
+
+  // Of a file far larger than any save, no more is read than tells it apart; the largest save
+  // with CR LF line ends and a byte-order mark still loads.
+  const std::filesystem::path huge = SavePath("huge.VQM");
+  std::ofstream(huge, std::ios::binary) << good;
+  std::filesystem::resize_file(huge, 60u << 20);
+  std::error_code error;
+  std::optional<std::string> bytes = ReadSavedFileBytes(huge, error);
+  ASSERT_TRUE(bytes) << error.message();
+  EXPECT_EQ(bytes->size(), kLargestSavedFile + 1);
+  EXPECT_FALSE(LoadMissionFrom(game_, huge));
+  std::string crlf = "\xEF\xBB\xBF";
+  for (char c : largest) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  EXPECT_LE(crlf.size(), kLargestSavedFile);
+  EXPECT_TRUE(LoadText(crlf));
+  EXPECT_EQ(SavedMissionText(game_), largest);
 }
 
 }  // namespace

@@ -98,6 +98,10 @@ TEST(LoadFailure, NamesTheReason) {
   const auto data = CopyOfData(dir);
   std::ofstream(dir / "foreign.VQM") << "hello\n";
   std::ofstream(dir / "short.VQM") << "12345\n1\n2\n";
+  // Far larger than a save: told from its first bytes, not read whole.
+  std::ofstream(dir / "huge.VQM") << "12345\n1\n2\n";
+  std::filesystem::resize_file(dir / "huge.VQM", 60u << 20);
+  std::filesystem::create_directory(dir / "folder.VQM");
   struct Case {
     std::filesystem::path file;
     std::u16string_view reason;
@@ -106,6 +110,9 @@ TEST(LoadFailure, NamesTheReason) {
       {dir / "missing.VQM", u"The file could not be opened: "},
       {dir / "foreign.VQM", u"This file is not a saved mission: it does not begin as one does."},
       {dir / "short.VQM", u"This file is not a saved mission: it is damaged or cut short."},
+      {dir / "huge.VQM",
+       u"This file is not a saved mission: it is larger than any saved mission can be."},
+      {dir / "folder.VQM", u"The file could not be opened: is a directory."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file.string());

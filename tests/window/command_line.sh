@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The command line: --help and --version print and exit 0, a wrong option prints the usage on
-# standard error and exits 2, the man page names every option the usage names, and a home
-# that cannot hold a saves folder sends saves to a named folder of the player's own; with no
-# display the window is refused with a message.
+# The command line: --help and --version print and exit 0, a wrong option or an empty name
+# prints the usage on standard error and exits 2, the man page names every option the usage
+# names, --record records a headless run and a recording that cannot be written fails the run,
+# and a home that cannot hold a saves folder sends saves to a named folder of the player's
+# own; with no display the window is refused with a message.
 set -euo pipefail
 game=$1
 data=$2
@@ -35,6 +36,61 @@ for wrong in --bogus "--scale 0" "--data" "-h"; do
   [ ! -s "$scratch/out" ] || fail "$wrong wrote to standard output"
   grep -q '^usage: morvane' "$scratch/err" || fail "$wrong printed no usage"
 done
+
+# An empty name is refused, where it would quietly have meant the current folder.
+for option in --save-dir --data --record --headless; do
+  status=0
+  "$game" "$option" '' >"$scratch/out" 2>"$scratch/err" || status=$?
+  [ "$status" -eq 2 ] || fail "$option '' ended with $status, not 2"
+  grep -q "^option $option needs a file or folder name" "$scratch/err" ||
+    fail "$option '' said: $(cat "$scratch/err")"
+done
+
+# --record writes a headless run as the script of the input it played: played again, that
+# gives the same sounds and the same saved mission.
+cat >"$scratch/play.txt" <<'END'
+tap 120 170
+tap 120 150
+tap 160 280
+wheel 120 100 3
+tap 210 280
+tap 120 210
+dialog one.VQM
+END
+(cd "$scratch" && "$game" --data "$data" --save-dir saves1 --headless play.txt \
+  --record recorded.txt >out1 2>err1) || fail "recorded run: $(cat "$scratch/err1")"
+(cd "$scratch" && "$game" --data "$data" --save-dir saves2 --headless recorded.txt \
+  >out2 2>err2) || fail "replayed run: $(cat "$scratch/err2")"
+[ "$(grep -c -e '^tap' -e '^wheel' -e '^dialog' "$scratch/recorded.txt")" -eq 7 ] ||
+  fail "the recording holds: $(cat "$scratch/recorded.txt")"
+cmp -s "$scratch/out1" "$scratch/out2" || fail "the replay played other sounds"
+cmp -s "$scratch/saves1/one.VQM" "$scratch/saves2/one.VQM" || fail "the replay saved otherwise"
+# A recording that cannot be written is said, and the run fails: at once when the file takes
+# nothing, before a window is asked for (so no word of the display), and as soon as the file
+# stops taking it during play (here a file size limit of 1 KiB).
+status=0
+"$game" --data "$data" --headless "$scratch/play.txt" --record /dev/full >/dev/null \
+  2>"$scratch/err" || status=$?
+[ "$status" -eq 1 ] || fail "--record /dev/full ended with $status, not 1"
+grep -q '^morvane: cannot write the recording /dev/full: No space left on device$' \
+  "$scratch/err" || fail "--record /dev/full said: $(cat "$scratch/err")"
+status=0
+env -u WAYLAND_DISPLAY DISPLAY=:unreachable "$game" --data "$data" \
+  --record "$scratch/none/rec.txt" >/dev/null 2>"$scratch/err" || status=$?
+[ "$status" -eq 1 ] || fail "--record in a missing folder ended with $status, not 1"
+grep -q "^morvane: cannot write the recording $scratch/none/rec.txt" "$scratch/err" ||
+  fail "--record in a missing folder said: $(cat "$scratch/err")"
+! grep -q -i 'display' "$scratch/err" || fail "a word of the display: $(cat "$scratch/err")"
+for _ in $(seq 200); do echo "tap 120 300"; done >"$scratch/long.txt"
+status=0
+(
+  ulimit -f 1
+  trap '' XFSZ
+  exec "$game" --data "$data" --headless "$scratch/long.txt" --record "$scratch/long_rec.txt"
+) >/dev/null 2>"$scratch/err" || status=$?
+[ "$status" -eq 1 ] || fail "a recording cut short ended with $status, not 1"
+[ "$(grep -c "^morvane: cannot write the recording $scratch/long_rec.txt: File too large$" \
+  "$scratch/err")" -eq 1 ] || fail "a recording cut short said: $(cat "$scratch/err")"
 
 # No writable home: the saves go to the runtime folder, and the player is told once.
 touch "$scratch/file"

@@ -5,6 +5,7 @@
 #include "platform/headless/headless.h"
 #include "platform/headless/printing_sound_player.h"
 #include "platform/host/host.h"
+#include "platform/script/recording_file.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/user_settings.h"
 #include "platform/sound/sdl_sound_player.h"
@@ -65,12 +66,31 @@ ui::UsageFolders Folders(const ui::CommandLine& options) {
           .screenshots = sdl::ScreenshotFolder()};
 }
 
+// The file --record writes, or none without the option; false after a message when it is
+// asked for and cannot be made.
+bool OpenRecording(const ui::CommandLine& options,
+                   std::unique_ptr<script::RecordingFile>& recording) {
+  if (!options.record) return true;
+  recording = script::RecordingFile::Open(*options.record, std::cerr);
+  return recording != nullptr;
+}
+
+// The run's exit status once its recording is closed: a recording that lost input fails the
+// run that played well.
+int AfterRecording(std::unique_ptr<script::RecordingFile>& recording, int code) {
+  if (recording && !recording->Finish() && code == 0) return 1;
+  return code;
+}
+
 int RunHeadless(const ui::CommandLine& options) {
+  std::unique_ptr<script::RecordingFile> recording;
+  if (!OpenRecording(options, recording)) return 1;
   win::WindowSystem system;
   headless::PrintingSoundPlayer sound(std::cout);
   ui::App app(system, sound, Data(options), SavesFolder(options));
   if (!ui::StartGame(app, std::cerr)) return 1;
-  return headless::RunHeadlessFile(system, *options.script, std::cerr);
+  int code = headless::RunHeadlessFile(system, *options.script, std::cerr, recording.get());
+  return AfterRecording(recording, code);
 }
 
 int RunInWindow(const ui::CommandLine& options) {
@@ -87,13 +107,15 @@ int RunInWindow(const ui::CommandLine& options) {
     std::cerr << "morvane: cannot take the lock " << host::LockFilePath(kLockName).string()
               << "; another copy of the game may run at the same time\n";
   }
+  std::unique_ptr<script::RecordingFile> recording;
+  if (!OpenRecording(options, recording)) return 1;
   win::WindowSystem system;
   sound::SdlSoundPlayer sound;
   ui::App app(system, sound, Data(options), SavesFolder(options));
   if (!ui::StartGame(app, std::cerr)) return 1;
   sdl::SdlOptions sdlOptions{.scale = options.scale,
                              .fullScreen = options.fullScreen,
-                             .record = options.record,
+                             .journal = recording.get(),
                              .icon = ui::LoadIconResource(ui::kProgramIcon)};
   sdlOptions.raiseRequested = [&lock] { return lock->TakeRaiseRequest().has_value(); };
   sdlOptions.screenshotTaken = [&app](const std::optional<std::filesystem::path>& shot) {
@@ -111,7 +133,7 @@ int RunInWindow(const ui::CommandLine& options) {
     std::cerr << "morvane: to play without a display, run a script of taps with "
                  "`morvane --headless SCRIPT` (see the README)\n";
   }
-  return code;
+  return AfterRecording(recording, code);
 }
 
 }  // namespace

@@ -44,15 +44,19 @@ std::u16string SaveFailure(int error) {
 }
 
 std::u16string LoadFailure(const DataFolder& data, const std::filesystem::path& path) {
-  errno = 0;
-  std::optional<TextReader> reader = TextReader::Open(path);
-  if (!reader) {
+  std::error_code error;
+  std::optional<std::string> bytes = ReadSavedFileBytes(path, error);
+  if (!bytes) {
     return u"The file could not be opened: " +
-           (errno != 0 ? ErrorWords(errno) : std::u16string(u"it cannot be read")) + u".";
+           (error ? ErrorWords(error.value()) : std::u16string(u"it cannot be read")) + u".";
   }
+  TextReader reader = TextReader::FromBytes(*bytes);
   std::u16string header;
-  if (!ReadSavedLine(*reader, header) || header != kSavedMissionHeader) {
+  if (!ReadSavedLine(reader, header) || header != kSavedMissionHeader) {
     return u"This file is not a saved mission: it does not begin as one does.";
+  }
+  if (bytes->size() > kLargestSavedFile) {
+    return u"This file is not a saved mission: it is larger than any saved mission can be.";
   }
   NameList names;
   if (!LoadNames(names, data)) {

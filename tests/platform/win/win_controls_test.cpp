@@ -181,7 +181,8 @@ TEST_F(ControlTest, AWheelTurnedAsFarAsAnIntGoesCountsAsTheFurthestTurn) {
   wheel({180, 200}, 214748365);
   wheel({180, 200}, std::numeric_limits<int>::min());
   const std::string furthest = std::to_string(kMaxWheelNotches);
-  EXPECT_EQ(log, (std::vector<std::string>{"screen wheel " + furthest, "screen wheel -" + furthest}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"screen wheel " + furthest, "screen wheel -" + furthest}));
 }
 
 class DropDownTest : public ControlTest {

@@ -278,8 +278,7 @@ TEST(ScriptTest, WheelAndPageKeys) {
     bool read;
   };
   for (Case c : {Case{"100", true}, Case{"-100", true}, Case{"101", false}, Case{"-101", false},
-                 Case{"214748365", false}, Case{"2147483647", false},
-                 Case{"-2147483648", false}}) {
+                 Case{"214748365", false}, Case{"2147483647", false}, Case{"-2147483648", false}}) {
     auto wheel = ParseScript(std::string("wheel 10 20 ") + c.notches + "\n");
     EXPECT_EQ(std::holds_alternative<std::vector<ScriptLine>>(wheel), c.read) << c.notches;
     if (const ScriptError* e = std::get_if<ScriptError>(&wheel)) {

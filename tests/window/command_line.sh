@@ -65,6 +65,14 @@ END
   fail "the recording holds: $(cat "$scratch/recorded.txt")"
 cmp -s "$scratch/out1" "$scratch/out2" || fail "the replay played other sounds"
 cmp -s "$scratch/saves1/one.VQM" "$scratch/saves2/one.VQM" || fail "the replay saved otherwise"
+# The recording may not be the script itself, which making it would empty.
+cp "$scratch/play.txt" "$scratch/again.txt"
+status=0
+(cd "$scratch" && "$game" --data "$data" --headless again.txt --record ./again.txt \
+  >/dev/null 2>"$scratch/err") || status=$?
+[ "$status" -eq 2 ] || fail "recording over the script ended with $status, not 2"
+cmp -s "$scratch/play.txt" "$scratch/again.txt" || fail "the script was written over"
+grep -q 'names the script being played' "$scratch/err" || fail "over the script: $(cat "$scratch/err")"
 # A recording that cannot be written is said, and the run fails: at once when the file takes
 # nothing, before a window is asked for (so no word of the display), and as soon as the file
 # stops taking it during play (here a file size limit of 1 KiB).

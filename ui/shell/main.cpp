@@ -1,6 +1,8 @@
 // The program: one copy at a time in a window, or any number headless on a script.
+#include <filesystem>
 #include <iostream>
 #include <memory>
+#include <system_error>
 
 #include "platform/headless/headless.h"
 #include "platform/headless/printing_sound_player.h"
@@ -83,6 +85,13 @@ int AfterRecording(std::unique_ptr<script::RecordingFile>& recording, int code) 
 }
 
 int RunHeadless(const ui::CommandLine& options) {
+  // Made before the script is read, the recording would empty a script it named.
+  std::error_code same;
+  if (options.record && std::filesystem::equivalent(*options.script, *options.record, same)) {
+    std::cerr << "morvane: --record " << options.record->string()
+              << " names the script being played; name another file\n";
+    return 2;
+  }
   std::unique_ptr<script::RecordingFile> recording;
   if (!OpenRecording(options, recording)) return 1;
   win::WindowSystem system;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <optional>
 
 #include "base/utf.h"
@@ -104,6 +106,15 @@ TEST_F(MapScreenTest, OnACrowdedMapEveryFaceIsWholeAndOpensItsPerson) {
     if (id % 4 == 0) AssignWatchers(state->agents, p, 1);
     shown.push_back(id);
   }
+
+  // In rows of five from their towns, some faces would cover others.
+  const std::vector<MapCell> rowsOfFive = MapCells(*state);
+  ASSERT_TRUE(std::any_of(rowsOfFive.begin(), rowsOfFive.end(), [&](const MapCell& a) {
+    return std::any_of(rowsOfFive.begin(), rowsOfFive.end(), [&](const MapCell& b) {
+      return a.person != b.person && std::abs(a.corner.x - b.corner.x) < 16 &&
+             std::abs(a.corner.y - b.corner.y) < 21;
+    });
+  }));
 
   auto run = RunFrom(*state, "shot map.png\n");
   ASSERT_EQ(run.exitCode, 0) << run.err;

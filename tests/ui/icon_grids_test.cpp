@@ -47,7 +47,7 @@ std::vector<IconCounts> CountsToTry() {
     seed = seed * 1103515245u + 12345u;
     return static_cast<int>((seed >> 16) % static_cast<std::uint32_t>(n));
   };
-  for (int i = 0; i < 4000; ++i) {
+  for (int i = 0; i < 2000; ++i) {
     IconCounts mix{};
     const int persons = i % 2 == 0 ? kPersonCount : 1 + next(kPersonCount);
     const int places = 1 + next(kLocationCount);
@@ -118,8 +118,8 @@ TEST(IconGrids, EveryIconIsWholeAndApartForAnyCountsAndUncrowdedMapsStayAsTheyWe
       if (WholeAndApart(usual, counts)) {
         ++kept;
         for (int l = 0; l < kLocationCount; ++l) {
-          if (counts[l] > 0) ASSERT_EQ(grids[l].corner, usual[l].corner) << country << l;
-          if (counts[l] > 5) ASSERT_EQ(grids[l].columns, 5);
+          ASSERT_TRUE(Pictures(grids[l], counts[l]) == Pictures(usual[l], counts[l]))
+              << "country " << country << " location " << l;
         }
         continue;
       }

@@ -11,8 +11,8 @@ namespace {
 
 constexpr int kUsualColumns = 5;
 // The most rows and columns of framed cells the icon area holds.
-constexpr int kMostColumns = (kIconArea.Width() - 1) / kCellStep.x;
-constexpr int kMostRows = (kIconArea.Height() - 1) / kCellStep.y;
+constexpr int kMostColumns = (kIconArea.right - kIconArea.left - 1) / kCellStep.x;
+constexpr int kMostRows = (kIconArea.bottom - kIconArea.top - 1) / kCellStep.y;
 // Map pixels left between the frames of two grids that had to move, so each reads as one.
 constexpr int kGap = 2;
 // The country maps mark a location with a square reaching this far from its point.
@@ -95,8 +95,8 @@ gfx::Point Nearest(const gfx::Rect& r, gfx::Point p) {
 }
 
 // The grid for `place` nearest its point that keeps a gap to every frame taken: first one
-// that hides no location's marker, then one that touches the point, then one that starts
-// nearest it, then one nearest five columns wide.
+// that hides fewest markers (its own only when lying over it, not against it), then one that
+// touches the point, then one that starts nearest it, then one nearest five columns wide.
 std::optional<IconGrid> NearestRoom(const Locations& locations, int place, int count,
                                     const std::vector<gfx::Rect>& taken) {
   const gfx::Point point = PointOf(locations[place]);
@@ -122,6 +122,8 @@ std::optional<IconGrid> NearestRoom(const Locations& locations, int place, int c
           const gfx::Rect marker = Grow({at.x, at.y, at.x + 1, at.y + 1}, kMarkerReach);
           hidden += other != place && !frame.Intersect(marker).Empty();
         }
+        // A grid may lie against its own marker, as the usual grid does, but not over it.
+        hidden += Grow(frame, -2).Contains(point);
         const gfx::Point corner{left + 1, top + 1};
         const std::tuple<int, int, int, int> cost{
             hidden, SquaredDistance(point, Nearest(frame, point)), SquaredDistance(point, corner),

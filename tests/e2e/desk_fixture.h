@@ -109,9 +109,10 @@ inline std::string CloseBoxTap() {
   return TapAt({d.right - 1 - win::kCaptionHeight / 2, d.top + 1 + win::kCaptionHeight / 2});
 }
 
-// The icon cells of the map: persons with a watcher or seen today, in index order, each in
-// the next cell of its location, rows of five; a grid whose framed last row would pass the
-// free-agent strip's top (y 220) is lifted until it clears it.
+// The icon cells of a map where no two icons would cover each other: persons with a watcher or
+// seen today, in index order, each in the next cell of its location, rows of five; a grid
+// whose framed last row would pass the free-agent strip's top (y 220) is lifted until it
+// clears it. Crowded maps move grids; their tests find the faces on the shot.
 struct MapCell {
   std::int32_t person;
   gfx::Point corner;

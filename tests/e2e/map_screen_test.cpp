@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+
 #include "base/utf.h"
 #include "tests/e2e/desk_fixture.h"
 
@@ -73,29 +77,71 @@ TEST_F(MapScreenTest, SevenPersonsAtOneLocationFillTwoRowsAndTheSixthCanBeOpened
   EXPECT_TRUE(ShowsPicture(Shot("open.png"), {inside.left, inside.top}, face, inside));
 }
 
-// Lyon's third row and Marseille's first overlap; the tap opens the face drawn on top.
-TEST_F(MapScreenTest, WhereTwoTownsGridsOverlapTheTapOpensTheFaceOnTop) {
-  constexpr std::int32_t kLyon = 1, kMarseille = 3, kOnTop = 20;
-  auto state = StartUpGame();
-  state->agents = AgentPool{};
-  for (std::int32_t id = 0; id < kPersonCount; ++id) state->PersonAt(id).seenToday = false;
-  for (std::int32_t id = 0; id <= 10; ++id) {
-    state->PersonAt(id).location = kLyon;
-    state->PersonAt(id).seenToday = true;
+// Where on the shot a picture shows whole, searched over the map above the strip; the first
+// place from the top left, or nothing.
+std::optional<gfx::Point> FindWhole(const gfx::Bitmap& shot, const gfx::Bitmap& picture) {
+  for (int y = 0; y + picture.Height() <= 220; ++y) {
+    for (int x = 0; x + picture.Width() <= 240; ++x) {
+      if (ShowsPicture(shot, {x, y}, picture, {x, y, x + picture.Width(), y + picture.Height()})) {
+        return gfx::Point{x, y};
+      }
+    }
   }
-  state->PersonAt(kOnTop).location = kMarseille;
-  state->PersonAt(kOnTop).seenToday = true;
-  const gfx::Point under = CellOf(*state, 10), top = CellOf(*state, kOnTop);
-  const gfx::Point both{top.x + 4, top.y + 8};
-  ASSERT_TRUE((gfx::Rect{under.x, under.y, under.x + 16, under.y + 21}.Contains(both)));
+  return std::nullopt;
+}
 
-  auto run = RunFrom(*state, TapAt(both) + "control 1001\n" + LeaveAndSave("after.VQM"));
+// Berlin and Dresden lie close: Berlin's third row would cover Dresden's faces. A player
+// looks at the crowded map, finds every face whole, and each one opens its own person.
+TEST_F(MapScreenTest, OnACrowdedMapEveryFaceIsWholeAndOpensItsPerson) {
+  constexpr std::int32_t kGermanyMission = 4, kBerlin = 0, kHamburg = 1, kDresden = 5;
+  auto state = ShippedGame(BuiltData());
+  ASSERT_TRUE(StartMission(*state, kGermanyMission));
+  state->agents = AgentPool{};
+  std::vector<std::int32_t> shown;
+  for (std::int32_t id = 0; id < kPersonCount; ++id) {
+    Person& p = state->PersonAt(id);
+    p.seenToday = id < 24;
+    if (id >= 24) continue;
+    p.location = id < 12 ? kBerlin : id < 19 ? kDresden : kHamburg;
+    if (id % 4 == 0) AssignWatchers(state->agents, p, 1);
+    shown.push_back(id);
+  }
+
+  // In rows of five from their towns, some faces would cover others.
+  const std::vector<MapCell> rowsOfFive = MapCells(*state);
+  ASSERT_TRUE(std::any_of(rowsOfFive.begin(), rowsOfFive.end(), [&](const MapCell& a) {
+    return std::any_of(rowsOfFive.begin(), rowsOfFive.end(), [&](const MapCell& b) {
+      return a.person != b.person && std::abs(a.corner.x - b.corner.x) < 16 &&
+             std::abs(a.corner.y - b.corner.y) < 21;
+    });
+  }));
+
+  auto run = RunFrom(*state, "shot map.png\n");
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  auto expected = Loaded(*state);
-  Person& opened = expected->PersonAt(kOnTop);
-  AssignWatchers(expected->agents, opened, 1);
-  Redistribute(expected->agents, opened, static_cast<ActivityMode>(opened.activityMode));
-  EXPECT_EQ(SavedFile("after.VQM"), SavedMissionText(*expected));
+  const gfx::Bitmap map = Shot("map.png");
+  std::string script = "shot map.png\n";
+  for (std::int32_t id : shown) {
+    const gfx::Bitmap icon = DataBitmap(Utf16ToUtf8(state->PersonAt(id).mapIcon));
+    std::optional<gfx::Point> at = FindWhole(map, icon);
+    ASSERT_TRUE(at) << "person " << id << " is not whole on the map";
+    script += TapAt({at->x + icon.Width() / 2, at->y + icon.Height() / 2}) + "shot open" +
+              std::to_string(id) + ".png\n" + CloseBoxTap();
+  }
+
+  run = RunFrom(*state, script);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(Same(Shot("map.png"), map));
+  Strings sounds{"click.wav"};
+  sounds.insert(sounds.end(), shown.size(), "open_profile.wav");
+  EXPECT_EQ(Sounds(run), sounds);
+  const gfx::Rect portrait = DialogControl(ui::kPortrait);
+  for (std::int32_t id : shown) {
+    SCOPED_TRACE(id);
+    const gfx::Bitmap face = DataBitmap(Utf16ToUtf8(state->PersonAt(id).portrait));
+    const gfx::Rect inside = face.Bounds().Offset(portrait.left + 1, portrait.top + 1);
+    EXPECT_TRUE(ShowsPicture(Shot("open" + std::to_string(id) + ".png"), {inside.left, inside.top},
+                             face, inside));
+  }
 }
 
 // Marseille lies low on the map: its third row would reach into the free-agent strip, so the

@@ -57,6 +57,26 @@ TEST_F(DrawTest, MissingPictureDrawsNothing) {
   EXPECT_EQ(frame_, before);
 }
 
+// A line holds one pixel per step along its longer axis, both ends included, in any
+// direction; what lies off the surface is left out.
+TEST_F(DrawTest, LineRunsFromEndToEnd) {
+  struct Case {
+    gfx::Point from, to;
+    int pixels;
+  };
+  for (const Case& c : {Case{{2, 3}, {9, 5}, 8}, Case{{9, 5}, {2, 3}, 8}, Case{{4, 1}, {4, 1}, 1},
+                        Case{{5, 9}, {3, 2}, 8}, Case{{-5, 2}, {3, 2}, 4}}) {
+    frame_ = Bitmap(gfx::kScreenWidth, gfx::kScreenHeight, kGrey);
+    DrawLine(dc_, c.from, c.to);
+    int black = 0;
+    for (int y = 0; y < frame_.Height(); ++y) {
+      for (int x = 0; x < frame_.Width(); ++x) black += frame_.At(x, y) == gfx::kBlack;
+    }
+    EXPECT_EQ(black, c.pixels);
+    EXPECT_EQ(frame_.At(c.to.x, c.to.y), gfx::kBlack);
+  }
+}
+
 TEST_F(DrawTest, KeyedCopyLeavesOutPureWhiteOnly) {
   EXPECT_EQ(DrawKeyedBitmap(dc_, u"keyed.bmp", 10, 20), 1);
   EXPECT_EQ(frame_.At(10, 20), kGrey);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/win/window.h"
+#include "ui/desk/icon_grids.h"
 #include "ui/shell/in_sight.h"
 
 namespace morvane::ui {
@@ -12,7 +13,7 @@ namespace {
 
 // The free-agent strip below the map, with one icon per free agent, a step apart from the
 // first place on.
-constexpr int kFreeAgentStripTop = 220;
+constexpr int kFreeAgentStripTop = kIconArea.bottom;
 constexpr gfx::Point kFirstFreeAgent{40, 224};
 constexpr int kFreeAgentStep = 12;
 // What a change of one icon repaints from the left of that icon's place.
@@ -24,12 +25,6 @@ constexpr gfx::Rect kStampOuter{18, 88, 222, 148};
 constexpr gfx::Rect kStampInner{20, 90, 220, 146};
 constexpr int kStampPoints = 16;
 constexpr int kStampNotePoints = 8;
-
-// Each location lays its persons out in rows of five cells from its map position; a person's
-// picture stands at the top left of its cell.
-constexpr int kCellsPerRow = 5;
-constexpr gfx::Point kCellStep{17, 22};
-constexpr gfx::Rect kCellPicture{0, 0, 16, 21};
 
 // Who takes a cell: the paint draws persons who are watched or were seen today; the hit test
 // also counts persons with diggers only, who exist only while a suspect dialog is open.
@@ -45,31 +40,39 @@ bool TakesCell(const GameState& game, const Person& person, Cells rule) {
          (rule == Cells::kWithDiggers && CountDiggers(game.agents, person) > 0);
 }
 
-// The persons in sight in index order, each in the next free cell of its location. A grid
-// that would reach down into the free-agent strip is lifted until its last row clears it.
-std::vector<PersonCell> PersonCells(const GameState& game, Cells rule) {
-  std::array<int, kLocationCount> count{};
+IconCounts CountIcons(const GameState& game, Cells rule) {
+  IconCounts count{};
   for (std::int32_t id = 0; id < kPersonCount; ++id) {
     const Person& person = game.PersonAt(id);
     if (TakesCell(game, person, rule)) ++count[person.location];
   }
-  std::array<int, kLocationCount> top{};
-  for (std::int32_t place = 0; place < kLocationCount; ++place) {
-    const int rows = (count[place] + kCellsPerRow - 1) / kCellsPerRow;
-    top[place] = std::min(game.locations[place].y,
-                          kFreeAgentStripTop - (rows - 1) * kCellStep.y - kCellPicture.bottom - 1);
-  }
+  return count;
+}
+
+// The persons in sight in index order, each in the next free cell of its location's grid.
+std::vector<PersonCell> PersonCells(const GameState& game, Cells rule) {
+  const std::array<IconGrid, kLocationCount> grids =
+      PlaceIconGrids(game.locations, CountIcons(game, rule));
   std::array<int, kLocationCount> taken{};
   std::vector<PersonCell> cells;
   for (std::int32_t id = 0; id < kPersonCount; ++id) {
     const Person& person = game.PersonAt(id);
     if (!TakesCell(game, person, rule)) continue;
-    const int k = taken[person.location]++;
-    cells.push_back({id,
-                     {game.locations[person.location].x + kCellStep.x * (k % kCellsPerRow),
-                      top[person.location] + kCellStep.y * (k / kCellsPerRow)}});
+    cells.push_back({id, CellCorner(grids[person.location], taken[person.location]++)});
   }
   return cells;
+}
+
+// A grid that had to move away from its location is tied to the location's marker by a line.
+void PaintLeaders(DrawContext& dc, const GameState& game) {
+  const IconCounts counts = CountIcons(game, Cells::kInSight);
+  const std::array<IconGrid, kLocationCount> grids = PlaceIconGrids(game.locations, counts);
+  for (std::int32_t place = 0; place < kLocationCount; ++place) {
+    if (counts[place] == 0) continue;
+    if (auto leader = LeaderOf(game.locations[place], grids[place], counts[place])) {
+      DrawLine(dc, leader->from, leader->to);
+    }
+  }
 }
 
 // A finished mission's map carries a stamp across its middle, and no persons to tap.
@@ -97,6 +100,7 @@ void MapScreen::Paint(DrawContext& dc) {
     DrawKeyedBitmap(dc, u"smallagent.bmp", kFirstFreeAgent.x + kFreeAgentStep * i,
                     kFirstFreeAgent.y);
   }
+  PaintLeaders(dc, app_.game);
   for (const PersonCell& cell : PersonCells(app_.game, Cells::kInSight)) {
     const auto [x, y] = cell.corner;
     DrawFramedRect(dc, {x - 1, y - 1, x + kCellPicture.right + 1, y + kCellPicture.bottom + 1});
@@ -131,14 +135,9 @@ void MapScreen::RepaintFreeAgents(bool returned) {
 }
 
 std::int32_t MapScreen::HitTest(win::Point point) const {
-  // The grids of two nearby towns can overlap; the face drawn last is the one on top, so the
-  // search runs from the last cell back.
-  const std::vector<PersonCell> cells = PersonCells(app_.game, Cells::kWithDiggers);
-  for (auto cell = cells.rbegin(); cell != cells.rend(); ++cell) {
-    const auto [x, y] = cell->corner;
-    if (kCellPicture.Offset(x, y).Contains(point)) {
-      return cell->person;
-    }
+  // No two icons cover each other, so at most one lies under the point.
+  for (const PersonCell& cell : PersonCells(app_.game, Cells::kWithDiggers)) {
+    if (kCellPicture.Offset(cell.corner.x, cell.corner.y).Contains(point)) return cell.person;
   }
   return -1;
 }

@@ -1,5 +1,7 @@
 #include "ui/draw/draw.h"
 
+#include <cstdlib>
+
 #include "platform/gfx/bitmap_cache.h"
 #include "platform/gfx/font.h"
 #include "platform/gfx/shared_font.h"
@@ -82,6 +84,20 @@ void DrawWrappedText(DrawContext& dc, std::u16string_view text, const gfx::Rect&
 
 void DrawFramedRect(DrawContext& dc, const gfx::Rect& rect) {
   dc.surface.FrameRect(rect, gfx::kBlack, gfx::kWhite);
+}
+
+void DrawLine(DrawContext& dc, gfx::Point from, gfx::Point to) {
+  // Bresenham's walk: one pixel per step along the longer axis.
+  const int dx = std::abs(to.x - from.x), dy = -std::abs(to.y - from.y);
+  const int sx = from.x < to.x ? 1 : -1, sy = from.y < to.y ? 1 : -1;
+  int error = dx + dy;
+  for (gfx::Point p = from;;) {
+    dc.surface.SetPixel(p, gfx::kBlack);
+    if (p == to) return;
+    const int twice = 2 * error;
+    if (twice >= dy) error += dy, p.x += sx;
+    if (twice <= dx) error += dx, p.y += sy;
+  }
 }
 
 void PlayWave(const DataFolder& data, sound::SoundPlayer& player, std::u16string_view name) {

@@ -45,6 +45,9 @@ void DrawWrappedText(DrawContext& dc, std::u16string_view text, const gfx::Rect&
 // A rectangle with a one-pixel black outline and a white inside.
 void DrawFramedRect(DrawContext& dc, const gfx::Rect& rect);
 
+// A one-pixel black line from `from` to `to`, both ends drawn.
+void DrawLine(DrawContext& dc, gfx::Point from, gfx::Point to);
+
 // Starts the wave sound `name` of the data folder and returns at once.
 void PlayWave(const DataFolder& data, sound::SoundPlayer& player, std::u16string_view name);
 

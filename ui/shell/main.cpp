@@ -70,7 +70,9 @@ int RunHeadless(const ui::CommandLine& options) {
   headless::PrintingSoundPlayer sound(std::cout);
   ui::App app(system, sound, Data(options), SavesFolder(options));
   if (!ui::StartGame(app, std::cerr)) return 1;
-  return headless::RunHeadlessFile(system, *options.script, std::cerr);
+  const win::FrameCheck check = app.FrameCheck();
+  return headless::RunHeadlessFile(system, *options.script, std::cerr,
+                                   options.checkFrames ? &check : nullptr);
 }
 
 int RunInWindow(const ui::CommandLine& options) {

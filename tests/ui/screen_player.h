@@ -94,8 +94,9 @@ class ScreenPlayer {
     return faces;
   }
 
-  // The shown, enabled windows that take taps and are no screen of the game: controls,
-  // dropped lists, the dialogs' parts; inside the modal dialog while one is open.
+  // The parts on the screen of the shown, enabled windows that take taps and are no screen of
+  // the game: controls, dropped lists, the dialogs' parts; inside the modal dialog while one
+  // is open.
   std::vector<gfx::Rect> Controls() {
     std::vector<gfx::Rect> found;
     Collect(system_.modal ? system_.modal : system_.MainId(), found);
@@ -117,7 +118,9 @@ class ScreenPlayer {
     if (!w || !w->visible || !w->enabled) return;
     win::Hwnd h = system_.Handle(id);
     const bool screen = id == system_.MainId() || app_.ScreenWithWindow(h) != nullptr;
-    if (!screen && !w->passesTaps) found.push_back(win::ScreenRect(h));
+    const gfx::Rect shown =
+        win::ScreenRect(h).Intersect({0, 0, gfx::kScreenWidth, gfx::kScreenHeight});
+    if (!screen && !w->passesTaps && !shown.Empty()) found.push_back(shown);
     for (std::uint32_t child : w->children) Collect(child, found);
   }
 

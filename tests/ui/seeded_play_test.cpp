@@ -75,8 +75,7 @@ class SeededPlay {
     if (roll < 20) return Tap(160, 280);  // a new day
     if (roll < 40) {
       constexpr int kIcons[] = {10, 50, 90, 125, 210};  // globe, agent, trays, options
-      const int icon = kIcons[Pick(5)];
-      return Tap(icon == 210 && Chance(70) ? 10 : icon, 240 + Pick(80));
+      return Tap(kIcons[Pick(5)], 240 + Pick(80));
     }
     if (roll < 65) {
       auto faces = player_.Faces();

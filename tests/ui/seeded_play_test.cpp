@@ -13,7 +13,12 @@ namespace {
 using testing::ScreenPlayer;
 using testing::Tap;
 
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizers' unoptimised build runs many times slower: fewer plays there.
+constexpr int kPlays = 40;
+#else
 constexpr int kPlays = 300;
+#endif
 // Enough for a mission to run to its attack, with room for the reading after it.
 constexpr int kMaxSteps = 600;
 

@@ -20,18 +20,21 @@ int Fail(std::ostream& errors, const std::string& name, const script::ScriptErro
 }  // namespace
 
 int RunHeadless(win::WindowSystem& system, std::string_view scriptText,
-                const std::string& scriptName, std::ostream& errors, win::InputJournal* journal) {
+                const std::string& scriptName, std::ostream& errors, const win::FrameCheck* check,
+                win::InputJournal* journal) {
   auto parsed = script::ParseScript(scriptText);
   if (const script::ScriptError* e = std::get_if<script::ScriptError>(&parsed))
     return Fail(errors, scriptName, *e);
-  ScriptSource source(system, std::move(std::get<std::vector<script::ScriptLine>>(parsed)));
+  ScriptSource source(system, std::move(std::get<std::vector<script::ScriptLine>>(parsed)), check,
+                      scriptName);
   win::RunMessageLoop(system, source, journal);
   if (source.Error() && !system.quitCode) return Fail(errors, scriptName, *source.Error());
   return 0;
 }
 
 int RunHeadlessFile(win::WindowSystem& system, const std::filesystem::path& script,
-                    std::ostream& errors, win::InputJournal* journal) {
+                    std::ostream& errors, const win::FrameCheck* check,
+                    win::InputJournal* journal) {
   std::error_code ec;
   std::uintmax_t size = std::filesystem::file_size(script, ec);
   std::ifstream in(script, std::ios::binary);
@@ -41,7 +44,7 @@ int RunHeadlessFile(win::WindowSystem& system, const std::filesystem::path& scri
   }
   std::ostringstream text;
   text << in.rdbuf();
-  return RunHeadless(system, text.str(), script.string(), errors, journal);
+  return RunHeadless(system, text.str(), script.string(), errors, check, journal);
 }
 
 }  // namespace morvane::headless

@@ -16,7 +16,8 @@ win::InputEvent At(Kind kind, win::Point p) {
 
 std::optional<win::InputEvent> ScriptSource::Next(const gfx::Bitmap& frame) {
   while (pending_.empty()) {
-    if (!Expand(frame)) return std::nullopt;
+    // The previous line is handled and its paints have run: the frame must be the fresh one.
+    if (!CheckFrame(frame) || !Expand(frame)) return std::nullopt;
   }
   win::InputEvent event = pending_.front();
   pending_.pop_front();
@@ -26,12 +27,28 @@ std::optional<win::InputEvent> ScriptSource::Next(const gfx::Bitmap& frame) {
 std::optional<win::InputEvent> ScriptSource::TakeDialogAnswer() {
   if (error_ || next_ >= lines_.size() || lines_[next_].kind != script::ScriptLine::Kind::kDialog)
     return std::nullopt;
+  lastLine_ = lines_[next_].number;
   return win::InputEvent{.kind = Kind::kDialogAnswer, .answer = lines_[next_++].answer};
+}
+
+bool ScriptSource::CheckFrame(const gfx::Bitmap& frame) {
+  if (!check_ || error_ || system_.quitCode) return true;
+  std::optional<win::StaleFrame> stale = win::CheckFrame(system_, *check_);
+  if (!stale) return true;
+  const std::string stem = pictures_.string() + ".line" + std::to_string(lastLine_);
+  gfx::WritePngFile(frame, stem + ".shown.png");
+  gfx::WritePngFile(stale->fresh, stem + ".fresh.png");
+  error_ = script::ScriptError{lastLine_, "the frame on show differs from a fresh paint at (" +
+                                              std::to_string(stale->first.x) + "," +
+                                              std::to_string(stale->first.y) + "); see " + stem +
+                                              ".shown.png and " + stem + ".fresh.png"};
+  return false;
 }
 
 bool ScriptSource::Expand(const gfx::Bitmap& frame) {
   if (error_ || next_ >= lines_.size()) return false;
   const script::ScriptLine& line = lines_[next_++];
+  lastLine_ = line.number;
   const std::vector<win::Point>& p = line.points;
   switch (line.kind) {
     case script::ScriptLine::Kind::kTap:

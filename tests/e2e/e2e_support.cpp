@@ -35,8 +35,8 @@ E2eTest::E2eTest() {
 RunResult E2eTest::Run(std::string_view script, const std::filesystem::path& data) const {
   std::ofstream(dir_ / "script.txt") << script;
   std::string command = "cd " + Quoted(dir_) + " && " + Quoted(MORVANE_BINARY) +
-                        " --headless script.txt --data " + Quoted(data) + " --save-dir " +
-                        Quoted(saves_) + " >out.txt 2>err.txt";
+                        " --headless script.txt --check-frames --data " + Quoted(data) +
+                        " --save-dir " + Quoted(saves_) + " >out.txt 2>err.txt";
   int status = std::system(command.c_str());
   RunResult result;
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -18,7 +18,8 @@ struct RunResult {
 };
 
 // Runs the game headless on scripts, each test in a scratch folder of its own with its own
-// saves folder. Shots named in a script are written into the scratch folder.
+// saves folder. Shots named in a script are written into the scratch folder. Every run checks
+// after each line that the screen is what a fresh paint shows (--check-frames).
 class E2eTest : public ::testing::Test {
  protected:
   E2eTest();

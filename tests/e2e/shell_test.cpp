@@ -31,6 +31,27 @@ constexpr const char* kStartFirstMission = "tap 120 170\ntap 120 150\n";
 
 class ShellTest : public testing::E2eTest {};
 
+// A mission left by Exit waits on the continue screen at the next start; Continue shows it as
+// loading the same file from the title does: the map over the desk, not the title picture.
+TEST_F(ShellTest, ContinueAtStartUpShowsWhatLoadingTheSameFileShows) {
+  auto left = Run(std::string(kStartFirstMission) + "tap 160 280\ntap 210 280\ntap 120 250\n");
+  ASSERT_EQ(left.exitCode, 0) << left.err;
+  const std::string slot = SavedFile("resume.VQM");
+  ASSERT_FALSE(slot.empty());
+
+  auto continued = Run("shot continue.png\ntap 120 230\nshot continued.png\n");
+  ASSERT_EQ(continued.exitCode, 0) << continued.err;
+  EXPECT_EQ(Sounds(continued), Strings{"click.wav"});
+  const gfx::Bitmap continuedShot = Shot("continued.png");
+  EXPECT_FALSE(Same(Shot("continue.png"), continuedShot));
+
+  std::filesystem::remove(Saves() / "resume.VQM");
+  std::ofstream(Saves() / "same.VQM", std::ios::binary) << slot;
+  auto loaded = Run("tap 120 190\ndialog same.VQM\nshot loaded.png\n");
+  ASSERT_EQ(loaded.exitCode, 0) << loaded.err;
+  EXPECT_TRUE(Same(Shot("loaded.png"), continuedShot));
+}
+
 // A random table that cannot give the four different persons of a cell stops start-up at once
 // with a message naming rand.txt, where it once drew for ever.
 TEST_F(ShellTest, ARandomTableThatCannotBuildAMissionIsRefusedAtStartUp) {

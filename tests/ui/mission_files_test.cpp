@@ -41,16 +41,18 @@ class Game {
       : app(system, sound, DataFolder(data), saves) {}
   bool Start() {
     std::ostringstream errors;
+    check = app.FrameCheck();
     return ui::StartGame(app, errors);
   }
   void Play(const std::string& script) {
     std::ostringstream errors;
-    EXPECT_EQ(headless::RunHeadless(system, script, "test", errors), 0) << errors.str();
+    EXPECT_EQ(headless::RunHeadless(system, script, "test", errors, &check), 0) << errors.str();
   }
 
   win::WindowSystem system;
   sound::RecordingSoundPlayer sound;
   ui::App app;
+  win::FrameCheck check;
 };
 
 // Next shows another mission; when Start then cannot build it, the player is told and the

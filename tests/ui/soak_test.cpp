@@ -1,6 +1,6 @@
 // Plays every mission with seeded random input through the real screens and window system,
-// checking after every step what must always hold, and that every saved game loads back to
-// the same file.
+// checking after every step what must always hold, that the screen is what a fresh paint
+// shows, and that every saved game loads back to the same file.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -29,12 +29,15 @@ class Soak {
         saves_(saves),
         app_(system_, sound_, DataFolder(MORVANE_TEST_DATA_DIR), saves) {}
 
-  bool Start(std::ostream& errors) { return ui::StartGame(app_, errors); }
+  bool Start(std::ostream& errors) {
+    check_ = app_.FrameCheck();
+    return ui::StartGame(app_, errors);
+  }
 
   // Runs one step of script; false when the program has ended.
   bool Step(const std::string& script) {
     std::ostringstream errors;
-    int status = headless::RunHeadless(system_, script, "soak", errors);
+    int status = headless::RunHeadless(system_, script, "soak", errors, &check_);
     EXPECT_EQ(status, 0) << script << errors.str();
     Check(script);
     return !system_.quitCode;
@@ -140,6 +143,7 @@ class Soak {
   win::WindowSystem system_;
   sound::RecordingSoundPlayer sound_;
   ui::App app_;
+  win::FrameCheck check_;  // every frame must be what a fresh paint shows
 };
 
 TEST(Soak, RandomPlayOfEveryMissionKeepsTheGameSound) {

@@ -6,6 +6,7 @@
 #include "platform/win/controls.h"
 #include "platform/win/drop_down_list.h"
 #include "platform/win/window.h"
+#include "platform/win/window_system.h"
 #include "ui/arrest/arrest_controls.h"
 #include "ui/shell/in_sight.h"
 
@@ -115,15 +116,31 @@ void ArrestScreen::FillNameSelectors() {
   }
 }
 
-void ArrestScreen::Paint(DrawContext& dc) {
+gfx::Region ArrestScreen::DescriptionOnScreen() const {
+  const gfx::Rect screen = win::ScreenRect(window_);
+  return win::VisibleRegion(*window_.system, window_.id)
+      .Intersect(kRoleDescriptionRect.Offset(screen.left, screen.top));
+}
+
+void ArrestScreen::PaintSheet(DrawContext& dc) {
   DrawBitmap(dc, u"background.bmp", 0, 0);
   DrawKeyedBitmap(dc, u"request.bmp", 0, 0);
-  // A fresh description at every paint, whatever caused it.
+}
+
+void ArrestScreen::Paint(DrawContext& dc) {
+  PaintSheet(dc);
+  // A fresh description at every paint, whatever caused it. It is drawn whole, on its own
+  // part of the sheet, even when the paint repaints only a part of the screen (a dropped list
+  // folding away): else the lines left of the last description and those of the new one
+  // would show together.
   int role = win::SelectedListItem(state_.roleSelector);
   Text300 description;
   PickLead(app_.game.templates, app_.game.random, lead_category::kPlannerRole + role, u"",
            description);
-  DrawWrappedText(dc, description, kRoleDescriptionRect, true);
+  gfx::Surface whole(dc.surface.Target(), dc.surface.Origin(), DescriptionOnScreen());
+  DrawContext box{whole, dc.data};
+  PaintSheet(box);
+  DrawWrappedText(box, description, kRoleDescriptionRect, true);
   for (const Label& label : kLabels) DrawTextAt(dc, label.x, label.y, label.text, kLabelPoints, 0);
 }
 

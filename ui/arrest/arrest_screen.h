@@ -16,9 +16,14 @@ class ArrestScreen final : public TopAreaScreen {
 
   // Lists the persons in sight in every name selector, each selecting its remembered person.
   void FillNameSelectors();
+  // The shown part of the role description, in frame coordinates: a fresh lead is drawn
+  // there at every paint.
+  gfx::Region DescriptionOnScreen() const;
 
  private:
   void SelectionChanged();
+  // The background and the request form.
+  void PaintSheet(DrawContext& dc);
   void OrderArrest();
 
   ArrestState state_;

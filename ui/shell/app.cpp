@@ -94,7 +94,20 @@ bool App::Wheel(win::Hwnd window, int notches) {
 }
 
 void App::PlaySound(std::u16string_view name) {
-  PlayWave(game.data, sound, name);
+  if (!quiet_) PlayWave(game.data, sound, name);
+}
+
+win::FrameCheck App::FrameCheck() {
+  return {
+      .paintUnseen =
+          [this](const std::function<void()>& paint) {
+            const std::int32_t cursor = game.random.cursor;
+            quiet_ = true;
+            paint();
+            quiet_ = false;
+            game.random.cursor = cursor;
+          },
+      .drawnAnew = [this] { return As<ArrestScreen>(ScreenId::kArrest).DescriptionOnScreen(); }};
 }
 
 void App::Show(ScreenId id) {

@@ -7,6 +7,7 @@
 
 #include "game/game_state.h"
 #include "platform/sound/sound_player.h"
+#include "platform/win/fresh_frame.h"
 #include "platform/win/message.h"
 #include "ui/draw/draw.h"
 #include "ui/shell/navigation.h"
@@ -55,6 +56,9 @@ class App final : public Navigation {
   bool Wheel(win::Hwnd window, int notches);
   // Starts a sound of the data folder.
   void PlaySound(std::u16string_view name);
+  // What checking the frame against a fresh paint needs: a paint that leaves the random
+  // cursor where it was and plays nothing, and the role description left out.
+  win::FrameCheck FrameCheck();
 
   // Navigation.
   void Show(ScreenId screen) override;
@@ -85,6 +89,7 @@ class App final : public Navigation {
 
   std::vector<Row> screens_;
   win::Hwnd currentScreen_;  // the screen last shown, or none
+  bool quiet_ = false;       // while a check paints unseen
   std::unique_ptr<SuspectDialog> suspect_;
 };
 

@@ -32,6 +32,7 @@ constexpr FlagOption kFlagOptions[] = {
     {"--version", [](CommandLine& o) { o.version = true; }},
     {"--fullscreen", [](CommandLine& o) { o.fullScreen = true; }},
     {"--windowed", [](CommandLine& o) { o.fullScreen = false; }},
+    {"--check-frames", [](CommandLine& o) { o.checkFrames = true; }},
 };
 
 constexpr std::string_view kUsage =
@@ -47,6 +48,8 @@ constexpr std::string_view kUsage =
     "  --windowed         start in a window (remembered)\n"
     "  --record FILE      write the session's input to FILE as a script\n"
     "  --headless SCRIPT  play the input in SCRIPT without a display\n"
+    "  --check-frames     with --headless: after each line, stop if the screen is not what\n"
+    "                     painting every window afresh shows\n"
     "\n"
     "Keys: Ctrl+= and Ctrl+- change the scale, F11 or Alt+Enter switch full screen,\n"
     "F12 writes a screenshot.\n"

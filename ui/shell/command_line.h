@@ -16,6 +16,7 @@ struct CommandLine {
   std::optional<std::filesystem::path> record;   // --record FILE
   std::optional<int> scale;                      // --scale N, 1 to sdl::kMaxScale
   std::optional<bool> fullScreen;                // --fullscreen / --windowed; remembered
+  bool checkFrames = false;                      // --check-frames
   bool help = false;                             // --help
   bool version = false;                          // --version
 };

@@ -98,7 +98,9 @@ int RunHeadless(const ui::CommandLine& options) {
   headless::PrintingSoundPlayer sound(std::cout);
   ui::App app(system, sound, Data(options), SavesFolder(options));
   if (!ui::StartGame(app, std::cerr)) return 1;
-  int code = headless::RunHeadlessFile(system, *options.script, std::cerr, recording.get());
+  const win::FrameCheck check = app.FrameCheck();
+  int code = headless::RunHeadlessFile(system, *options.script, std::cerr,
+                                       options.checkFrames ? &check : nullptr, recording.get());
   return AfterRecording(recording, code);
 }
 

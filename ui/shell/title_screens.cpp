@@ -8,6 +8,7 @@
 #include "platform/win/message_box.h"
 #include "platform/win/scroll_bar.h"
 #include "platform/win/window.h"
+#include "platform/win/window_system.h"
 #include "ui/shell/mission_files.h"
 
 namespace morvane::ui {
@@ -56,8 +57,10 @@ constexpr gfx::Rect kMissionCardArea{0, 100, 240, 210};
 
 }  // namespace
 
-void TitleScreens::RepaintMainWindow(bool erase) {
-  win::InvalidateRect(app_.main, {}, erase);
+// Every shown window paints by the phase, the map screen shown under the title too: a change
+// of phase repaints them all, not only the main window around them.
+void TitleScreens::RepaintScreen(bool erase) {
+  win::InvalidateScreenArea(app_.system, win::ScreenRect(app_.main), erase);
 }
 
 void TitleScreens::EnterPlay() {
@@ -65,14 +68,14 @@ void TitleScreens::EnterPlay() {
   app_.ForgetReaderItem();
   app_.game.phase = GamePhase::kPlaying;
   app_.Show(ScreenId::kMap);
-  RepaintMainWindow(true);
+  RepaintScreen(true);
 }
 
 void TitleScreens::OpenInstructions() {
   savedPhase_ = app_.game.phase;
   app_.game.phase = GamePhase::kInstructions;
   app_.HideScreens();
-  RepaintMainWindow(true);
+  RepaintScreen(true);
   instructionsScrollBar_ = win::CreateControl(
       app_.main, {.kind = win::ControlKind::kScrollBar, .rect = {225, 0, 245, 300}});
   win::SetScrollRange(instructionsScrollBar_, 0, kInstructionsPictureEnd, kInstructionsPicturePage);
@@ -84,7 +87,7 @@ void TitleScreens::CloseInstructions() {
   win::DestroyWindow(instructionsScrollBar_);
   instructionsScrollBar_ = {};
   app_.game.phase = savedPhase_;
-  RepaintMainWindow(true);
+  RepaintScreen(true);
 }
 
 void TitleScreens::TitleTap(int y) {
@@ -95,7 +98,7 @@ void TitleScreens::TitleTap(int y) {
     missionInHand_ = app_.game.missionIndex;
     app_.game.phase = GamePhase::kMissionSelect;
     app_.HideScreens();
-    RepaintMainWindow(true);
+    RepaintScreen(true);
   } else if (kLoadBand.Holds(y)) {
     // The dialog may stay open across inputs; play starts once a file is loaded.
     LoadFromDialog(app_, [this] { EnterPlay(); });
@@ -117,7 +120,7 @@ void TitleScreens::MissionSelectTap(int y) {
     win::UpdateWindow(app_.main);
   } else if (kBackBand.Holds(y)) {
     app_.game.phase = GamePhase::kTitle;
-    RepaintMainWindow(false);
+    RepaintScreen(false);
     win::UpdateWindow(app_.main);
   } else if (kStartBand.Holds(y)) {
     StartMission();
@@ -186,7 +189,7 @@ void TitleScreens::Scroll(const win::Message& message) {
   if (message.control != instructionsScrollBar_ || !message.control) return;
   if (message.code == win::kThumbPosition || message.code == win::kThumbTrack) {
     win::SetScrollPos(instructionsScrollBar_, static_cast<std::int16_t>(message.position));
-    RepaintMainWindow(false);
+    RepaintScreen(false);
     return;
   }
   const auto step = std::find_if(std::begin(kScrollSteps), std::end(kScrollSteps),
@@ -196,7 +199,7 @@ void TitleScreens::Scroll(const win::Message& message) {
 
 void TitleScreens::ScrollInstructionsBy(int amount) {
   win::SetScrollPos(instructionsScrollBar_, win::ScrollPos(instructionsScrollBar_) + amount);
-  RepaintMainWindow(false);
+  RepaintScreen(false);
 }
 
 void TitleScreens::Key(win::Key key) {

@@ -22,7 +22,8 @@ class TitleScreens final : public Screen {
   GamePhase PhaseBehindInstructions() const { return savedPhase_; }
 
  private:
-  void RepaintMainWindow(bool erase);
+  // Repaints every shown window, the screens over the top area too.
+  void RepaintScreen(bool erase);
   void EnterPlay();
   void OpenInstructions();
   void CloseInstructions();

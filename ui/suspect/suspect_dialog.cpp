@@ -12,6 +12,7 @@
 #include "platform/win/radio_button.h"
 #include "platform/win/static_controls.h"
 #include "platform/win/window.h"
+#include "ui/shell/in_sight.h"
 #include "ui/suspect/dossier.h"
 #include "ui/suspect/suspect_template.h"
 
@@ -168,6 +169,7 @@ void Command(App& app, win::Hwnd dialog, OpenDialog& state, int control) {
   }
   Person& person = app.game.PersonAt(state.person);
   const std::int32_t before = AgentsOn(app.game, person);
+  const bool inSight = InSight(app.game, person);
   // New agents dig until the dialog closes and puts them to the ticked work.
   if (control == kMoreAgents && before < kMaxAgentsPerPerson) {
     AssignDiggers(app.game.agents, person, 1);
@@ -177,6 +179,9 @@ void Command(App& app, win::Hwnd dialog, OpenDialog& state, int control) {
     ReleaseAgents(app.game.agents, person, 1);
     app.RepaintFreeAgents(true);
   }
+  // A person whose last watcher went is off the map now, and the faces after it in its town
+  // move up a cell.
+  if (InSight(app.game, person) != inSight) app.RepaintMap();
   const std::int32_t after = AgentsOn(app.game, person);
   ShowSurveillance(dialog, after);
   ShowAgentSlots(dialog, state, before, after);

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "base/utf.h"
+#include "platform/gfx/png_file.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/printing_sound_player.h"
 #include "platform/script/script.h"
@@ -285,6 +286,72 @@ TEST(ScriptTest, WheelAndPageKeys) {
       EXPECT_EQ(e->message, "wheel: turns at most 100 notches either way") << c.notches;
     }
   }
+}
+
+}  // namespace
+}  // namespace morvane::headless
+
+namespace morvane::headless {
+namespace {
+
+// A window painted in the colour of its state, which a tap changes without asking for a
+// repaint unless told to: the frame check finds the first line whose frame is stale, and lets
+// pass what is drawn anew at each paint and what the paint moves under `paintUnseen`.
+class FrameCheckTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    win::RegisterWindowClass(system, u"CHECKED", [this](win::Hwnd h, const win::Message& m) {
+      if (m.kind == win::MessageKind::kPaint) {
+        m.surface->FillRect({0, 0, 240, 320}, state % 2 ? gfx::kBlack : gfx::kWhite);
+        m.surface->FillRect(kAnew, gfx::Rgb(static_cast<std::uint8_t>(paints++), 0, 0));
+      } else if (m.kind == win::MessageKind::kTap) {
+        ++state;
+        if (repaintOnTap) win::InvalidateRect(h, std::nullopt, false);
+      }
+      return std::intptr_t{0};
+    });
+    win::CreateAppWindow(system, {.className = u"CHECKED", .visible = true});
+    check.paintUnseen = [this](const std::function<void()>& paint) {
+      const int kept = paints;
+      paint();
+      paints = kept;
+    };
+    check.drawnAnew = [] { return gfx::Region{kAnew}; };
+    dir = fs::path(MORVANE_TEST_TMP_DIR) / "frame_check";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+
+  static constexpr gfx::Rect kAnew{0, 300, 240, 320};
+  win::WindowSystem system;
+  win::FrameCheck check;
+  fs::path dir;
+  std::ostringstream errors;
+  int state = 0;
+  int paints = 0;
+  bool repaintOnTap = true;
+};
+
+TEST_F(FrameCheckTest, RepaintedFramesPass) {
+  EXPECT_EQ(RunHeadless(system, "tap 1 1\ntap 2 2\n", (dir / "s").string(), errors, &check), 0)
+      << errors.str();
+  EXPECT_EQ(state, 2);
+  EXPECT_EQ(paints, 3);  // at the start and once a tap; the check's own paints left no trace
+}
+
+TEST_F(FrameCheckTest, AStaleFrameStopsTheScriptAtItsLineWithBothPictures) {
+  repaintOnTap = false;
+  EXPECT_EQ(
+      RunHeadless(system, "# start\ntap 1 1\ntap 2 2\n", (dir / "s").string(), errors, &check), 1);
+  EXPECT_EQ(state, 1);
+  EXPECT_NE(errors.str().find(":2: the frame on show differs from a fresh paint at (0,0)"),
+            std::string::npos)
+      << errors.str();
+  std::optional<gfx::Bitmap> shown = gfx::ReadPngFile(dir / "s.line2.shown.png");
+  std::optional<gfx::Bitmap> fresh = gfx::ReadPngFile(dir / "s.line2.fresh.png");
+  ASSERT_TRUE(shown && fresh);
+  EXPECT_EQ(shown->At(0, 0), gfx::kWhite);
+  EXPECT_EQ(fresh->At(0, 0), gfx::kBlack);
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ function(morvane_dpkg_flags out)
     # Run from the source folder, so that file names in the program are relative to it.
     execute_process(COMMAND ${DPKG_BUILDFLAGS} --get ${kind}
                     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
-                    OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+                    OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE
+                    COMMAND_ERROR_IS_FATAL ANY)
     string(APPEND all " ${flags}")
   endforeach()
   set(${out} ${all} PARENT_SCOPE)

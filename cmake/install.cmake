@@ -105,17 +105,18 @@ macro(morvane_install_rules)
   install(DIRECTORY ${MORVANE_DATA_DIR}/ DESTINATION ${shared_dir}/data COMPONENT data)
   install(FILES ${shot_files} DESTINATION ${shared_dir}/screenshots COMPONENT data)
   # Only in the packages: the data package's own copy of the documents every Debian package
-  # carries, and what lintian is told to accept in each package, with the reasons.
-  foreach(package morvane morvane-data)
-    if(package STREQUAL morvane)
-      set(component program)
-    else()
+  # carries, and what lintian is told to accept in a package (dist/lintian/PACKAGE), with the
+  # reasons.
+  install(FILES ${dist}/copyright ${dist_out}/changelog.gz
+          DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/morvane-data COMPONENT data EXCLUDE_FROM_ALL)
+  file(GLOB overrides ${dist}/lintian/*)
+  foreach(file ${overrides})
+    get_filename_component(package ${file} NAME)
+    set(component program)
+    if(package STREQUAL morvane-data)
       set(component data)
-      install(FILES ${dist}/copyright ${dist_out}/changelog.gz
-              DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package} COMPONENT data
-              EXCLUDE_FROM_ALL)
     endif()
-    install(FILES ${dist}/lintian/${package} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides
+    install(FILES ${file} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides
             COMPONENT ${component} EXCLUDE_FROM_ALL)
   endforeach()
 
@@ -123,21 +124,21 @@ macro(morvane_install_rules)
   set(CPACK_PACKAGE_NAME morvane)
   set(CPACK_PACKAGE_VENDOR "The Morvane developers")
   set(CPACK_PACKAGE_CONTACT "The Morvane developers <developers@morvane.org>")
-  set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "counter-terrorism investigation game")
+  # Each package's description, its summary first: CPack would put a shared summary on both.
   set(about
       "You run a counter-terrorism desk: each of 22 missions hides a cell of four\n"
       "among 76 persons of one European country. Place 16 agents as watchers or\n"
       "diggers, advance one day at a time, read the memos and dispatches, and order\n"
       "the arrest of all four before the attacker strikes.")
   string(CONCAT CPACK_DEBIAN_PROGRAM_DESCRIPTION
-         "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}\n" ${about})
+         "counter-terrorism investigation game\n" ${about})
   string(CONCAT CPACK_DEBIAN_DATA_DESCRIPTION
-         "counter-terrorism investigation game - data\n" ${about} "\n"
-         ".\n"
+         "counter-terrorism investigation game - data\n" ${about} "\n\n"
          "This package holds the game's pictures, sounds, text and fonts.")
   set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
   set(CPACK_DEB_COMPONENT_INSTALL ON)
   set(CPACK_COMPONENTS_ALL program data)
+  set(CPACK_DEBIAN_PACKAGE_SOURCE morvane)
   set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME morvane)
   set(CPACK_DEBIAN_DATA_PACKAGE_NAME morvane-data)
   set(CPACK_DEBIAN_DATA_PACKAGE_ARCHITECTURE all)

@@ -10,9 +10,10 @@ set -euo pipefail
 . "$(dirname "$0")/test_setup.sh"
 source=$(cd "$(dirname "$0")/../.." && pwd)
 debs=$work-build
-bash "$source/scripts/package.sh" "$debs" --no-warn-unused-cli -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON \
-  -DCMAKE_DISABLE_FIND_PACKAGE_GMock=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON \
-  >"$work/package.log" 2>&1 || fail "package.sh: $(tail -30 "$work/package.log")"
+hidden=(--no-warn-unused-cli -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON
+  -DCMAKE_DISABLE_FIND_PACKAGE_GMock=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON)
+bash "$source/scripts/package.sh" "$debs" "${hidden[@]}" >"$work/package.log" 2>&1 ||
+  fail "package.sh: $(tail -30 "$work/package.log")"
 arch=$(dpkg --print-architecture)
 program=$debs/morvane_${version}_$arch.deb
 data=$debs/morvane-data_${version}_all.deb
@@ -46,7 +47,7 @@ contents "$program" >"$work/program.contents"
 contents "$data" >"$work/data.contents"
 for row in "program usr/games/morvane" "program usr/share/applications/$id.desktop" \
   "program usr/share/metainfo/$id.metainfo.xml" "program usr/share/man/man6/morvane.6.gz" \
-  "program usr/share/doc/morvane/copyright" "program usr/share/lintian/overrides/morvane" \
+  "program usr/share/doc/morvane/copyright" \
   "program usr/share/icons/hicolor/256x256/apps/$id.png" \
   "data usr/share/morvane/data/rand.txt" "data usr/share/morvane/data/fonts/tahoma.ttf" \
   "data usr/share/morvane/screenshots/map.png" "data usr/share/doc/morvane-data/copyright" \

@@ -75,40 +75,83 @@ macro(morvane_install_rules)
     VERBATIM)
   add_custom_target(morvane_docs ALL DEPENDS ${gzipped})
 
-  install(TARGETS morvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  install(DIRECTORY ${MORVANE_DATA_DIR}/ DESTINATION ${shared_dir}/data)
-  install(FILES ${shot_files} DESTINATION ${shared_dir}/screenshots)
-  install(FILES ${dist}/${MORVANE_APP_ID}.desktop
-          DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
+  # Two parts, as two Debian packages: the program, and the data folder it reads, which is
+  # the same on every architecture. A plain install installs both.
+  install(TARGETS morvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT program)
+  # The desktop entry names the program by the absolute path it is installed at, which the
+  # install prefix decides only at install time.
+  install(CODE "
+    include(${CMAKE_SOURCE_DIR}/cmake/desktop_entry.cmake)
+    set(bin_dir \"${CMAKE_INSTALL_BINDIR}\")
+    if(NOT IS_ABSOLUTE \"\${bin_dir}\")
+      set(bin_dir \"\${CMAKE_INSTALL_PREFIX}/\${bin_dir}\")
+    endif()
+    morvane_write_desktop_entry(${dist}/${MORVANE_APP_ID}.desktop.in
+                                ${dist_out}/${MORVANE_APP_ID}.desktop \"\${bin_dir}/morvane\")"
+    COMPONENT program)
+  install(FILES ${dist_out}/${MORVANE_APP_ID}.desktop
+          DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications COMPONENT program)
   install(FILES ${dist_out}/${MORVANE_APP_ID}.metainfo.xml
-          DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
+          DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo COMPONENT program)
   foreach(size ${MORVANE_ICON_SIZES})
     set(icon_dir icons/hicolor/${size}x${size}/apps)
     install(FILES ${CMAKE_BINARY_DIR}/${icon_dir}/${MORVANE_APP_ID}.png
-            DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/${icon_dir})
+            DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/${icon_dir} COMPONENT program)
   endforeach()
-  install(FILES ${dist_out}/morvane.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-  install(FILES ${dist}/copyright ${dist_out}/changelog.gz DESTINATION ${doc_dir})
+  install(FILES ${dist_out}/morvane.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6
+          COMPONENT program)
+  install(FILES ${dist}/copyright ${dist_out}/changelog.gz DESTINATION ${doc_dir}
+          COMPONENT program)
+  install(DIRECTORY ${MORVANE_DATA_DIR}/ DESTINATION ${shared_dir}/data COMPONENT data)
+  install(FILES ${shot_files} DESTINATION ${shared_dir}/screenshots COMPONENT data)
+  # Only in the packages: the data package's own copy of the documents every Debian package
+  # carries, and what lintian is told to accept in a package (dist/lintian/PACKAGE), with the
+  # reasons.
+  install(FILES ${dist}/copyright ${dist_out}/changelog.gz
+          DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/morvane-data COMPONENT data EXCLUDE_FROM_ALL)
+  file(GLOB overrides ${dist}/lintian/*)
+  foreach(file ${overrides})
+    get_filename_component(package ${file} NAME)
+    set(component program)
+    if(package STREQUAL morvane-data)
+      set(component data)
+    endif()
+    install(FILES ${file} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides
+            COMPONENT ${component} EXCLUDE_FROM_ALL)
+  endforeach()
 
   set(CPACK_GENERATOR DEB)
   set(CPACK_PACKAGE_NAME morvane)
   set(CPACK_PACKAGE_VENDOR "The Morvane developers")
   set(CPACK_PACKAGE_CONTACT "The Morvane developers <developers@morvane.org>")
-  set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "counter-terrorism investigation game")
-  string(CONCAT CPACK_PACKAGE_DESCRIPTION
-         "You run a counter-terrorism desk: each of 22 missions hides a cell of four\n"
-         "among 76 persons of one European country. Place 16 agents as watchers or\n"
-         "diggers, advance one day at a time, read the memos and dispatches, and order\n"
-         "the arrest of all four before the attacker strikes.")
+  # Each package's description, its summary first: CPack would put a shared summary on both.
+  set(about
+      "You run a counter-terrorism desk: each of 22 missions hides a cell of four\n"
+      "among 76 persons of one European country. Place 16 agents as watchers or\n"
+      "diggers, advance one day at a time, read the memos and dispatches, and order\n"
+      "the arrest of all four before the attacker strikes.")
+  string(CONCAT CPACK_DEBIAN_PROGRAM_DESCRIPTION
+         "counter-terrorism investigation game\n" ${about})
+  string(CONCAT CPACK_DEBIAN_DATA_DESCRIPTION
+         "counter-terrorism investigation game - data\n" ${about} "\n\n"
+         "This package holds the game's pictures, sounds, text and fonts.")
   set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-  set(CPACK_STRIP_FILES ON)
+  set(CPACK_DEB_COMPONENT_INSTALL ON)
+  set(CPACK_COMPONENTS_ALL program data)
+  set(CPACK_DEBIAN_PACKAGE_SOURCE morvane)
+  set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME morvane)
+  set(CPACK_DEBIAN_DATA_PACKAGE_NAME morvane-data)
+  set(CPACK_DEBIAN_DATA_PACKAGE_ARCHITECTURE all)
+  set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS "morvane-data (= ${PROJECT_VERSION})")
+  set(CPACK_DEBIAN_PROGRAM_PACKAGE_SHLIBDEPS ON)
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
   set(CPACK_DEBIAN_PACKAGE_SECTION games)
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
   set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-  # Debian keeps games in /usr/games; the game finds ../share/morvane/data from there as well.
-  set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/deb_games_dir.cmake)
+  # Debian keeps games in /usr/games, and strips what a program needs not at run time.
+  set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/deb_layout.cmake)
+  set(CPACK_MORVANE_STRIP ${CMAKE_STRIP})
+  set(CPACK_MORVANE_DESKTOP_ENTRY ${dist}/${MORVANE_APP_ID}.desktop.in|${MORVANE_APP_ID}.desktop)
   include(CPack)
 endmacro()
 cmake_language(DEFER CALL morvane_install_rules)

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs, and only those that are missing. Safe to run
 # again. Uses apt-get as root, or through sudo otherwise.
-#   install-deps.sh        what building and playing need
-#   install-deps.sh test   that, and the test, style, fuzz and packaging tools as well
-#   install-deps.sh web    what building and playing need, and the browser build's compiler
-#                          and browser (scripts/install-web-deps.sh adds its node modules)
+#   install-deps.sh           what building and playing need
+#   install-deps.sh package   that, and what building the Debian packages needs
+#   install-deps.sh test      that, and the test, style, fuzz and package checking tools as well
+#   install-deps.sh web       what building and playing need, and the browser build's compiler
+#                             and browser (scripts/install-web-deps.sh adds its node modules)
 set -euo pipefail
 
 play=(
@@ -12,11 +13,14 @@ play=(
   libsdl2-dev libfreetype-dev libpng-dev
   fonts-liberation2 fonts-wine
 )
+# dpkg-shlibdeps (in dpkg-dev) and file work out the program package's dependencies.
+package=(dpkg-dev file)
 test=(
+  "${package[@]}"
   clang clang-format libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick
-  desktop-file-utils appstream man-db groff-base dpkg-dev fakeroot file lintian
+  desktop-file-utils appstream man-db groff-base fakeroot lintian
 )
 
 # emscripten's optimizer needs node-acorn; the machine may bring its own node and npm.
@@ -26,9 +30,10 @@ command -v npm >/dev/null || web+=(nodejs npm)
 packages=("${play[@]}")
 case "${1:-play}" in
   play) ;;
+  package) packages+=("${package[@]}") ;;
   test) packages+=("${test[@]}") ;;
   web) packages+=("${web[@]}") ;;
-  *) echo "usage: install-deps.sh [play|test|web]" >&2; exit 2 ;;
+  *) echo "usage: install-deps.sh [play|package|test|web]" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -6,7 +6,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DMORVANE_TESTS=OFF \
-  -DMORVANE_BENCH=OFF >/dev/null
-cmake --build build-release -j "$(nproc)" --target morvane morvane_text_content morvane_art_data
+bash scripts/build-play.sh build-release
 exec build-release/morvane "$@"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks the style, builds everything and runs every test: once in a plain build, once more
 # under AddressSanitizer and UndefinedBehaviorSanitizer, then a short run of each fuzz target.
+# Between them it builds the game as play.sh does, proving that playing needs no test tool.
 # Safe to run again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,8 +18,19 @@ build() {  # build DIR [cmake options...]
   cmake --build "$dir" -j "$jobs"
 }
 
-build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The tests and benchmarks by name: web.sh may have made this folder without them.
+build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVANE_TESTS=ON -DMORVANE_BENCH=ON
 ctest --test-dir build --output-on-failure -j "$jobs"
+
+# Playing needs none of the test tools: the play build, configured as play.sh configures it but
+# with them hidden from cmake, then the screenshots' script played on it as on the test build.
+bash scripts/build-play.sh build-play --no-warn-unused-cli -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON \
+  -DCMAKE_DISABLE_FIND_PACKAGE_GMock=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
+rm -rf build-play/play && mkdir -p build-play/play/saves
+(cd build-play/play && ../morvane --headless ../../dist/screenshots.txt --save-dir saves >/dev/null)
+for shot in build/dist/screenshots/*.png; do
+  cmp "$shot" "build-play/play/${shot##*/}"
+done
 
 # The browser version, built beside the desktop one (its libraries once per build tree), and
 # checked in headless Chromium against the desktop program.

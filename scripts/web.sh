@@ -18,9 +18,11 @@ export NODE_PATH=/usr/share/nodejs
 bash scripts/build-web-deps.sh "$root/build-web/deps"
 
 # The data folder is the desktop build's (build/data): the content tools run on this machine.
-# The desktop program is built too, to play the same scripts natively for comparison.
+# The desktop program is built too, to play the same scripts natively for comparison. A build
+# folder made here leaves out the tests, which the browser build does not need the tools of.
 if [ ! -f build/build.ninja ]; then
-  cmake -S . -B build -G Ninja -DMORVANE_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake -S . -B build -G Ninja -DMORVANE_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DMORVANE_TESTS=OFF >/dev/null
 fi
 cmake --build build -j2 --target morvane morvane_text_content morvane_art_data morvane_fonts
 

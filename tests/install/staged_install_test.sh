@@ -7,13 +7,19 @@ set -euo pipefail
 # shellcheck source=tests/install/test_setup.sh
 . "$(dirname "$0")/test_setup.sh"
 source=$(cd "$(dirname "$0")/../.." && pwd)
-DESTDIR="$work/stage" cmake --install "$build" --prefix /opt/morvane >"$work/install.log"
-root=$work/stage/opt/morvane
+# A prefix with a space, which the desktop entry's command must quote.
+prefix="/opt/morvane game"
+DESTDIR="$work/stage" cmake --install "$build" --prefix "$prefix" >"$work/install.log"
+root=$work/stage$prefix
 
 for file in bin/morvane share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
   share/man/man6/morvane.6.gz share/doc/morvane/copyright share/doc/morvane/changelog.gz \
   share/morvane/screenshots/{title,map,dispatch,arrest}.png; do
   [ -f "$root/$file" ] || fail "the install has no $file"
+done
+# What only the Debian packages carry stays out of a plain install.
+for file in share/lintian share/doc/morvane-data; do
+  [ ! -e "$root/$file" ] || fail "the install has $file, which only the packages need"
 done
 diff -r "$build/data" "$root/share/morvane/data" >/dev/null ||
   fail "the installed data folder differs from the build's"
@@ -25,6 +31,9 @@ done
 
 desktop-file-validate "$root/share/applications/$id.desktop"
 grep -qx "Icon=$id" "$root/share/applications/$id.desktop" || fail "the desktop entry names another icon"
+# The menu starts the program by the path it was installed at, so that it needs no PATH.
+grep -qx "Exec=\"$prefix/bin/morvane\"" "$root/share/applications/$id.desktop" ||
+  fail "the desktop entry's command is $(grep "^Exec=" "$root/share/applications/$id.desktop")"
 appstreamcli validate --no-net --pedantic "$root/share/metainfo/$id.metainfo.xml"
 grep -q "<release version=\"$version\" date=\"2026-12-16\"" "$root/share/metainfo/$id.metainfo.xml" ||
   fail "the metainfo's release is not $version"
@@ -37,6 +46,13 @@ for option in --headless --data --save-dir --record --scale --help --version --f
   grep -q -- "$option" <<<"$page" || fail "the man page does not name $option"
 done
 grep -q "Morvane $version" <<<"$page" || fail "the man page does not give version $version"
+# It names every line a script may hold, as the script reader's table of them has it.
+verbs=$(grep -o '{"[a-z]*", Kind::' "$source/platform/script/script.cpp" | cut -d'"' -f2)
+[ -n "$verbs" ] || fail "no script lines found in the script reader"
+for verb in $verbs; do
+  zgrep -q "^\.BI* \"$verb \"" "$root/share/man/man6/morvane.6.gz" ||
+    fail "the man page does not name the script line $verb"
+done
 
 # Moved as a whole, the game still finds its data through its own path.
 mkdir -p "$work/moved" "$work/play/saves"

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds the game's Debian packages as Debian builds its own, with its hardening flags and
+# without the tests, in BUILD_DIR (build-deb unless named): BUILD_DIR/morvane_VERSION_ARCH.deb,
+# the program, and BUILD_DIR/morvane-data_VERSION_all.deb, the data folder it reads. Any further
+# options go to cmake's configure step. Installs what it needs first. Safe to run again.
+# Usage: package.sh [BUILD_DIR [cmake options...]]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh package
+dir=${1:-build-deb}
+shift $(($# > 0 ? 1 : 0))
+cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMORVANE_TESTS=OFF \
+  -DMORVANE_DPKG_BUILDFLAGS=ON "$@" >/dev/null
+cmake --build "$dir" -j "$(nproc)"
+(cd "$dir" && cpack -G DEB)

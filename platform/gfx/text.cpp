@@ -21,10 +21,25 @@ void DrawTextInBox(Surface& surface, const Font& font, const Rect& box, std::u16
   auto width = [&font](std::u16string_view s) { return font.TextWidth(s); };
   int top = box.top;
   for (std::u16string_view line : WrapLines(text, box.Width(), width)) {
-    if (top >= box.bottom) return;
+    // Only whole lines: one that would be cut at the foot is left out.
+    if (top + font.LineHeight() > box.bottom) return;
     DrawTextLine(inside, font, {box.left, top}, line);
     top += font.LineHeight();
   }
+}
+
+std::u16string FitToWidth(const Font& font, std::u16string_view text, int width) {
+  if (font.TextWidth(text) <= width) return std::u16string(text);
+  constexpr std::u16string_view kEllipsis = u"\u2026";
+  std::u16string shown(text);
+  auto cut = [&shown] {
+    shown.pop_back();
+    // Never half a character.
+    if (!shown.empty() && shown.back() >= 0xD800 && shown.back() <= 0xDBFF) shown.pop_back();
+  };
+  while (!shown.empty() && font.TextWidth(shown + std::u16string(kEllipsis)) > width) cut();
+  while (!shown.empty() && shown.back() == u' ') shown.pop_back();
+  return shown + std::u16string(kEllipsis);
 }
 
 bool DrawTextLine(Surface& surface, const FontSpec& wanted, Point at, std::u16string_view text) {

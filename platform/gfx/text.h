@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/gfx/font.h"
@@ -19,6 +20,11 @@ void DrawTextLine(Surface& surface, const Font& font, Point at, std::u16string_v
 
 // Text word-wrapped in `box`, left-aligned from the top, clipped to the box.
 void DrawTextInBox(Surface& surface, const Font& font, const Rect& box, std::u16string_view text);
+
+// `text` as it fits on one line `width` pixels wide: whole if it fits, else cut after the last
+// character (never inside a surrogate pair) after which the rest of the line, trailing spaces
+// dropped, and "…" still fit.
+std::u16string FitToWidth(const Font& font, std::u16string_view text, int width);
 
 // The same with the program's shared font of that description (see SharedFont); false (and nothing
 // drawn) if no font could be made. Usable on any surface, with or without a window.

@@ -38,10 +38,42 @@ void WrapParagraph(std::u16string_view para, int width,
   }
 }
 
+bool IsHighSurrogate(char16_t c) {
+  return c >= 0xD800 && c <= 0xDBFF;
+}
+
+// A line wider than the box, cut into pieces that fit.
+void BreakLine(std::u16string_view line, int width,
+               const std::function<int(std::u16string_view)>& textWidth,
+               std::vector<std::u16string_view>& lines) {
+  while (!line.empty()) {
+    std::size_t take = line.size();
+    while (take > 1 && textWidth(line.substr(0, take)) > width) {
+      --take;
+      if (take > 1 && IsHighSurrogate(line[take - 1])) --take;
+    }
+    if (take == 1 && IsHighSurrogate(line[0]) && line.size() > 1) take = 2;
+    lines.push_back(line.substr(0, take));
+    line.remove_prefix(take);
+  }
+}
+
 }  // namespace
 
-std::vector<std::u16string_view> WrapLines(
-    std::u16string_view text, int width, const std::function<int(std::u16string_view)>& textWidth) {
+std::vector<std::u16string_view> WrapLines(std::u16string_view text, int width,
+                                           const std::function<int(std::u16string_view)>& textWidth,
+                                           LongWords longWords) {
+  if (longWords == LongWords::kBreak) {
+    std::vector<std::u16string_view> lines;
+    for (std::u16string_view line : WrapLines(text, width, textWidth)) {
+      if (textWidth(line) > width) {
+        BreakLine(line, width, textWidth, lines);
+      } else {
+        lines.push_back(line);
+      }
+    }
+    return lines;
+  }
   std::vector<std::u16string_view> lines;
   std::size_t start = 0;
   while (true) {

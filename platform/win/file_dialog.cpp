@@ -18,9 +18,9 @@
 namespace morvane::win {
 namespace {
 
-// Names are file names: the game's name buffers hold 39 characters.
-constexpr std::size_t kMaxName = 39;
-constexpr int kStatusId = 102;
+// What the player types is a file name for the game's name buffers, 39 characters; a name
+// picked from the list is taken whole, whatever its length, so that it opens.
+constexpr std::size_t kMaxTyped = 39;
 
 struct Session {
   FileDialogMode mode;
@@ -33,7 +33,7 @@ struct Session {
 };
 
 void SetName(Session& s, std::u16string_view name) {
-  SetWindowText(s.name, name.substr(0, std::min(name.size(), kMaxName)));
+  SetWindowText(s.name, name);
 }
 
 void Accept(Session& s) {
@@ -61,7 +61,7 @@ void Cancel(Session& s) {
 void Type(Session& s, std::u16string_view text) {
   std::u16string name = WindowText(s.name);
   for (char16_t c : text) {
-    if (c >= 32 && name.size() < kMaxName) name.push_back(c);
+    if (c >= 32 && name.size() < kMaxTyped) name.push_back(c);
   }
   SetName(s, name);
 }
@@ -110,13 +110,20 @@ std::intptr_t NameFieldProc(Hwnd field, const Message& m) {
   if (m.kind != MessageKind::kPaint) return DefaultProc(field, m);
   Rect box = ClientRect(field);
   m.surface->FrameRect(box);
-  std::u16string text = WindowText(field);
   const gfx::Font* font = DialogFont();
-  DrawLabel(*m.surface, font, {box.left + 3, box.top, box.right - 2, box.bottom}, text,
-            Align::kLeft, gfx::kBlack);
-  // The caret after the text.
-  int x = box.left + 3 + (font ? font->TextWidth(text) : 0) + 1;
-  m.surface->FillRect({x, box.top + 3, x + 1, box.bottom - 3}, gfx::kBlack);
+  if (!font) return 0;
+  std::u16string text = WindowText(field);
+  // The caret follows the text; a text too long for the field slides left so that its end
+  // and the caret stay in view.
+  const Rect inside{box.left + 3, box.top, box.right - 3, box.bottom};
+  const int caretGap = 1;
+  const int width = font->TextWidth(text);
+  const int left = std::min(inside.left, inside.right - 1 - caretGap - width);
+  gfx::Surface clipped = m.surface->ClippedTo(inside);
+  DrawLabel(clipped, font, {left, inside.top, inside.right, inside.bottom}, text, Align::kLeft,
+            gfx::kBlack);
+  const int caret = left + width + caretGap;
+  clipped.FillRect({caret, box.top + 3, caret + 1, box.bottom - 3}, gfx::kBlack);
   return 0;
 }
 
@@ -131,6 +138,13 @@ std::u16string ListedName(const std::filesystem::path& folder, const std::u16str
     return name;
   }
   return name + u"   " + Utf8ToUtf16(date);
+}
+
+// What the status line says while nothing went wrong: how many files the list leaves out.
+std::u16string LeftOut(std::size_t files) {
+  if (files <= kMaxListed) return {};
+  return u"Listing the first " + Utf8ToUtf16(std::to_string(kMaxListed)) + u" of " +
+         Utf8ToUtf16(std::to_string(files)) + u".";
 }
 
 // "In: FOLDER", the folder cut from the left to fit `width` pixels, so its end shows.
@@ -180,6 +194,9 @@ void Build(const std::shared_ptr<Session>& session, Hwnd main) {
       NameFieldProc, nullptr);
   s.list = CreateListBox(s.dialog, kFileDialogList, {4, 46, 236, 240}, s.dialog, true);
   ShowWindow(s.list, true);
+  // The first names in the order shown; a larger folder's rest can still be typed.
+  const std::size_t found = s.files.size();
+  s.files.resize(std::min(found, kMaxListed));
   std::vector<ListItem> items;
   for (const std::u16string& f : s.files) items.push_back({ListedName(s.folder, f), 0});
   SetListBoxItems(s.list, std::move(items));
@@ -190,8 +207,10 @@ void Build(const std::shared_ptr<Session>& session, Hwnd main) {
   std::u16string type = u"Type: " + s.filter.label + u" (" + s.filter.pattern + u")";
   CreateControl(s.dialog,
                 {.kind = ControlKind::kStaticText, .text = type, .rect = {4, 260, 236, 276}});
-  s.status = CreateControl(
-      s.dialog, {.kind = ControlKind::kStaticText, .id = kStatusId, .rect = {4, 276, 236, 292}});
+  s.status = CreateControl(s.dialog, {.kind = ControlKind::kStaticText,
+                                      .id = kFileDialogStatus,
+                                      .text = LeftOut(found),
+                                      .rect = {4, 276, 236, 292}});
   CreateControl(s.dialog, {.kind = ControlKind::kPushButton,
                            .id = kFileDialogOk,
                            .text = save ? u"Save" : u"OK",

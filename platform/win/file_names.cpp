@@ -8,9 +8,6 @@
 namespace morvane::win {
 namespace {
 
-// A folder listing stops here; a saves folder never holds this many games.
-constexpr std::size_t kMaxListed = 1000;
-
 char16_t Upper(char16_t c) {
   return c >= u'a' && c <= u'z' ? c - u'a' + u'A' : c;
 }
@@ -28,8 +25,18 @@ std::u16string_view Extension(const FileFilter& filter) {
   return dot == std::u16string_view::npos ? std::u16string_view{} : p.substr(dot + 1);
 }
 
-std::u16string NameOf(const std::filesystem::path& path) {
-  return Utf8ToUtf16(path.filename().string());
+bool HasExtension(const std::filesystem::path& path, const FileFilter& filter) {
+  std::u16string ext = Utf8ToUtf16(path.extension().string());
+  return !ext.empty() && SameIgnoringCase(std::u16string_view(ext).substr(1), Extension(filter));
+}
+
+// The name as the dialog shows and answers it, or nothing for a name that is not UTF-8: shown,
+// it would name another file than the one on disk.
+std::optional<std::u16string> NameOf(const std::filesystem::path& path) {
+  std::string bytes = path.filename().string();
+  std::u16string name = Utf8ToUtf16(bytes);
+  if (Utf16ToUtf8(name) != bytes) return std::nullopt;
+  return name;
 }
 
 }  // namespace
@@ -39,12 +46,10 @@ std::vector<std::u16string> MatchingFiles(const std::filesystem::path& folder,
   std::vector<std::u16string> names;
   std::error_code ec;
   std::filesystem::directory_iterator it(folder, ec);
-  for (; !ec && it != std::filesystem::directory_iterator() && names.size() < kMaxListed;
-       it.increment(ec)) {
+  for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
     if (!it->is_regular_file(ec)) continue;
-    std::u16string ext = Utf8ToUtf16(it->path().extension().string());
-    if (!ext.empty() && SameIgnoringCase(std::u16string_view(ext).substr(1), Extension(filter)))
-      names.push_back(NameOf(it->path()));
+    if (!HasExtension(it->path(), filter)) continue;
+    if (std::optional<std::u16string> name = NameOf(it->path())) names.push_back(*name);
   }
   std::sort(names.begin(), names.end());
   return names;
@@ -55,13 +60,19 @@ std::optional<std::filesystem::path> ResolveAnswer(const std::filesystem::path& 
                                                    const std::filesystem::path& folder) {
   if (answer.empty() || !answer.has_filename()) return std::nullopt;
   std::filesystem::path path = answer.is_absolute() ? answer : folder / answer;
-  if (mode == FileDialogMode::kSave) {
-    if (!path.has_extension()) path.replace_extension(Utf16ToUtf8(Extension(filter)));
-    return path;
+  // Every save carries the filter's extension, so that the open dialog lists it; a name typed
+  // at the open dialog as it was typed at the save finds it.
+  std::filesystem::path withExtension = path;
+  if (!HasExtension(path, filter)) {
+    std::string name = path.filename().string();
+    name.append(".").append(Utf16ToUtf8(Extension(filter)));
+    withExtension.replace_filename(name);
   }
+  if (mode == FileDialogMode::kSave) return withExtension;
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-  return path;
+  if (std::filesystem::is_regular_file(path, ec)) return path;
+  if (std::filesystem::is_regular_file(withExtension, ec)) return withExtension;
+  return std::nullopt;
 }
 
 }  // namespace morvane::win

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/gfx/text.h"
 #include "platform/win/control_look.h"
 #include "platform/win/controls.h"
 #include "platform/win/scroll_bar.h"
@@ -42,8 +43,12 @@ void Paint(Hwnd list, gfx::Surface& surface, const ListBoxState& s) {
     Rect line{1, 1 + row * h, right, 1 + (row + 1) * h};
     bool picked = i == s.selected;
     if (picked) surface.FillRect(line, kHighlightColor);
-    DrawLabel(surface, DialogFont(), {line.left + 2, line.top, line.right, line.bottom},
-              s.items[i].text, Align::kLeft, picked ? gfx::kWhite : gfx::kBlack);
+    const Rect label{line.left + 2, line.top, line.right, line.bottom};
+    // An item too long for the line ends in an ellipsis, clear of the scroll bar.
+    const gfx::Font* font = DialogFont();
+    DrawLabel(surface, font, label,
+              font ? gfx::FitToWidth(*font, s.items[i].text, label.Width()) : s.items[i].text,
+              Align::kLeft, picked ? gfx::kWhite : gfx::kBlack);
   }
 }
 

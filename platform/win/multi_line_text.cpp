@@ -20,8 +20,10 @@ constexpr int kMarkColumn = 10;  // room at the right for the arrows of a text t
 
 std::vector<std::u16string_view> Lines(const gfx::Font& font, const Rect& box,
                                        std::u16string_view text) {
-  return gfx::WrapLines(text, box.Width(),
-                        [&](std::u16string_view t) { return font.TextWidth(t); });
+  // A word too long for the box, such as a file's name, is broken rather than cut.
+  return gfx::WrapLines(
+      text, box.Width(), [&](std::u16string_view t) { return font.TextWidth(t); },
+      gfx::LongWords::kBreak);
 }
 
 // The text's lines as shown: only whole lines, and a text longer than the box wraps narrower to

@@ -71,6 +71,19 @@ TEST_F(PlayerTest, TheMapOfAFinishedMissionIsStampedTakesNoTapsAndOptionsStandsO
   EXPECT_EQ(over.At(18, 100), gfx::kBlack);
   EXPECT_EQ(over.At(20, 100), gfx::kBlack);
   EXPECT_TRUE(HasInk(over, {40, 95, 200, 115}));
+  // Both lines of the stamp stand in the middle of its inner frame, (20,90)-(220,146).
+  for (const gfx::Rect line : {gfx::Rect{21, 91, 219, 120}, gfx::Rect{21, 121, 219, 145}}) {
+    int first = line.right, last = line.left;
+    for (int y = line.top; y < line.bottom; ++y) {
+      for (int x = line.left; x < line.right; ++x) {
+        if (over.At(x, y) == gfx::kWhite) continue;
+        first = std::min(first, x);
+        last = std::max(last, x);
+      }
+    }
+    ASSERT_LT(first, last) << line.top;
+    EXPECT_NEAR(first - line.left, line.right - 1 - last, 2) << line.top;
+  }
   // Options framed on the desk, from the first news of the end.
   for (const gfx::Bitmap& shot : {Shot("news.png"), over}) {
     EXPECT_EQ(shot.At(187, 260), gfx::kBlack);

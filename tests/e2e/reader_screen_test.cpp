@@ -3,8 +3,10 @@
 
 #include <algorithm>
 
+#include "platform/gfx/shared_font.h"
 #include "tests/e2e/reader_arrest_fixture.h"
 #include "tests/support/widest_name.h"
+#include "ui/reader/reader_layouts.h"
 
 namespace morvane::testing {
 namespace {
@@ -224,6 +226,35 @@ TEST_F(ReaderScreenTest, ATapOnTheEmptyTrayPlaysNothingAndChangesNothing) {
   // Load, arrest screen, then the map and the reader after the verdict; the tap adds nothing.
   EXPECT_EQ(Sounds(run),
             (std::vector<std::string>{"click.wav", "click.wav", "click.wav", "click.wav"}));
+}
+
+// A memo of the longest text an event holds, in many short lines: the sheet shows the lines
+// its box holds whole, and nothing of the next one at its foot.
+TEST_F(ReaderScreenTest, AFullTextShowsOnlyWholeLines) {
+  constexpr std::size_t kLongest = 299;
+  std::u16string text;
+  while (text.size() + 6 <= kLongest) text += u"Line\r\n";
+  text.resize(kLongest, u'x');
+  Event* briefing = nullptr;
+  for (Event& e : Game().log.events) {
+    if (e.kind == kMemoText && !briefing) briefing = &e;
+  }
+  ASSERT_TRUE(briefing);
+  briefing->text.Assign(text);
+  ASSERT_EQ(briefing->text.View().size(), kLongest);
+  RunResult run = Run(SaveAndLoadScript("long.VQM") + std::string(kOpenMemos) + "shot memo.png\n");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const gfx::Font* font = gfx::SharedFont(gfx::FontSpec{"Arial", -10, 0});
+  ASSERT_TRUE(font);
+  const gfx::Rect box = LookOf(ReaderLayout::kMemo).textRect;
+  const int whole = box.Height() / font->LineHeight();
+  ASSERT_GT(box.Height() % font->LineHeight(), 0) << "a line would be cut at the foot";
+  const gfx::Rect foot{box.left, box.top + whole * font->LineHeight(), box.right, box.bottom};
+  const gfx::Bitmap shot = Shot("memo.png");
+  EXPECT_TRUE(Shows(shot, Expected({{u"memo2.bmp", {30, 10}}}), foot));
+  EXPECT_FALSE(Shows(shot, Expected({{u"memo2.bmp", {30, 10}}}),
+                     {foot.left, foot.top - font->LineHeight(), foot.right, foot.top}))
+      << "the last whole line is shown";
 }
 
 }  // namespace

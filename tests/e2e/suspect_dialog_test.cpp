@@ -342,5 +342,41 @@ TEST_F(SuspectDialogTest, ALongNameFitsOneLineAboveTheLocation) {
   }
 }
 
+// A place too long for its line at the controls' size is fitted as names are: smaller, or cut
+// with an ellipsis, always on the one line, never cut after its first words.
+TEST_F(SuspectDialogTest, ALongPlaceFitsItsOneLine) {
+  std::int32_t mission = 0;
+  while (mission < kMissionCount - 1 &&
+         kCountries[kMissions[mission].country].locationFile != u"spain.dat") {
+    ++mission;
+  }
+  auto state = ShippedGame(BuiltData());
+  ASSERT_TRUE(StartMission(*state, mission));
+  std::int32_t place = 0;
+  while (place < kLocationCount && state->locations[place].name.View() != u"Santiago de Compostela")
+    ++place;
+  ASSERT_LT(place, kLocationCount);
+  const std::int32_t id = PersonClearOfTheDialog(*state);
+  state->PersonAt(id).location = place;
+  ReleaseAgents(state->agents, state->PersonAt(id), kAgentCount);
+  AssignWatchers(state->agents, state->PersonAt(id), 1);
+  ASSERT_TRUE(SaveMissionTo(*state, Saves() / "start.VQM"));
+  auto run = Run(LoadFromTitle("start.VQM") + TapPerson(*state, id) + Shoot("place"));
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+
+  const gfx::Bitmap shot = Shot("place.png");
+  const gfx::Rect location = DialogControl(ui::kLocationName);
+  auto font = gfx::Font::Create({"Tahoma", gfx::FontHeightForPoints(8, gfx::kPixelsPerInch), 0});
+  ASSERT_TRUE(font);
+  int last = location.left;
+  for (int y = location.top; y < location.bottom; ++y) {
+    for (int x = location.left; x < location.right; ++x) {
+      if (IsDark(shot.At(x, y))) last = std::max(last, x);
+    }
+  }
+  EXPECT_GT(last, location.left + font->TextWidth(u"Santiago de ")) << "more than the first words";
+  EXPECT_EQ(TextLines(shot, location), 1);
+}
+
 }  // namespace
 }  // namespace morvane::testing

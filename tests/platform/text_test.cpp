@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/gfx/font_finder.h"
+#include "platform/gfx/shared_font.h"
 #include "platform/gfx/surface.h"
 
 namespace morvane::gfx {
@@ -112,18 +113,53 @@ TEST(Text, OpaqueBackgroundFillsTheCellsTransparentLeavesThem) {
   }
 }
 
-TEST(Text, WrappedParagraphIsCutAtTheBox) {
-  Bitmap b(240, 240);
-  Surface s(b);
-  const Rect box{10, 20, 110, 50};
-  DrawTextInBox(s, FontSpec{"Arial", -10, 0}, box,
-                u"A long report from the field office that runs well past the small box it "
-                u"is given, line after line after line.");
-  Rect ink = InkBounds(b);
-  EXPECT_GE(ink.left, box.left);
-  EXPECT_GE(ink.top, box.top);
-  EXPECT_LE(ink.right, box.right);
-  EXPECT_EQ(ink.bottom, box.bottom);  // the third line is cut through
+// Only whole lines: one whose foot would pass the box's bottom is left out, however far its
+// top lies inside.
+TEST(Text, WrappedParagraphShowsOnlyTheLinesTheBoxHolds) {
+  const FontSpec spec{"Arial", -10, 0};
+  const Font* font = SharedFont(spec);
+  ASSERT_TRUE(font);
+  const int h = font->LineHeight();
+  const std::u16string_view report =
+      u"A long report from the field office that runs well past the small box it is given, "
+      u"line after line after line.";
+  for (int extra : {0, 1, h - 1}) {
+    SCOPED_TRACE(extra);
+    Bitmap b(240, 240);
+    Surface s(b);
+    const Rect box{10, 20, 110, 20 + 2 * h + extra};
+    DrawTextInBox(s, spec, box, report);
+    Rect ink = InkBounds(b);
+    EXPECT_GE(ink.left, box.left);
+    EXPECT_GE(ink.top, box.top);
+    EXPECT_LE(ink.right, box.right);
+    EXPECT_LE(ink.bottom, box.top + 2 * h);  // two lines, the third left out
+    EXPECT_GT(ink.bottom, box.top + h);
+  }
+}
+
+TEST(Text, FitToWidthCutsWithAnEllipsisBetweenCharacters) {
+  const Font* font = SharedFont(FontSpec{"Tahoma", -11, 0});
+  ASSERT_TRUE(font);
+  const std::u16string name = u"Santiago de Compostela";
+  EXPECT_EQ(FitToWidth(*font, name, font->TextWidth(name)), name);
+  for (int width : {font->TextWidth(u"Santiago de\u2026"), 60, 12, 0}) {
+    SCOPED_TRACE(width);
+    std::u16string fitted = FitToWidth(*font, name, width);
+    EXPECT_EQ(fitted.back(), u'\u2026');
+    EXPECT_TRUE(fitted.size() == 1 || font->TextWidth(fitted) <= width);
+    EXPECT_EQ(name.substr(0, fitted.size() - 1), fitted.substr(0, fitted.size() - 1));
+    EXPECT_NE(fitted[fitted.size() > 1 ? fitted.size() - 2 : 0], u' ');
+  }
+  EXPECT_EQ(FitToWidth(*font, name, font->TextWidth(u"Santiago de\u2026")), u"Santiago de\u2026");
+  // A character beyond the Basic Multilingual Plane is kept or dropped whole.
+  const std::u16string wide = u"ab\U0001F600\U0001F600\U0001F600";
+  for (int width = 0; width < font->TextWidth(wide); ++width) {
+    std::u16string fitted = FitToWidth(*font, wide, width);
+    if (fitted.size() < 2) continue;
+    const char16_t before = fitted[fitted.size() - 2];
+    EXPECT_FALSE(before >= 0xD800 && before <= 0xDBFF) << width;
+  }
 }
 
 TEST(Text, CrLfStartsANewLine) {

@@ -43,5 +43,20 @@ TEST(WrapLines, LineEndsStartNewLines) {
   EXPECT_EQ(Wrap(u"long line here\r\nx", 9), (Lines{u"long line", u"here", u"x"}));
 }
 
+TEST(WrapLines, LongWordsBreakAfterTheLastCharacterThatFitsWhenAsked) {
+  auto wrap = [](std::u16string_view text, int width) {
+    auto lines = WrapLines(
+        text, width, [](std::u16string_view s) { return int(s.size()); }, LongWords::kBreak);
+    return Lines(lines.begin(), lines.end());
+  };
+  EXPECT_EQ(wrap(u"named abcdefghij is there", 4),
+            (Lines{u"name", u"d", u"abcd", u"efgh", u"ij", u"is", u"ther", u"e"}));
+  EXPECT_EQ(wrap(u"one two", 7), (Lines{u"one two"}));
+  EXPECT_EQ(wrap(u"abc", 0), (Lines{u"a", u"b", u"c"}));
+  // A surrogate pair stays whole, even alone on a line too narrow for it.
+  EXPECT_EQ(wrap(u"a\U0001F600b", 1), (Lines{u"a", u"\U0001F600", u"b"}));
+  EXPECT_EQ(wrap(u"a\U0001F600b", 2), (Lines{u"a", u"\U0001F600", u"b"}));
+}
+
 }  // namespace
 }  // namespace morvane::gfx

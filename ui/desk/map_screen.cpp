@@ -79,9 +79,10 @@ void PaintLeaders(DrawContext& dc, const GameState& game) {
 void PaintCaseClosed(DrawContext& dc) {
   DrawFramedRect(dc, kStampOuter);
   DrawFramedRect(dc, kStampInner);
-  DrawTextAt(dc, kStampInner.left + 38, kStampInner.top + 6, u"CASE CLOSED", kStampPoints, 1);
-  DrawTextAt(dc, kStampInner.left + 26, kStampInner.top + 32, u"Tap Options below to go on",
-             kStampNotePoints, 0);
+  const int centre = (kStampInner.left + kStampInner.right) / 2;
+  DrawCentredTextAt(dc, centre, kStampInner.top + 6, u"CASE CLOSED", kStampPoints, 1);
+  DrawCentredTextAt(dc, centre, kStampInner.top + 32, u"Tap Options below to go on",
+                    kStampNotePoints, 0);
 }
 
 }  // namespace

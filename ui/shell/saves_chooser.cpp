@@ -5,6 +5,7 @@
 #include "base/utf.h"
 #include "platform/win/file_dialog.h"
 #include "platform/win/message_box.h"
+#include "ui/shell/mission_files.h"
 
 namespace morvane::ui {
 
@@ -14,25 +15,42 @@ void Choose(App& app, win::FileDialogMode mode, const FileFilter& filter, FileCh
   win::ChooseFile(app.main, mode, filter, app.savesFolder, std::move(chosen));
 }
 
+// What to ask before saving into `path`, if anything: a file that is there already is
+// replaced only once the player agrees, and so is the resume slot, which the game itself
+// overwrites whenever the player leaves a mission under way.
+std::u16string QuestionBefore(const App& app, const std::filesystem::path& path, bool exists) {
+  std::u16string question;
+  const std::u16string name = Utf8ToUtf16(path.filename().string());
+  if (path.lexically_normal() == ResumeSlotPath(app).lexically_normal()) {
+    question.append(name).append(
+        u" is the game's own slot: the mission under way is kept there each time you leave, "
+        u"replacing what it holds. ");
+    question.append(exists ? u"Replace it?" : u"Save there?");
+  } else if (exists) {
+    question.append(u"A saved mission named ")
+        .append(name)
+        .append(u" is there already. Replace it?");
+  }
+  return question;
+}
+
 }  // namespace
 
-// A file that is there already is replaced only once the player agrees; else the save is
-// cancelled.
+// Else the save is cancelled.
 void SavesChooser::ChooseFileToSave(const FileFilter& filter, FileChosen chosen) {
   App& app = app_;
   Choose(app, win::FileDialogMode::kSave, filter,
          [&app, chosen = std::move(chosen)](std::optional<std::filesystem::path> path) {
            std::error_code ec;
-           if (!path || !std::filesystem::exists(*path, ec)) {
+           const bool exists = path && std::filesystem::exists(*path, ec);
+           const std::u16string question = path ? QuestionBefore(app, *path, exists) : u"";
+           if (question.empty()) {
              chosen(path);
              return;
            }
-           win::ShowMessageBox(app.main, u"Morvane",
-                               u"A saved mission named " + Utf8ToUtf16(path->filename().string()) +
-                                   u" is there already. Replace it?",
-                               u"Replace", u"Cancel", [chosen, path](bool replace) {
-                                 chosen(replace ? path : std::nullopt);
-                               });
+           win::ShowMessageBox(
+               app.main, u"Morvane", question, exists ? u"Replace" : u"Save", u"Cancel",
+               [chosen, path](bool agreed) { chosen(agreed ? path : std::nullopt); });
          });
 }
 

@@ -3,10 +3,13 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "platform/gfx/font.h"
+#include "platform/gfx/shared_font.h"
+#include "platform/gfx/text.h"
 #include "platform/win/control_look.h"
 #include "platform/win/dialog.h"
 #include "platform/win/radio_button.h"
@@ -21,10 +24,17 @@ namespace {
 
 constexpr int kDialogLeft = 48;
 constexpr int kDialogTop = 48;
-// The name's sizes, largest first: a long name takes the first size it fits on one line in,
-// and one too long even at the last is cut with an ellipsis.
+// How the name and the place are fitted to one line of their controls: the first size, largest
+// first, at which the text fits, and a text too long even at the last is cut with an ellipsis.
+struct OneLineLook {
+  const char* face;
+  int weight;
+  std::span<const int> points;
+};
 constexpr int kNamePoints[] = {10, 9, 8};
-constexpr std::u16string_view kEllipsis = u"\u2026";
+constexpr int kPlacePoints[] = {8, 7};
+constexpr OneLineLook kNameLook{"Arial", gfx::kBoldWeight, kNamePoints};
+constexpr OneLineLook kPlaceLook{"Tahoma", 0, kPlacePoints};
 
 // What the open dialog holds from its opening to its closing.
 struct OpenDialog {
@@ -111,32 +121,24 @@ void ShowAgentSlots(win::Hwnd dialog, const OpenDialog& state, std::int32_t befo
   }
 }
 
-gfx::FontSpec NameFont(int points) {
-  return {.face = "Arial",
+gfx::FontSpec FontOf(const OneLineLook& look, int points) {
+  return {.face = look.face,
           .height = gfx::FontHeightForPoints(points, gfx::kPixelsPerInch),
-          .weight = gfx::kBoldWeight};
+          .weight = look.weight};
 }
 
-// The name on one line of the name control, never wrapped onto the location below it.
-void ShowName(win::Hwnd control, std::u16string_view name) {
+// The text on one line of its control, never wrapped onto what lies below it.
+void ShowOnOneLine(win::Hwnd control, std::u16string_view text, const OneLineLook& look) {
   const int width = win::ClientRect(control).Width();
-  int points = kNamePoints[0];
+  int points = look.points.front();
   const gfx::Font* font = nullptr;
-  for (int size : kNamePoints) {
+  for (int size : look.points) {
     points = size;
-    font = gfx::SharedFont(NameFont(points));
-    if (!font || font->TextWidth(name) <= width) break;
+    font = gfx::SharedFont(FontOf(look, points));
+    if (!font || font->TextWidth(text) <= width) break;
   }
-  win::SetControlFont(control, NameFont(points));
-  std::u16string shown(name);
-  if (font && font->TextWidth(name) > width) {
-    // Too long at every size: cut where the rest and the ellipsis still fit.
-    const std::u16string ellipsis(kEllipsis);
-    while (!shown.empty() && font->TextWidth(shown + ellipsis) > width) shown.pop_back();
-    while (!shown.empty() && shown.back() == u' ') shown.pop_back();
-    shown += ellipsis;
-  }
-  win::SetWindowText(control, shown);
+  win::SetControlFont(control, FontOf(look, points));
+  win::SetWindowText(control, font ? gfx::FitToWidth(*font, text, width) : std::u16string(text));
 }
 
 void InitDialog(App& app, win::Hwnd dialog, OpenDialog& state) {
@@ -148,8 +150,8 @@ void InitDialog(App& app, win::Hwnd dialog, OpenDialog& state) {
   win::SetPicture(Item(dialog, kPortrait), Picture(state.portrait));
   state.agentIcon = LoadDataBitmap(app.game.data, u"smallagent_framed.bmp");
   ShowAgentSlots(dialog, state, agents, agents);
-  ShowName(Item(dialog, kPersonName), person.name);
-  win::SetWindowText(Item(dialog, kLocationName), app.game.locations[person.location].name);
+  ShowOnOneLine(Item(dialog, kPersonName), person.name, kNameLook);
+  ShowOnOneLine(Item(dialog, kLocationName), app.game.locations[person.location].name, kPlaceLook);
 }
 
 void WalkDossier(App& app, win::Hwnd dialog, OpenDialog& state, DossierMove move) {

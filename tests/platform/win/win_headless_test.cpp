@@ -150,7 +150,11 @@ TEST_F(DemoTest, FileDialogsAnsweredByDialogLines) {
       {"control 10\ndialog missing.vqm\n", u"Cancelled"},
       {"control 10\ndialog cancel\n", u"Cancelled"},
       {"control 11\ndialog new\n", u"Chose new.VQM"},
-      {"control 11\ndialog new.sav\n", u"Chose new.sav"},
+      // Every save carries the extension, so the open dialog lists it; open finds a name
+      // given without it.
+      {"control 11\ndialog new.sav\n", u"Chose new.sav.VQM"},
+      {"control 11\ndialog old.vqm\n", u"Chose old.vqm"},
+      {"control 10\ndialog b\n", u"Chose b.VQM"},
   };
   ExpectStatuses(cases);
 }
@@ -182,6 +186,9 @@ TEST_F(DemoTest, MatchingFilesIgnoreCaseAndOtherExtensions) {
   EXPECT_EQ(win::MatchingFiles(dir / "saves", {u"VQM", u"*.VQM"}),
             (std::vector<std::u16string>{u"A.vqm", u"b.VQM"}));
   EXPECT_TRUE(win::MatchingFiles(dir / "none", {u"VQM", u"*.VQM"}).empty());
+  // A name that is not UTF-8 could not be answered by the name shown: it is not listed.
+  std::ofstream(dir / "saves" / "\xff.VQM");
+  EXPECT_EQ(win::MatchingFiles(dir / "saves", {u"VQM", u"*.VQM"}).size(), 2u);
 }
 
 // A played session, recorded as it happens, replays to the same frame.

@@ -23,6 +23,7 @@ struct ScriptLine {
     kKey,          // key NAME
     kShot,         // shot FILE.png
     kWheel,        // wheel X Y NOTCHES: the mouse wheel over (X, Y), down > 0
+    kClose,        // close: the program's window is closed
   };
   Kind kind = Kind::kTap;
   int number = 0;  // the line's number in the script, from 1

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <ctime>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -15,6 +16,9 @@ namespace {
 
 // How old a temporary file must be before it counts as left over: a save takes far less.
 constexpr auto kLeftoverAge = std::chrono::minutes(1);
+
+// How many numbered names a file set aside within one second may take.
+constexpr int kAsideNames = 100;
 
 bool EndsWithNoCase(std::string_view text, std::string_view tail) {
   return text.size() >= tail.size() &&
@@ -50,6 +54,15 @@ void ClearSaveLeftovers(const std::filesystem::path& folder) {
   }
 }
 
+// The local date and time of `when`: 2026-12-16-160625.
+std::string DateStamp(std::time_t when) {
+  std::tm local{};
+  localtime_r(&when, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%d-%H%M%S", &local);
+  return text;
+}
+
 }  // namespace
 
 std::optional<std::filesystem::path> PrepareSavesFolder(const std::filesystem::path& folder) {
@@ -64,6 +77,23 @@ std::optional<std::filesystem::path> DefaultSavesFolder() {
   std::optional<std::filesystem::path> data = host::UserFolderPath(host::UserFolder::kData);
   if (!data) return std::nullopt;
   return PrepareSavesFolder(*data / "saves");
+}
+
+std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file, std::time_t when,
+                                              std::error_code& error) {
+  const std::string stem = file.stem().string() + "-" + DateStamp(when);
+  for (int n = 1; n <= kAsideNames; ++n) {
+    const std::string number = n > 1 ? "-" + std::to_string(n) : "";
+    const std::filesystem::path aside =
+        file.parent_path() / (stem + number + file.extension().string());
+    std::error_code ec;
+    if (std::filesystem::exists(std::filesystem::symlink_status(aside, ec))) continue;
+    std::filesystem::rename(file, aside, error);
+    if (error) return std::nullopt;
+    return aside;
+  }
+  error = std::make_error_code(std::errc::file_exists);
+  return std::nullopt;
 }
 
 }  // namespace morvane

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <ctime>
 #include <filesystem>
 #include <optional>
+#include <system_error>
 
 namespace morvane {
 
@@ -13,5 +15,12 @@ std::optional<std::filesystem::path> PrepareSavesFolder(const std::filesystem::p
 // Where saved missions go unless the player picks another folder: $XDG_DATA_HOME/morvane/saves,
 // else ~/.local/share/morvane/saves, prepared as above; nothing when it cannot be.
 std::optional<std::filesystem::path> DefaultSavesFolder();
+
+// Moves what stands at `file` (a saved mission that cannot be read, or a folder in its place)
+// out of the way without losing it: NAME.VQM becomes NAME-YYYY-MM-DD-HHMMSS.VQM in the same
+// folder, stamped with `when` in local time, with -2, -3, … added where that name is taken.
+// Answers the new path; nothing, with `error` set, when it could not be moved.
+std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file, std::time_t when,
+                                              std::error_code& error);
 
 }  // namespace morvane

@@ -86,6 +86,9 @@ bool ScriptSource::Expand(const gfx::Bitmap& frame) {
     case script::ScriptLine::Kind::kWheel:
       pending_ = {win::InputEvent{.kind = Kind::kWheel, .point = p[0], .notches = line.notches}};
       return true;
+    case script::ScriptLine::Kind::kClose:
+      pending_ = {win::InputEvent{.kind = Kind::kClose}};
+      return true;
     case script::ScriptLine::Kind::kShot:
       if (!gfx::WritePngFile(frame, line.file)) {
         error_ = script::ScriptError{line.number, "shot: cannot write " + line.file.string()};

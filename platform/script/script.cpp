@@ -31,7 +31,7 @@ constexpr VerbEntry kVerbs[] = {
     {"drag", Kind::kDrag},     {"control", Kind::kControl},
     {"dialog", Kind::kDialog}, {"text", Kind::kText},
     {"key", Kind::kKey},       {"shot", Kind::kShot},
-    {"wheel", Kind::kWheel},
+    {"wheel", Kind::kWheel},   {"close", Kind::kClose},
 };
 
 std::string_view Trim(std::string_view s) {
@@ -102,6 +102,9 @@ std::optional<std::string> ParseArguments(ScriptLine& line, std::string_view res
         return std::nullopt;
       }
       return "unknown key name (Backspace, Enter, Escape, Up, Down, PageUp, PageDown)";
+    case Kind::kClose:
+      if (!Trim(rest).empty()) return "expects nothing after close";
+      return std::nullopt;
     case Kind::kShot:
       if (Trim(rest).empty()) return "expects a file name";
       line.file = std::filesystem::path(std::string(Trim(rest)));

@@ -24,6 +24,7 @@ struct ScriptLine {
     kShot,         // shot FILE.png
     kWheel,        // wheel X Y NOTCHES: the mouse wheel over (X, Y), down > 0, at most
                    // win::kMaxWheelNotches either way
+    kClose,        // close: the program's window is closed
   };
   Kind kind = Kind::kTap;
   int number = 0;  // the line's number in the script, from 1

@@ -37,6 +37,10 @@ void ScriptRecorder::Record(const win::InputEvent& event) {
       Write("wheel " + std::to_string(event.point.x) + " " + std::to_string(event.point.y) + " " +
             std::to_string(event.notches));
       return;
+    case Kind::kClose:
+      FlushStroke();
+      Write("close");
+      return;
   }
 }
 

@@ -12,6 +12,7 @@
 #include "platform/gfx/surface.h"
 #include "platform/host/host.h"
 #include "platform/sdl/frame_layout.h"
+#include "platform/sdl/stop_signals.h"
 #include "platform/sdl/user_settings.h"
 #include "platform/win/input.h"
 
@@ -20,7 +21,8 @@ namespace {
 
 using Kind = win::InputEvent::Kind;
 
-constexpr int kRaisePollMilliseconds = 500;
+// How often the wait for input looks for a stop signal and a request to come to the front.
+constexpr int kPollMilliseconds = 500;
 
 struct KeyEntry {
   SDL_Keycode code;
@@ -112,10 +114,9 @@ class SdlSource : public win::InputSource {
     frame_ = &frame;
     Present();
     SDL_Event e;
-    while (!closed_ && WaitEvent(e)) {
+    while (WaitEvent(e)) {
       if (std::optional<win::InputEvent> input = Translate(e)) return input;
     }
-    closed_ = true;
     return std::nullopt;
   }
 
@@ -130,13 +131,14 @@ class SdlSource : public win::InputSource {
     SDL_GetRendererOutputSize(renderer_, &s.width, &s.height);
     return s;
   }
-  // Blocks until the next host event. Requests from another copy of the game come on no SDL
-  // event, so when they are listened for the wait wakes twice a second to look for one.
+  // Blocks until the next host event; false once a stop signal came. Signals and requests
+  // from another copy of the game come on no SDL event, so the wait wakes twice a second to
+  // look for them.
   bool WaitEvent(SDL_Event& e) {
-    if (!options_.raiseRequested) return SDL_WaitEvent(&e) != 0;
     for (;;) {
-      if (SDL_WaitEventTimeout(&e, kRaisePollMilliseconds)) return true;
-      if (options_.raiseRequested()) SDL_RaiseWindow(window_);
+      if (CaughtStopSignal() != 0) return false;
+      if (SDL_WaitEventTimeout(&e, kPollMilliseconds)) return true;
+      if (options_.raiseRequested && options_.raiseRequested()) SDL_RaiseWindow(window_);
     }
   }
 
@@ -225,8 +227,8 @@ class SdlSource : public win::InputSource {
   std::optional<win::InputEvent> Translate(const SDL_Event& e) {
     switch (e.type) {
       case SDL_QUIT:
-        closed_ = true;
-        return std::nullopt;
+        // The window was closed: the program decides whether it goes.
+        return win::InputEvent{.kind = Kind::kClose};
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
           Resized({e.window.data1, e.window.data2});
@@ -279,7 +281,6 @@ class SdlSource : public win::InputSource {
   int scale_;
   bool fullScreen_;
   const SdlOptions& options_;
-  bool closed_ = false;
   bool pressed_ = false;
   gfx::Point last_{};
   const gfx::Bitmap* frame_ = nullptr;
@@ -325,6 +326,10 @@ int RunSdl(win::WindowSystem& system, const SdlOptions& options, std::ostream& e
   // also more than double the memory the game takes.
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // The stop signals end the loop as the end of input does, never as a closed window, which
+  // may be answered with a question.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  CatchStopSignals();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     errors << "cannot open the display: " << SDL_GetError() << "\n";
     return 1;

@@ -27,11 +27,13 @@ struct SdlOptions {
 };
 
 // Shows the frame of `system` in a window titled "Morvane" and runs its message loop on the
-// host's mouse and keyboard until the program quits or the window is closed. The stylus is the
-// left mouse button; presses outside the frame are ignored. Ctrl+= and Ctrl+− change the scale
-// (remembered, and never past what the display holds), F11 and Alt+Enter toggle full screen
-// (remembered), F12 writes a numbered screenshot.
-// Answers the quit code, or 1 after a message on `errors` when the display cannot be opened.
+// host's mouse and keyboard until the program quits or a stop signal (SIGINT, SIGTERM, SIGHUP)
+// ends the input. The stylus is the left mouse button; presses outside the frame are ignored.
+// Ctrl+= and Ctrl+− change the scale (remembered, and never past what the display holds), F11
+// and Alt+Enter toggle full screen (remembered), F12 writes a numbered screenshot. Closing the
+// window is an input like the others, which the program may answer with a question.
+// Answers the quit code (0 when the input ended), or 1 after a message on `errors` when the
+// display cannot be opened.
 int RunSdl(win::WindowSystem& system, const SdlOptions& options, std::ostream& errors);
 
 }  // namespace morvane::sdl

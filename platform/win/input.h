@@ -16,9 +16,10 @@ struct ModalStep;
 inline constexpr int kMaxWheelNotches = 100;
 
 // One input of the player, in main-window coordinates. A tap is a kDown followed by a kUp at
-// the same place; a double tap is a kDoubleTap in place of the second kDown.
+// the same place; a double tap is a kDoubleTap in place of the second kDown. kClose: the
+// player closed the program's window.
 struct InputEvent {
-  enum class Kind { kDown, kMove, kUp, kDoubleTap, kText, kKey, kDialogAnswer, kWheel };
+  enum class Kind { kDown, kMove, kUp, kDoubleTap, kText, kKey, kDialogAnswer, kWheel, kClose };
 
   Kind kind = Kind::kDown;
   Point point{};
@@ -55,13 +56,16 @@ class InputJournal {
 // dropped list only folds the list away; during a modal dialog only the dialog takes input),
 // moves and lifts go to the window holding the stylus, keys go to the modal dialog (else
 // Escape folds a dropped list away, and any other key goes to the main window), the wheel goes
-// to the window under it and on to its parents until one scrolls, and a dialog answer waits
-// for the next file dialog.
+// to the window under it and on to its parents until one scrolls, a dialog answer waits for
+// the next file dialog, and a close folds a dropped list away and goes to the main window as
+// a kClose message.
 void DeliverInput(WindowSystem& system, const InputEvent& event);
 
 // One turn of the loop for one input: records it (outside a modal step), handles it, then
-// finishes the modal step it answered. A host that cannot block (a browser) calls this for
-// each input and RunPendingPaints before each frame; RunMessageLoop does the same in a loop.
+// finishes the modal step it answered. A close first ends the open modal step unanswered, as
+// its own close box would, so that the program's window always hears it. A host that cannot block
+// (a browser) calls this for each input and RunPendingPaints before each frame; RunMessageLoop does
+// the same in a loop.
 void HandleInput(WindowSystem& system, const InputEvent& event);
 
 // Opens a modal step; the one open step must have ended first.

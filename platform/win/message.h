@@ -36,7 +36,8 @@ enum class MessageKind {
   kStylusUp,     // point: only to the window that captured the stylus
   kCommand,      // id, code, control: a control tells its parent what happened
   kVScroll,      // code (a ScrollRequest), position, control: a scroll bar was used
-  kClose,        // the close box was tapped; the default handling destroys the window
+  kClose,        // the close box was tapped (for the main window: the program's window was
+                 // closed); the default handling destroys the window
   kDestroy,      // the window is going; its children still exist
   kInitDialog,   // value: the dialog's creation value; its controls exist
   kText,         // text: typed characters (only the modal file dialog takes the keyboard)

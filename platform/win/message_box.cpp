@@ -1,8 +1,10 @@
 // The small modal message box, drawn in the middle of the screen.
 #include "platform/win/message_box.h"
 
+#include <algorithm>
 #include <memory>
 
+#include "platform/win/control_look.h"
 #include "platform/win/controls.h"
 #include "platform/win/dialog.h"
 #include "platform/win/input.h"
@@ -15,8 +17,15 @@ namespace {
 constexpr Rect kBoxRect{16, 90, 224, 230};
 constexpr Rect kTextRect{6, 24, 202, 104};
 constexpr int kButtonWidth = 70;
+constexpr int kButtonMargin = 12;  // beside a label, both sides together
 constexpr int kButtonTop = 108;
 constexpr int kButtonBottom = 132;
+
+// A button is wide enough for its label, and never narrower than the usual width.
+int ButtonWidth(std::u16string_view label) {
+  const gfx::Font* font = DialogFont();
+  return std::max(kButtonWidth, font ? font->TextWidth(label) + kButtonMargin : 0);
+}
 
 struct Session {
   bool done = false;
@@ -60,19 +69,19 @@ void Build(Session& s, const std::shared_ptr<Session>& session, Hwnd main,
                         .id = kMessageBoxText,
                         .text = text,
                         .rect = kTextRect});
-  const int width = kBoxRect.Width();
-  const int buttons = s.twoButtons ? 2 : 1;
-  const int gap = (width - buttons * kButtonWidth) / (buttons + 1);
+  const int okWidth = ButtonWidth(okLabel);
+  const int cancelWidth = s.twoButtons ? ButtonWidth(cancelLabel) : 0;
+  const int gap = (kBoxRect.Width() - okWidth - cancelWidth) / (s.twoButtons ? 3 : 2);
   CreateControl(s.box, {.kind = ControlKind::kPushButton,
                         .id = kMessageBoxOk,
                         .text = okLabel,
-                        .rect = {gap, kButtonTop, gap + kButtonWidth, kButtonBottom}});
+                        .rect = {gap, kButtonTop, gap + okWidth, kButtonBottom}});
   if (s.twoButtons) {
-    const int left = 2 * gap + kButtonWidth;
+    const int left = 2 * gap + okWidth;
     CreateControl(s.box, {.kind = ControlKind::kPushButton,
                           .id = kMessageBoxCancel,
                           .text = cancelLabel,
-                          .rect = {left, kButtonTop, left + kButtonWidth, kButtonBottom}});
+                          .rect = {left, kButtonTop, left + cancelWidth, kButtonBottom}});
   }
 }
 

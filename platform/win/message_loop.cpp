@@ -13,12 +13,16 @@ Point ToWindow(Hwnd h, Point screen) {
   return {screen.x - r.left, screen.y - r.top};
 }
 
+void FoldPopupAway(WindowSystem& system) {
+  // Copied first: folding the list away clears the stored function.
+  std::function<void()> dismiss = system.dismissPopup;
+  if (dismiss) dismiss();
+}
+
 void DeliverPress(WindowSystem& system, Point screen, MessageKind kind) {
   if (WindowData* popup = system.Find(system.popup)) {
     if (!ScreenRect(system.Handle(popup->id)).Contains(screen)) {
-      // Copied first: folding the list away clears the stored function.
-      std::function<void()> dismiss = system.dismissPopup;
-      if (dismiss) dismiss();
+      FoldPopupAway(system);
       return;
     }
   }
@@ -37,9 +41,7 @@ void DeliverKey(WindowSystem& system, Key key) {
   if (system.modal) {
     SendMessage(system.Handle(system.modal), Message{.kind = MessageKind::kKey, .key = key});
   } else if (system.popup && system.dismissPopup) {
-    if (key != Key::kEscape) return;
-    std::function<void()> dismiss = system.dismissPopup;
-    dismiss();
+    if (key == Key::kEscape) FoldPopupAway(system);
   } else {
     SendMessage(MainWindow(system), Message{.kind = MessageKind::kKey, .key = key});
   }
@@ -89,6 +91,10 @@ void DeliverInput(WindowSystem& system, const InputEvent& event) {
     case Kind::kDialogAnswer:
       system.queuedAnswers.push_back(event.answer);
       break;
+    case Kind::kClose:
+      if (system.popup) FoldPopupAway(system);
+      SendMessage(MainWindow(system), Message{.kind = MessageKind::kClose});
+      break;
   }
 }
 
@@ -105,6 +111,7 @@ void EndModalStep(WindowSystem& system) {
 }
 
 void HandleInput(WindowSystem& system, const InputEvent& event) {
+  if (event.kind == InputEvent::Kind::kClose) EndModalStep(system);
   if (system.journal && !system.modalStep) system.journal->Record(event);
   DeliverInput(system, event);
   if (system.modalStep && system.modalStep->answered()) EndModalStep(system);

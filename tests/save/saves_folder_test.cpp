@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <ctime>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -52,6 +55,34 @@ TEST(SavesFolder, OldLeftoversOfCutShortSavesAreCleared) {
     EXPECT_EQ(std::filesystem::exists(dir.Dir() / c.name), c.kept) << c.name;
   }
   EXPECT_TRUE(std::filesystem::exists(dir.Dir() / "folder.VQM.tmp-abcdef"));
+}
+
+// What cannot be read is moved aside under the date and time, never over another file; a
+// folder in the slot's place moves the same way.
+TEST(SavesFolder, SetAsideKeepsTheFileUnderADatedNameBesideIt) {
+  testing::TempDataFolder dir;
+  setenv("TZ", "UTC0", 1);
+  tzset();
+  const std::time_t when = 1781524800;  // 2026-06-15 12:00:00 UTC
+  const auto slot = dir.Dir() / "resume.VQM";
+  std::error_code error;
+  for (const char* bytes : {"first", "second"}) {
+    dir.Write("resume.VQM", bytes);
+    std::optional<std::filesystem::path> aside = SetAside(slot, when, error);
+    ASSERT_TRUE(aside) << error.message();
+    EXPECT_FALSE(std::filesystem::exists(slot));
+    std::ifstream in(*aside);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes);
+  }
+  EXPECT_TRUE(std::filesystem::exists(dir.Dir() / "resume-2026-06-15-120000.VQM"));
+  EXPECT_TRUE(std::filesystem::exists(dir.Dir() / "resume-2026-06-15-120000-2.VQM"));
+
+  std::filesystem::create_directories(slot / "inside");
+  EXPECT_EQ(SetAside(slot, when, error), dir.Dir() / "resume-2026-06-15-120000-3.VQM");
+  EXPECT_TRUE(std::filesystem::is_directory(dir.Dir() / "resume-2026-06-15-120000-3.VQM/inside"));
+
+  EXPECT_EQ(SetAside(slot, when, error), std::nullopt);
+  EXPECT_TRUE(error);
 }
 
 }  // namespace

@@ -6,11 +6,17 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <sstream>
 
+#include "base/utf.h"
 #include "platform/gfx/png_file.h"
 #include "platform/headless/headless.h"
 #include "platform/sound/recording_sound_player.h"
+#include "platform/win/input.h"
+#include "platform/win/message_box.h"
+#include "platform/win/window.h"
 #include "platform/win/window_system.h"
 #include "save/saved_mission.h"
 #include "ui/shell/app.h"
@@ -48,6 +54,22 @@ class Game {
     std::ostringstream errors;
     EXPECT_EQ(headless::RunHeadless(system, script, "test", errors, &check), 0) << errors.str();
   }
+  // One input, handled as the loop handles it, without ending the open modal step as the end
+  // of a script does.
+  void Input(const win::InputEvent& event) {
+    win::HandleInput(system, event);
+    win::RunPendingPaints(system);
+  }
+  void Tap(int x, int y) {
+    Input({.kind = win::InputEvent::Kind::kDown, .point = {x, y}});
+    Input({.kind = win::InputEvent::Kind::kUp, .point = {x, y}});
+  }
+  // The text of the open message box; empty when none is open.
+  std::u16string BoxText() const {
+    return system.modal ? win::WindowText(win::FindShownControl(system, win::kMessageBoxText))
+                        : std::u16string();
+  }
+  bool Running() const { return win::IsWindow(app.main); }
 
   win::WindowSystem system;
   sound::RecordingSoundPlayer sound;
@@ -124,6 +146,158 @@ TEST(LoadFailure, NamesTheReason) {
   EXPECT_EQ(ui::LoadFailure(DataFolder(data), dir / "short.VQM"),
             u"The mission could not be loaded: the person names (name.txt) cannot be read.");
   EXPECT_EQ(ui::SaveFailure(ENOSPC), u"The mission could not be saved: no space left on device.");
+}
+
+std::string FileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The files set aside in `folder`: resume-DATE.VQM.
+std::vector<std::filesystem::path> SetAsideSlots(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> found;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with("resume-") && name.ends_with(".VQM")) found.push_back(entry.path());
+  }
+  return found;
+}
+
+constexpr int kNewMission[] = {170, 150};  // the title's New mission band, then Start
+constexpr win::Point kOptions{210, 280};
+constexpr win::Point kExit{120, 250};
+
+void StartFirstMission(Game& game) {
+  for (int y : kNewMission) game.Tap(120, y);
+  ASSERT_EQ(game.app.game.phase, GamePhase::kPlaying);
+}
+
+// Whatever stands in the resume slot and cannot be loaded is told in a box over the title and
+// set aside under a dated name, which the box gives; the mission left next takes the slot and
+// the old file stays as it was.
+TEST(ResumeSlot, WhatCannotBeLoadedIsToldAndSetAside) {
+  const auto dir = TestDir();
+  std::string valid;
+  {
+    Game game(MORVANE_TEST_DATA_DIR, dir / "saves");
+    ASSERT_TRUE(game.Start());
+    valid = SavedMissionText(game.app.game);
+  }
+  struct Case {
+    std::string name;
+    std::optional<std::string> bytes;  // none: a folder
+    std::u16string_view reason;
+  };
+  const Case cases[] = {
+      {"damaged", "12345\nplanner\n\x01\x02\n", u"it is damaged or cut short."},
+      {"cut_short", valid.substr(0, valid.size() / 2), u"it is damaged or cut short."},
+      {"folder", std::nullopt, u"A folder stands in its place."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto saves = dir / c.name;
+    std::filesystem::create_directories(saves);
+    if (c.bytes) {
+      std::ofstream(saves / "resume.VQM", std::ios::binary) << *c.bytes;
+    } else {
+      std::filesystem::create_directories(saves / "resume.VQM" / "inside");
+    }
+    Game game(MORVANE_TEST_DATA_DIR, saves);
+    ASSERT_TRUE(game.Start());
+    EXPECT_EQ(game.app.game.phase, GamePhase::kTitle);
+    const std::vector<std::filesystem::path> aside = SetAsideSlots(saves);
+    ASSERT_EQ(aside.size(), 1u);
+    const std::u16string text = game.BoxText();
+    EXPECT_TRUE(text.starts_with(u"The mission you left last time could not be loaded."))
+        << Utf16ToUtf8(text);
+    EXPECT_NE(text.find(c.reason), std::u16string::npos) << Utf16ToUtf8(text);
+    EXPECT_TRUE(
+        text.ends_with(u" It is kept as " + Utf8ToUtf16(aside[0].filename().string()) + u"."))
+        << Utf16ToUtf8(text);
+
+    game.Input({.kind = win::InputEvent::Kind::kKey, .key = win::Key::kEnter});
+    EXPECT_EQ(game.system.modal, 0u);
+    StartFirstMission(game);
+    game.Tap(kOptions.x, kOptions.y);
+    game.Tap(kExit.x, kExit.y);
+    EXPECT_FALSE(game.Running());
+    EXPECT_EQ(FileBytes(saves / "resume.VQM"), SavedMissionText(game.app.game));
+    if (c.bytes) {
+      EXPECT_EQ(FileBytes(aside[0]), *c.bytes);
+    } else {
+      EXPECT_TRUE(std::filesystem::is_directory(aside[0] / "inside"));
+    }
+  }
+}
+
+// When the slot cannot be written, leaving (the window closed, or Exit) asks first: back to
+// the game changes nothing, leave anyway ends the program.
+TEST(ResumeSlot, LeavingAMissionThatCannotBeKeptAsksFirst) {
+  const auto dir = TestDir();
+  struct Case {
+    std::string name;
+    std::function<void(const std::filesystem::path&)> block;
+    std::u16string_view reason;
+  };
+  const Case cases[] = {
+      {"folder_in_the_way",
+       [](const std::filesystem::path& saves) {
+         std::filesystem::create_directory(saves / "resume.VQM");
+       },
+       u"a folder named resume.VQM stands in its place"},
+      {"no_saves_folder",
+       [](const std::filesystem::path& saves) {
+         std::filesystem::remove_all(saves);
+         std::ofstream(saves) << "a file where the folder was";
+       },
+       u"not a directory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto saves = dir / c.name;
+    std::filesystem::create_directories(saves);
+    Game game(MORVANE_TEST_DATA_DIR, saves);
+    ASSERT_TRUE(game.Start());
+    StartFirstMission(game);
+    const std::string mission = SavedMissionText(game.app.game);
+    c.block(saves);
+    const std::u16string question =
+        u"The mission could not be kept: " + std::u16string(c.reason) + u".";
+
+    game.Input({.kind = win::InputEvent::Kind::kClose});
+    EXPECT_EQ(game.BoxText(), question);
+    EXPECT_TRUE(game.Running());
+    game.Input({.kind = win::InputEvent::Kind::kKey, .key = win::Key::kEscape});
+    EXPECT_EQ(game.system.modal, 0u);
+    EXPECT_TRUE(game.Running());
+    EXPECT_EQ(game.app.game.phase, GamePhase::kPlaying);
+    EXPECT_EQ(SavedMissionText(game.app.game), mission);
+
+    game.Tap(kOptions.x, kOptions.y);
+    game.Tap(kExit.x, kExit.y);
+    EXPECT_EQ(game.BoxText(), question);
+    game.Input({.kind = win::InputEvent::Kind::kKey, .key = win::Key::kEnter});
+    EXPECT_FALSE(game.Running());
+    EXPECT_EQ(game.system.quitCode, 0);
+  }
+}
+
+// Closing the window keeps the mission under way, as Exit does; with none under way it only
+// ends the program.
+TEST(ResumeSlot, ClosingTheWindowKeepsTheMissionUnderWay) {
+  const auto dir = TestDir();
+  Game idle(MORVANE_TEST_DATA_DIR, dir / "saves");
+  ASSERT_TRUE(idle.Start());
+  idle.Input({.kind = win::InputEvent::Kind::kClose});
+  EXPECT_FALSE(idle.Running());
+  EXPECT_FALSE(std::filesystem::exists(dir / "saves" / "resume.VQM"));
+
+  Game game(MORVANE_TEST_DATA_DIR, dir / "saves");
+  ASSERT_TRUE(game.Start());
+  StartFirstMission(game);
+  game.Input({.kind = win::InputEvent::Kind::kClose});
+  EXPECT_FALSE(game.Running());
+  EXPECT_EQ(FileBytes(dir / "saves" / "resume.VQM"), SavedMissionText(game.app.game));
 }
 
 }  // namespace

@@ -138,7 +138,9 @@ int RunInWindow(const ui::CommandLine& options) {
     app.PlaySound(u"camera.wav");
   };
   int code = sdl::RunSdl(system, sdlOptions, std::cerr);
-  // The window closed without Exit (which keeps it itself): the mission under way is kept.
+  // Ended by a stop signal rather than by Exit or the closed window (which keep it
+  // themselves): there is no one to ask, so the mission under way is kept if it can be, and
+  // a failure is said on standard error.
   if (!system.quitCode) ui::KeepResumeSlot(app, std::cerr);
   if (code != 0 && !system.quitCode) {
     std::cerr << "morvane: to play without a display, run a script of taps with "

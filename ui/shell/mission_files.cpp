@@ -2,7 +2,8 @@
 
 #include <cerrno>
 #include <cstring>
-#include <ostream>
+#include <ctime>
+#include <iostream>
 #include <system_error>
 
 #include "base/text_file.h"
@@ -10,7 +11,9 @@
 #include "game/names.h"
 #include "platform/host/host.h"
 #include "platform/win/message_box.h"
+#include "platform/win/window.h"
 #include "save/saved_mission.h"
+#include "save/saves_folder.h"
 #include "ui/shell/saves_chooser.h"
 
 namespace morvane::ui {
@@ -34,6 +37,28 @@ void Save(App& app, const std::filesystem::path& path) {
   errno = 0;
   if (SaveMissionTo(app.game, path)) return;
   Tell(app, SaveFailure(errno));
+}
+
+// Writes the slot; answers why it could not be written, or nothing.
+std::optional<std::u16string> WriteResumeSlot(const App& app, const std::filesystem::path& slot) {
+  errno = 0;
+  if (SaveMissionTo(app.game, slot)) return std::nullopt;
+  const int error = errno;
+  std::error_code ec;
+  if (std::filesystem::is_directory(slot, ec)) {
+    return u"a folder named " + std::u16string(kResumeSlotName) + u" stands in its place";
+  }
+  return error != 0 ? ErrorWords(error) : std::u16string(u"the file could not be written");
+}
+
+// Why what stands in the slot could not be loaded, as the player is told it.
+std::u16string UnreadableSlot(const App& app, const std::filesystem::path& slot) {
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::status(slot, ec);
+  if (std::filesystem::is_regular_file(status)) return LoadFailure(app.game.data, slot);
+  return std::filesystem::is_directory(status)
+             ? u"A folder stands in its place."
+             : u"Something other than a file stands in its place.";
 }
 
 }  // namespace
@@ -89,29 +114,55 @@ std::filesystem::path ResumeSlotPath(const App& app) {
   return app.savesFolder / std::filesystem::path(kResumeSlotName);
 }
 
-void KeepResumeSlot(App& app, std::ostream& errors) {
-  if (!app.MissionUnderWay()) return;
+std::optional<std::u16string> KeepResumeSlot(App& app, std::ostream& errors) {
+  if (!app.MissionUnderWay()) return std::nullopt;
   // An open suspect dialog's agents go to their ticked work first, as leaving play does.
   app.CloseSuspectDialog();
-  errno = 0;
-  if (!SaveMissionTo(app.game, ResumeSlotPath(app))) {
-    errors << "morvane: the mission under way could not be kept in " << ResumeSlotPath(app).string()
-           << ": " << Utf16ToUtf8(ErrorWords(errno)) << '\n';
+  const std::filesystem::path slot = ResumeSlotPath(app);
+  std::optional<std::u16string> failure = WriteResumeSlot(app, slot);
+  if (failure) {
+    errors << "morvane: the mission under way could not be kept in " << slot.string() << ": "
+           << Utf16ToUtf8(*failure) << '\n';
   }
+  return failure;
+}
+
+void LeaveGame(App& app) {
+  std::optional<std::u16string> failure = KeepResumeSlot(app, std::cerr);
+  if (!failure) {
+    win::DestroyWindow(app.main);
+    return;
+  }
+  win::ShowMessageBox(app.main, kCaption, u"The mission could not be kept: " + *failure + u".",
+                      u"Leave anyway", u"Back to the game", [&app](bool leave) {
+                        if (leave) win::DestroyWindow(app.main);
+                      });
 }
 
 void ForgetResumeSlot(const App& app) {
   host::RemoveFile(ResumeSlotPath(app));
 }
 
-bool LoadResumeSlot(App& app, std::ostream& errors) {
+ResumeSlotAtStart LoadResumeSlot(App& app, std::ostream& errors) {
   const std::filesystem::path slot = ResumeSlotPath(app);
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(slot, ec)) return false;
-  if (LoadMissionFrom(app.game, slot)) return true;
-  errors << "morvane: the mission kept in " << slot.string()
-         << " could not be loaded; starting on the title\n";
-  return false;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(slot, ec))) return {};
+  // A pipe or a device would keep the reader waiting: only a file is read.
+  if (std::filesystem::is_regular_file(slot, ec) && LoadMissionFrom(app.game, slot)) {
+    return {.loaded = true};
+  }
+  std::u16string trouble =
+      u"The mission you left last time could not be loaded. " + UnreadableSlot(app, slot);
+  errors << "morvane: the mission kept in " << slot.string() << " could not be loaded";
+  std::error_code moveError;
+  if (std::optional<std::filesystem::path> aside = SetAside(slot, std::time(nullptr), moveError)) {
+    trouble += u" It is kept as " + Utf8ToUtf16(aside->filename().string()) + u".";
+    errors << "; it is kept as " << aside->string() << '\n';
+  } else {
+    trouble += u" It could not be set aside: " + ErrorWords(moveError.value()) + u".";
+    errors << " nor set aside: " << moveError.message() << '\n';
+  }
+  return {.trouble = trouble};
 }
 
 }  // namespace morvane::ui

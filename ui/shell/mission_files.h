@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,17 +25,29 @@ std::u16string SaveFailure(int error);
 // Why `path` could not be loaded, found by looking at the file again.
 std::u16string LoadFailure(const DataFolder& data, const std::filesystem::path& path);
 
-// The resume slot: a mission under way when the program ends (Exit or the window closed) is
-// kept as an ordinary saved mission of this name in the saves folder, and the next start
-// opens on the continue screen with it loaded.
+// The resume slot: a mission under way when the program ends (Exit, the window closed, or a
+// stop signal) is kept as an ordinary saved mission of this name in the saves folder, and the
+// next start opens on the continue screen with it loaded.
 inline constexpr std::u16string_view kResumeSlotName = u"resume.VQM";
 std::filesystem::path ResumeSlotPath(const App& app);
 // Keeps the mission in hand in the slot if it is under way; else leaves the slot as it is.
-// Failures go to `errors`.
-void KeepResumeSlot(App& app, std::ostream& errors);
+// Answers why the mission could not be kept (the end of a sentence), after saying so on
+// `errors`; nothing when it was kept or there was nothing to keep. A slot that cannot be
+// written is left as it was.
+std::optional<std::u16string> KeepResumeSlot(App& app, std::ostream& errors);
+// Exit and the closed window: keeps the mission under way and ends the program. When the
+// mission cannot be kept the player is asked first, and may go back to the game.
+void LeaveGame(App& app);
 // Forgets the slot, once its mission is over.
 void ForgetResumeSlot(const App& app);
-// At start-up: loads the slot's mission, if there is one, and answers whether it did.
-bool LoadResumeSlot(App& app, std::ostream& errors);
+// What start-up found in the slot.
+struct ResumeSlotAtStart {
+  bool loaded = false;
+  // For the player, when something stood in the slot that could not be loaded; it is then set
+  // aside under a dated name, so that nothing written later takes its place.
+  std::u16string trouble{};
+};
+// At start-up: loads the slot's mission, if there is one.
+ResumeSlotAtStart LoadResumeSlot(App& app, std::ostream& errors);
 
 }  // namespace morvane::ui

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "game/mission_generation.h"
+#include "platform/win/message_box.h"
 #include "platform/win/window.h"
 #include "ui/shell/mission_files.h"
 #include "ui/shell/resources.h"
@@ -64,9 +65,11 @@ bool StartGame(App& app, std::ostream& errors) {
                            });
   if (!LoadTables(app, errors)) return false;
   // A mission kept when the program last ended waits on the continue screen.
-  if (LoadResumeSlot(app, errors)) app.game.phase = GamePhase::kContinue;
+  const ResumeSlotAtStart slot = LoadResumeSlot(app, errors);
+  if (slot.loaded) app.game.phase = GamePhase::kContinue;
 
   app.CreateWindows();
+  if (!slot.trouble.empty()) win::ShowNotice(app.main, kMainWindowTitle, slot.trouble);
   return true;
 }
 

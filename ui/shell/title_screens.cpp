@@ -1,7 +1,6 @@
 #include "ui/shell/title_screens.h"
 
 #include <algorithm>
-#include <iostream>
 
 #include "game/mission_generation.h"
 #include "platform/win/controls.h"
@@ -107,8 +106,7 @@ void TitleScreens::TitleTap(int y) {
   } else if (kContinueBand.Holds(y)) {
     if (app_.game.phase == GamePhase::kContinue) EnterPlay();
   } else if (kExitBand.Holds(y)) {
-    KeepResumeSlot(app_, std::cerr);
-    win::DestroyWindow(app_.main);
+    LeaveGame(app_);
   }
 }
 

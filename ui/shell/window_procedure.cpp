@@ -1,6 +1,7 @@
 #include "ui/shell/window_procedure.h"
 
 #include "platform/win/window.h"
+#include "ui/shell/mission_files.h"
 
 namespace morvane::ui {
 
@@ -29,6 +30,10 @@ std::intptr_t GameWindowProc(App& app, win::Hwnd window, const win::Message& mes
     case win::MessageKind::kCommand:
       // A control's notice goes to the screen that made it, whatever the phase.
       if (Screen* screen = app.ScreenWithWindow(window)) screen->Command(message);
+      return 0;
+    case win::MessageKind::kClose:
+      // The program's window was closed: as Exit, the mission under way is kept first.
+      LeaveGame(app);
       return 0;
     case win::MessageKind::kDestroy:
       win::PostQuitMessage(app.system, 0);

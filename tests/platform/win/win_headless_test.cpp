@@ -29,9 +29,10 @@ using namespace script;
 TEST(ScriptTest, ParsesEveryLineForm) {
   auto parsed = ParseScript(
       "# a comment\n\ntap 0 319\ndblclick 5 6\ndrag 1 2 3 4 5 6\ncontrol 1001\n"
-      "dialog saves/a b.vqm\ndialog cancel\ntext  two words \nkey Backspace\nshot out.png\r\n");
+      "dialog saves/a b.vqm\ndialog cancel\ntext  two words \nkey Backspace\nshot out.png\r\n"
+      "close\n");
   auto& lines = std::get<std::vector<ScriptLine>>(parsed);
-  ASSERT_EQ(lines.size(), 9u);
+  ASSERT_EQ(lines.size(), 10u);
   EXPECT_EQ(lines[0].number, 3);
   EXPECT_EQ(lines[0].points, (std::vector<win::Point>{{0, 319}}));
   EXPECT_EQ(lines[2].points.size(), 3u);
@@ -41,12 +42,13 @@ TEST(ScriptTest, ParsesEveryLineForm) {
   EXPECT_EQ(lines[6].text, u" two words ");
   EXPECT_EQ(lines[7].key, win::Key::kBackspace);
   EXPECT_EQ(lines[8].file, fs::path("out.png"));
+  EXPECT_EQ(lines[9].kind, ScriptLine::Kind::kClose);
 }
 
 TEST(ScriptTest, MalformedLinesAreErrorsWithTheirNumber) {
   const char* bad[] = {"tap 1",     "tap 240 0", "tap 0 320",  "dblclick -1 5", "tap 1 2 3",
                        "tap a b",   "jump 1 2",  "drag 1 2 3", "control",       "control x",
-                       "key Space", "dialog",    "shot",       "drag 1 2"};
+                       "key Space", "dialog",    "shot",       "drag 1 2",      "close now"};
   for (const char* line : bad) {
     auto parsed = ParseScript(std::string("tap 1 1\n# note\n") + line + "\n");
     ASSERT_TRUE(std::holds_alternative<ScriptError>(parsed)) << line;
@@ -230,6 +232,30 @@ TEST_F(DemoTest, RecordedSessionReplaysExactly) {
   win::WindowSystem replayed;
   ASSERT_EQ(Run(replayed, recorded.str()), 0) << errors.str();
   EXPECT_TRUE(replayed.Frame() == played.Frame());
+}
+
+// Closing the program's window while a dialog is open cancels the dialog, then reaches the
+// main window, whose default handling destroys it; the session records it as `close`.
+TEST_F(DemoTest, ClosingTheWindowCancelsTheOpenDialogAndIsRecorded) {
+  using Kind = win::InputEvent::Kind;
+  win::WindowSystem played;
+  demo::BuildDemo(played, dir / "saves");
+  const std::vector<win::InputEvent> session = {
+      {.kind = Kind::kDown, .point = {40, 48}},  // Open...
+      {.kind = Kind::kClose},
+  };
+  std::ostringstream recorded;
+  {
+    win::testing::ListSource source(session);
+    ScriptRecorder recorder(recorded);
+    win::RunMessageLoop(played, source, &recorder);
+  }
+  EXPECT_EQ(recorded.str(), "tap 40 48\ndialog cancel\nclose\n");
+  EXPECT_EQ(played.quitCode, 0);
+  EXPECT_FALSE(win::IsWindow(win::MainWindow(played)));
+  win::WindowSystem replayed;
+  ASSERT_EQ(Run(replayed, recorded.str()), 0) << errors.str();
+  EXPECT_EQ(replayed.quitCode, 0);
 }
 
 }  // namespace

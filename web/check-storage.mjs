@@ -126,7 +126,8 @@ async function damagedRecords(browser, url, lines) {
 
   await page.reload();
   await page.waitForFunction(() => window.__presents > 0, { timeout: 60000 });
-  const after = await filesIn(page);
+  // Leaving kept the mission under way in the resume slot on the way out, as it may.
+  const after = (await filesIn(page)).filter((n) => n !== 'resume.VQM');
   const stored = await storedRecords(page);
   check(JSON.stringify(after) === JSON.stringify([...want, 'first.VQM', 'second.VQM'].sort()),
     `damaged records: after a reload the saves are there (${after.join(' ')})`);
@@ -184,12 +185,19 @@ async function fullProfile(url, lines) {
     // Leaving now would lose the save: the page asks, and staying keeps the game going. (The
     // browser asks only on a page the player has touched: a click beside the picture.)
     await page.mouse.click(2, 2);
-    const leaveStores = await page.evaluate(() => window.__stored);
+    const leaveStores = await page.evaluate(() => {
+      // Every text the notice bar shows from here on.
+      window.__said = [];
+      const alert = document.getElementById('alert');
+      new MutationObserver(() => window.__said.push(alert.textContent)).observe(alert, { childList: true });
+      return window.__stored;
+    });
     const asked = new Promise((resolve) => page.once('dialog', (d) => d.dismiss().then(() => resolve(d.type()))));
     await page.close({ runBeforeUnload: true });
     const type = await Promise.race([asked, new Promise((r) => setTimeout(() => r('none'), 10000))]);
-    const stays = !page.isClosed() && (await notice(page)).startsWith('The mission could not be kept:');
-    check(type === 'beforeunload' && stays, `full profile: leaving asks first (${type}) and says why on the page`);
+    const said = page.isClosed() ? [] : await page.evaluate(() => window.__said);
+    const why = said.find((t) => t.startsWith('The mission could not be kept:'));
+    check(type === 'beforeunload' && why !== undefined, `full profile: leaving asks first (${type}) and says why on the page: "${why}"`);
     // The mission under way went to the resume slot on the way, which could not be stored either.
     await page.waitForFunction((n) => window.__stored > n, { timeout: 40000 }, leaveStores);
 

@@ -234,6 +234,17 @@ let storing = null;
 let moreDue = false;
 // Why the last write-back failed, while files it should have stored are still due.
 let storeFailure = null;
+// A browser whose storage failed may drop the whole database (Chromium does on a full disk):
+// after a failure the next write-back stores every file of the folder again.
+let storeAll = false;
+
+function folderFiles(dir) {
+  const FS = Module.FS;
+  return FS.readdir(dir).filter((n) => n !== '.' && n !== '..').flatMap((n) => {
+    const p = dir + '/' + n;
+    return FS.isDir(FS.stat(p).mode) ? folderFiles(p) : [p];
+  });
+}
 
 function storeSaves() {
   if (storing) {
@@ -241,7 +252,7 @@ function storeSaves() {
     return;
   }
   if (!due.size) return;
-  storing = [...due];
+  storing = storeAll ? [...new Set([...due, ...folderFiles(kSavesDir)])] : [...due];
   due.clear();
   moreDue = false;
   tell.progress('Saving…');
@@ -252,11 +263,13 @@ function storeSaves() {
     if (reason) {
       for (const p of paths) due.add(p);
       storeFailure = reason;
+      storeAll = true;
       tell.problem(paths.some((p) => p !== kResumeSlot)
-        ? `The mission could not be saved: ${reason}. What was saved before is still kept; save again to try once more.`
+        ? `The mission could not be saved: ${reason}. Save again to try once more: every save of this visit is stored again then.`
         : `The mission could not be kept: ${reason}.`);
       tell.progress('');
     } else {
+      storeAll = false;
       if (!due.size) {
         storeFailure = null;
         tell.problem('');

@@ -20,12 +20,16 @@ const SaveStorage = (() => {
   let database = null;
 
   // The reason a storage error gives, as the end of a sentence.
+  // The browser's own words go to the console.
   function reasonOf(error) {
     const name = error && error.name;
+    const message = (error && error.message) || '';
+    console.warn("The browser's storage failed:", name, message);
+    if (/NO_SPACE|no space/i.test(message)) return 'the disk is full';
     if (name === 'QuotaExceededError') return "the browser's storage for this page is full";
     if (name === 'TimeoutError') return "the browser's storage did not answer";
     if (name === 'InvalidStateError') return "the browser's storage was closed";
-    return "the browser could not write its storage" + (error && error.message ? ` (${error.message})` : '');
+    return 'the browser could not write its storage';
   }
 
   function failure(name, message) {

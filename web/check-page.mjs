@@ -8,8 +8,7 @@
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { execFileSync } from 'node:child_process';
-import puppeteer from 'puppeteer-core';
+import { launch, open, playUntilDialog } from './chromium.mjs';
 import { parseScript } from './script.mjs';
 import { serve } from './serve.mjs';
 
@@ -20,22 +19,6 @@ let failures = 0;
 function check(ok, what) {
   console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
   if (!ok) ++failures;
-}
-
-async function open(browser, url, viewport) {
-  const page = await browser.newPage();
-  await page.setViewport(viewport);
-  await page.evaluateOnNewDocument(() => {
-    window.__presents = 0;
-    window.__stored = 0;
-    window.addEventListener('morvane-present', () => {
-      if (++window.__presents === 1) window.__firstFrameMs = performance.now();
-    });
-    window.addEventListener('morvane-stored', () => ++window.__stored);
-  });
-  await page.goto(url);
-  await page.waitForFunction(() => window.__presents > 0, { timeout: 60000 });
-  return page;
 }
 
 // The game pixels each page point reached, as the page sent them to the program (the presses
@@ -60,27 +43,6 @@ async function tapsSeen(page, points, touch) {
   return { box, pressed: await page.evaluate(() => window.__pressed) };
 }
 
-// Plays `lines` through the program's exports until the first `dialog` line, which is
-// answered ahead of the line before it (as the headless driver reads it) with `answer`.
-async function playUntilDialog(page, lines, answer) {
-  const at = lines.findIndex((l) => l.verb === 'dialog');
-  if (at < 1) throw new Error('the script saves nothing through a dialog');
-  for (const [i, line] of lines.slice(0, at).entries()) {
-    if (i === at - 1) await page.evaluate((f) => Module.ccall('morvane_dialog_answer', null, ['string'], [f]), answer);
-    await page.evaluate((l) => {
-      const press = (x, y) => {
-        Module._morvane_input(0, x, y);
-        Module._morvane_input(2, x, y);
-      };
-      if (l.verb === 'tap') press(l.points[0].x, l.points[0].y);
-      if (l.verb === 'control') {
-        const c = Module._morvane_control_centre(l.id);
-        if (c >= 0) press(c >> 16, c & 0xffff);
-      }
-    }, line);
-  }
-}
-
 const kPoints = [{ x: 0, y: 0 }, { x: 239, y: 319 }, { x: 17, y: 203 }, { x: 151, y: 42 }, { x: 238, y: 1 }];
 const kViewports = [
   { name: 'desktop 1280 × 1024, whole factor 3', viewport: { width: 1280, height: 1024, deviceScaleFactor: 1 }, scale: 3 },
@@ -94,13 +56,7 @@ async function main() {
   const server = await serve(site);
   const url = `http://localhost:${server.address().port}/`;
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'morvane-chromium-'));
-  const browser = await puppeteer.launch({
-    executablePath: execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim(),
-    headless: true,
-    userDataDir: profile,
-    args: ['--headless=new', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-      '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-  });
+  const browser = await launch(profile);
   try {
     for (const v of kViewports) {
       const page = await open(browser, url, v.viewport);

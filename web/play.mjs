@@ -93,10 +93,12 @@ async function play(browser, url, lines, scriptFile) {
   page.on('pageerror', (e) => (crashed = crashed || String(e)));
   // What the program reports, in order, collected on the page and taken after every line.
   await page.evaluateOnNewDocument(() => {
-    window.__morvane = { events: [], presents: 0 };
+    window.__morvane = { events: [], presents: 0, storing: false };
     for (const name of ['sound', 'saved', 'quit'])
       window.addEventListener('morvane-' + name, (e) => window.__morvane.events.push({ name, ...e.detail }));
     window.addEventListener('morvane-present', () => ++window.__morvane.presents);
+    window.addEventListener('morvane-storing', () => (window.__morvane.storing = true));
+    window.addEventListener('morvane-stored', () => (window.__morvane.storing = false));
   });
   await page.goto(url);
   await page.waitForFunction(() => window.__morvane.presents > 0, { timeout: kStartMs }).catch(() => {
@@ -194,6 +196,8 @@ async function play(browser, url, lines, scriptFile) {
         }
         break;
     }
+    // A save holds the program's input until the browser has stored it: the line is done then.
+    await page.waitForFunction(() => !window.__morvane.storing, { timeout: kStartMs });
     await collect();
     if (crashed) return error(line, `the program stopped: ${crashed}`);
     if (quit) break;

@@ -6,6 +6,7 @@
 // loop (sdl::RunSdl, headless::RunHeadlessFile); sound goes through sound::SoundPlayer.
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -60,6 +61,13 @@ bool HasSettled(const FileStamp& stamp);
 // Removes a file the game wrote, telling the host's storage as a write does. False when the
 // file could not be removed; a file that is not there counts as removed.
 bool RemoveFile(const std::filesystem::path& path);
+
+// Calls `kept` once the file WriteFileAtomically last wrote to `path` is kept for good: with
+// nothing, or with why it is not, as the end of a sentence ("the disk is full"). A desktop
+// write keeps the file by itself, and `kept` runs before this returns; in the browser the
+// browser's storage answers later, and the browser host holds the player's input until then.
+using KeptAnswer = std::function<void(std::optional<std::string> failure)>;
+void WhenKept(const std::filesystem::path& path, KeptAnswer kept);
 
 // --- Fonts
 

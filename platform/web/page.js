@@ -21,6 +21,25 @@ function announce(name, detail) {
   window.dispatchEvent(new CustomEvent('morvane-' + name, { detail }));
 }
 
+// What the player must know that the game picture does not show (the browser's storage failed)
+// goes in a bar above the picture, read out by screen readers, until it is dismissed or mended;
+// how a write-back goes is said to screen readers only.
+const noticeBar = document.getElementById('notice');
+const noticeText = document.getElementById('alert');
+const progressLine = document.getElementById('progress');
+const tell = {
+  problem(text) {
+    if (noticeText.textContent === text) return;
+    noticeBar.hidden = !text;
+    noticeText.textContent = text;
+    layout();
+  },
+  progress(text) {
+    progressLine.textContent = text;
+  },
+};
+document.getElementById('notice-ok').addEventListener('click', () => tell.problem(''));
+
 // ---- Layout -----------------------------------------------------------------------------------
 
 // The largest whole number of device pixels per game pixel that fits, so that every game pixel
@@ -31,7 +50,9 @@ function announce(name, detail) {
 function layout() {
   const dpr = window.devicePixelRatio || 1;
   const vw = document.documentElement.clientWidth;
-  const vh = document.documentElement.clientHeight;
+  // The notice bar, when shown, takes its height off the top.
+  const bar = noticeBar.hidden ? 0 : noticeBar.getBoundingClientRect().height;
+  const vh = document.documentElement.clientHeight - bar;
   const whole = Math.floor(Math.min((vw * dpr) / kWidth, (vh * dpr) / kHeight));
   const phoneUpright = window.matchMedia('(pointer: coarse)').matches && vh > vw;
   let w, h;
@@ -45,7 +66,7 @@ function layout() {
   }
   // Corners on device pixels, so that no game pixel straddles one.
   const left = Math.round(((vw - w) / 2) * dpr) / dpr;
-  const top = Math.round(((vh - h) / 2) * dpr) / dpr;
+  const top = Math.round((bar + (vh - h) / 2) * dpr) / dpr;
   Object.assign(canvas.style, { left: left + 'px', top: top + 'px', width: w + 'px', height: h + 'px' });
 }
 window.addEventListener('resize', layout);
@@ -203,36 +224,95 @@ function playSound(path) {
 
 // ---- Saves ------------------------------------------------------------------------------------
 
-// The saves folder lives in IndexedDB: it is read before the program starts and written back
-// after every file the program finishes there. Writes are queued so that two never overlap.
-let syncing = false;
-let syncAgain = false;
-function storeSaves() {
-  if (syncing) {
-    syncAgain = true;
-    return;
-  }
-  syncing = true;
-  Module.FS.syncfs(false, (err) => {
-    syncing = false;
-    if (err) console.warn('Saving to the browser storage failed', err);
-    announce('stored', { error: err ? String(err) : null });
-    if (syncAgain) {
-      syncAgain = false;
-      storeSaves();
-    }
+// The saves folder is read from the browser's storage before the program starts, and every file
+// the program finishes or removes there is written back (storage.js). One write-back runs at a
+// time; files finished meanwhile go with the next. A failed write-back is said on the page, and
+// its files stay due, to go with the next save.
+const kResumeSlot = kSavesDir + '/resume.VQM';
+const due = new Set();
+let storing = null;
+let moreDue = false;
+// Why the last write-back failed, while files it should have stored are still due.
+let storeFailure = null;
+// A browser whose storage failed may drop the whole database (Chromium does on a full disk):
+// after a failure the next write-back stores every file of the folder again.
+let storeAll = false;
+
+function folderFiles(dir) {
+  const FS = Module.FS;
+  return FS.readdir(dir).filter((n) => n !== '.' && n !== '..').flatMap((n) => {
+    const p = dir + '/' + n;
+    return FS.isDir(FS.stat(p).mode) ? folderFiles(p) : [p];
   });
 }
+
+function storeSaves() {
+  if (storing) {
+    moreDue = true;
+    return;
+  }
+  if (!due.size) return;
+  storing = storeAll ? [...new Set([...due, ...folderFiles(kSavesDir)])] : [...due];
+  due.clear();
+  moreDue = false;
+  tell.progress('Saving…');
+  announce('storing', { paths: storing });
+  SaveStorage.store(Module.FS, storing, (reason) => {
+    const paths = storing;
+    storing = null;
+    if (reason) {
+      for (const p of paths) due.add(p);
+      storeFailure = reason;
+      storeAll = true;
+      tell.problem(paths.some((p) => p !== kResumeSlot)
+        ? `The mission could not be saved: ${reason}. Save again to try once more: every save of this visit is stored again then.`
+        : `The mission could not be kept: ${reason}.`);
+      tell.progress('');
+    } else {
+      storeAll = false;
+      if (!due.size) {
+        storeFailure = null;
+        tell.problem('');
+      }
+      tell.progress('Saved.');
+    }
+    announce('stored', { error: reason });
+    // The program learns of each file it may wait for: failed, or stored unless written again
+    // meanwhile (the next write-back answers for it then). Its input held meanwhile may save
+    // again and start the next write-back.
+    for (const p of paths) {
+      if (ready && (reason || !due.has(p))) Module.ccall('morvane_kept', null, ['string', 'string'], [p, reason]);
+    }
+    if (moreDue) storeSaves();
+  });
+}
+
 function mountSaves() {
   const FS = Module.FS;
   FS.mkdir(kSavesDir);
-  FS.mount(FS.filesystems.IDBFS, {}, kSavesDir);
   Module.addRunDependency('saves');
-  FS.syncfs(true, (err) => {
-    if (err) console.warn('Reading the browser storage failed', err);
-    Module.removeRunDependency('saves');
-  });
+  SaveStorage.load(FS, kSavesDir).then((damaged) => {
+    if (damaged.length)
+      tell.problem(`Some saved missions in this browser could not be read and were left as they are: ${damaged.join(', ')}.`);
+  }, (reason) => {
+    tell.problem(`The saved missions in this browser could not be read: ${reason}.`);
+  }).finally(() => Module.removeRunDependency('saves'));
 }
+
+// Leaving while a write-back has failed would lose what it should have stored: the page asks
+// first, as far as the browser lets it (the browser's own question, with a way back to the page
+// and a way to leave), and says why on the page.
+// The same when keeping the mission on the way out fails at once.
+let programSaid = null;
+window.addEventListener('beforeunload', (e) => {
+  programSaid = null;
+  leaving();
+  if (!storeFailure && !programSaid) return;
+  const why = storeFailure ? `The mission could not be kept: ${storeFailure}.` : programSaid;
+  tell.problem(`${why} Stay on this page to go on playing, or leave anyway.`);
+  e.preventDefault();
+  e.returnValue = '';
+});
 
 // ---- The program ------------------------------------------------------------------------------
 
@@ -240,7 +320,15 @@ var Module = {
   canvas,
   preRun: [mountSaves],
   print: (line) => console.log(line),
-  printErr: (line) => console.warn(line),
+  // The program's own messages for the player ("morvane: …") are said on the page too.
+  printErr(line) {
+    console.warn(line);
+    const own = /^morvane: (.+?)\.?$/.exec(line);
+    if (own) {
+      programSaid = own[1][0].toUpperCase() + own[1].slice(1) + '.';
+      tell.problem(programSaid);
+    }
+  },
   onRuntimeInitialized() {
     ready = true;
     statusLine.textContent = '';
@@ -264,7 +352,10 @@ var Module = {
       announce('sound', { path });
     },
     saved(path) {
-      if (path.startsWith(kSavesDir + '/')) storeSaves();
+      if (path.startsWith(kSavesDir + '/')) {
+        due.add(path);
+        storeSaves();
+      }
       announce('saved', { path });
     },
     quit(code) {

@@ -3,9 +3,11 @@
 #include <emscripten/emscripten.h>
 
 #include <cstdint>
+#include <deque>
 #include <string_view>
 
 #include "base/utf.h"
+#include "platform/host/web/kept_files.h"
 #include "platform/host/web/page_hooks.h"
 #include "platform/script/script.h"
 #include "platform/win/input.h"
@@ -18,6 +20,9 @@ win::WindowSystem* running = nullptr;
 std::function<void()> onLeave;
 bool quitSent = false;
 bool textWanted = false;
+// Input that came while a save waited for the browser's storage, handled once it has answered,
+// so that nothing the player does lands before the game has said whether the save was kept.
+std::deque<win::InputEvent> held;
 
 bool Accepting() {
   return running && !running->quitCode;
@@ -43,7 +48,24 @@ void Finish() {
 
 void Handle(const win::InputEvent& event) {
   if (!Accepting()) return;
+  if (host::AwaitingKept()) {
+    held.push_back(event);
+    return;
+  }
   win::HandleInput(*running, event);
+  Finish();
+}
+
+// The page's answer for a saved file: the save learns whether it was kept (a failure is told
+// in a message box), then the input held meanwhile is handled, unless another save waits.
+void AnswerKept(const std::filesystem::path& path, const std::optional<std::string>& failure) {
+  host::AnswerKept(path, failure);
+  if (!Accepting()) return;
+  while (!held.empty() && !host::AwaitingKept() && Accepting()) {
+    const win::InputEvent event = std::move(held.front());
+    held.pop_front();
+    win::HandleInput(*running, event);
+  }
   Finish();
 }
 
@@ -111,6 +133,11 @@ EMSCRIPTEN_KEEPALIVE int morvane_control_centre(int id) {
   if (!control) return -1;
   morvane::win::Rect r = morvane::win::ScreenRect(control);
   return ((r.left + r.right) / 2) << 16 | (r.top + r.bottom) / 2;
+}
+
+EMSCRIPTEN_KEEPALIVE void morvane_kept(const char* path, const char* failure) {
+  if (!path) return;
+  morvane::web::AnswerKept(path, failure ? std::optional<std::string>(failure) : std::nullopt);
 }
 
 EMSCRIPTEN_KEEPALIVE void morvane_leave() {

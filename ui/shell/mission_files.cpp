@@ -33,10 +33,17 @@ void Tell(App& app, std::u16string_view text) {
   win::ShowNotice(app.main, kCaption, text);
 }
 
+// A save is done once the file is kept for good; in the browser the browser's storage says so
+// after the write, and may still refuse it.
 void Save(App& app, const std::filesystem::path& path) {
   errno = 0;
-  if (SaveMissionTo(app.game, path)) return;
-  Tell(app, SaveFailure(errno));
+  if (!SaveMissionTo(app.game, path)) {
+    Tell(app, SaveFailure(errno));
+    return;
+  }
+  host::WhenKept(path, [&app](const std::optional<std::string>& failure) {
+    if (failure) Tell(app, u"The mission could not be saved: " + Utf8ToUtf16(*failure) + u".");
+  });
 }
 
 // Writes the slot; answers why it could not be written, or nothing.

@@ -30,4 +30,9 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
   return ok;
 }
 
+// The write flushed the file to the disk before its rename: it is kept already.
+void WhenKept(const std::filesystem::path&, KeptAnswer kept) {
+  kept(std::nullopt);
+}
+
 }  // namespace morvane::host

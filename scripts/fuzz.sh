@@ -14,12 +14,15 @@ cmake --build build-fuzz --target fuzz_targets -j "$(nproc)"
 for target in $(cat build-fuzz/fuzz/targets.txt); do
   corpus=build-fuzz/corpus/$target
   mkdir -p "$corpus"
-  seeds=(fuzz/seeds/"${target#fuzz_}")
+  seeds=()
+  [ -d fuzz/seeds/"${target#fuzz_}" ] && seeds+=(fuzz/seeds/"${target#fuzz_}")
   [ "$target" = fuzz_data_files ] && seeds+=(content/text)
   # Inputs that once found a fault run every time.
   [ -d fuzz/regressions/"${target#fuzz_}" ] && seeds+=(fuzz/regressions/"${target#fuzz_}")
   # The game's own small pictures, when a plain build has made them.
   [ "$target" = fuzz_bmp ] && cp -f build/data/smallagent.bmp build/data/b_1.bmp "$corpus" 2>/dev/null || true
+  # The fonts the game ships, as the fuzz build copied them into its data folder.
+  [ "$target" = fuzz_font ] && cp -f build-fuzz/data/fonts/*.ttf "$corpus"
   echo "== $target: $seconds s"
   log=build-fuzz/$target.log
   if ! ASAN_OPTIONS=detect_leaks=0 "build-fuzz/$target" -max_total_time="$seconds" \

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -20,6 +21,13 @@ namespace {
 constexpr int kDefaultEmPixels = 16;
 // Sizes beyond this would only waste memory and time on glyphs no screen can show.
 constexpr int kMaxEmPixels = 2000;
+// No face the game can use has a line, an advance or a glyph this many ems tall or wide; a
+// damaged one that claims so is held to it (advances) or refused (lines), so that sums of
+// widths and line heights stay far from overflowing and no glyph needs a huge bitmap.
+constexpr int kMaxEms = 4;
+// The characters a face must draw, each with a width, before any text is drawn in it.
+constexpr std::u16string_view kProbe =
+    u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
 struct LibraryDeleter {
   void operator()(FT_Library lib) const { FT_Done_FreeType(lib); }
@@ -102,9 +110,12 @@ struct Font::Face {
     Glyph g;
     if (LoadGlyph(unit)) {
       FT_GlyphSlot slot = ft->glyph;
+      const long long most = static_cast<long long>(kMaxEms) * em;
       g.present = true;
-      g.advance = static_cast<int>((slot->advance.x + 32) >> 6);
-      if (FT_Render_Glyph(slot, antialiased ? FT_RENDER_MODE_NORMAL : FT_RENDER_MODE_MONO) == 0) {
+      g.advance = static_cast<int>(std::clamp<long long>((slot->advance.x + 32) >> 6, 0, most));
+      bool sane = slot->metrics.width >> 6 <= most && slot->metrics.height >> 6 <= most;
+      if (sane &&
+          FT_Render_Glyph(slot, antialiased ? FT_RENDER_MODE_NORMAL : FT_RENDER_MODE_MONO) == 0) {
         g.coverage = CoverageOf(slot->bitmap);
         if (!g.coverage.empty()) {
           g.left = slot->bitmap_left;
@@ -137,19 +148,41 @@ struct Font::Face {
 };
 
 std::optional<Font> Font::Create(const FontSpec& wanted) {
-  bool bold = wanted.weight >= 600;
-  std::optional<FontFile> file = FindFontFile(wanted.face, bold);
-  FT_Library library = Library();
-  if (!file || library == nullptr) return std::nullopt;
-  auto face = std::make_unique<Face>();
-  if (FT_New_Face(library, file->path.c_str(), file->index, &face->ft) != 0) {
-    face->ft = nullptr;
+  std::optional<FontFile> file = FindFontFile(wanted.face, wanted.weight >= 600);
+  if (!file) return std::nullopt;
+  return Open(*file, wanted);
+}
+
+std::optional<Font> Font::Open(const FontFile& file, const FontSpec& wanted, std::string* problem) {
+  auto refuse = [problem](std::string why) -> std::optional<Font> {
+    if (problem != nullptr) *problem = std::move(why);
     return std::nullopt;
+  };
+  FT_Library library = Library();
+  if (library == nullptr) return refuse("the font library cannot start");
+  auto face = std::make_unique<Face>();
+  if (FT_New_Face(library, file.path.c_str(), file.index, &face->ft) != 0) {
+    face->ft = nullptr;
+    return refuse("it cannot be read as a font");
   }
-  face->embolden = bold && !file->bold;
+  if (!FT_IS_SCALABLE(face->ft)) return refuse("it holds no scalable face");
+  face->embolden = wanted.weight >= 600 && !file.bold;
   face->antialiased = wanted.antialiased;
   face->SetMetrics(wanted.height);
-  if (FT_Set_Pixel_Sizes(face->ft, 0, face->em) != 0) return std::nullopt;
+  if (FT_Set_Pixel_Sizes(face->ft, 0, face->em) != 0) {
+    return refuse("it cannot be set to the size of the game's text");
+  }
+  int lineHeight = face->ascent + face->descent;
+  if (lineHeight < 1 || lineHeight > kMaxEms * face->em) {
+    return refuse("its line height comes out at " + std::to_string(lineHeight) + " pixels for " +
+                  std::to_string(face->em) + "-pixel letters");
+  }
+  for (char16_t unit : kProbe) {
+    const Glyph& g = face->GlyphOf(unit);
+    if (!g.present || g.advance < 1 || g.coverage.empty()) {
+      return refuse(std::string("it cannot draw the character ") + static_cast<char>(unit));
+    }
+  }
   return Font(std::move(face));
 }
 

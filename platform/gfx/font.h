@@ -10,6 +10,7 @@
 namespace morvane::gfx {
 
 class Surface;
+struct FontFile;
 
 // What a font is asked for, as the handheld describes fonts.
 struct FontSpec {
@@ -36,8 +37,14 @@ constexpr int FontHeightForPoints(int points, int pixelsPerInch) {
 // when `FontSpec::antialiased` is off), so the same text gives the same pixels on every run.
 class Font {
  public:
-  // Nothing if no scalable face can be found or opened.
+  // Nothing if no scalable face can be found or opened, or if it cannot draw text (see Open).
   static std::optional<Font> Create(const FontSpec& wanted);
+  // The face in `file` at the size `wanted` asks for. Nothing, with the reason in `problem`
+  // when given, if the file is no scalable font, or if its line height, or the width of a
+  // letter or digit, would come out at 0 (or beyond any sane size): text in it would be blank
+  // or lay out as nothing.
+  static std::optional<Font> Open(const FontFile& file, const FontSpec& wanted,
+                                  std::string* problem = nullptr);
 
   Font(Font&&) noexcept;
   Font& operator=(Font&&) noexcept;

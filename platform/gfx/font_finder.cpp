@@ -39,12 +39,16 @@ bool SameName(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-std::optional<FontFile> FindFontFile(const std::string& face, bool bold) {
+std::filesystem::path FontFilePath(const std::string& face, bool bold) {
   const FaceFiles* files = &kFallback;
   for (const FaceFiles& f : kFaces) {
     if (SameName(f.face, face)) files = &f;
   }
-  std::filesystem::path path = host::FontFolder() / (bold ? files->bold : files->regular);
+  return host::FontFolder() / (bold ? files->bold : files->regular);
+}
+
+std::optional<FontFile> FindFontFile(const std::string& face, bool bold) {
+  std::filesystem::path path = FontFilePath(face, bold);
   // Each file is looked for once: the font folder does not change while the game runs.
   static std::map<std::filesystem::path, bool> found;
   auto it = found.find(path);

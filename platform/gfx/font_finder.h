@@ -19,4 +19,7 @@ struct FontFile {
 // is missing.
 std::optional<FontFile> FindFontFile(const std::string& face, bool bold);
 
+// Where that file is looked for, whether it is there or not.
+std::filesystem::path FontFilePath(const std::string& face, bool bold);
+
 }  // namespace morvane::gfx

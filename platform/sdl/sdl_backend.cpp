@@ -373,4 +373,8 @@ int RunSdl(win::WindowSystem& system, const SdlOptions& options, std::ostream& e
   return win::RunMessageLoop(system, source, options.journal);
 }
 
+bool ShowProblem(const std::string& title, const std::string& text) {
+  return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
+}
+
 }  // namespace morvane::sdl

@@ -4,6 +4,7 @@
 #include <functional>
 #include <iosfwd>
 #include <optional>
+#include <string>
 
 #include "platform/gfx/bitmap.h"
 #include "platform/win/input.h"
@@ -35,5 +36,10 @@ struct SdlOptions {
 // Answers the quit code (0 when the input ended), or 1 after a message on `errors` when the
 // display cannot be opened.
 int RunSdl(win::WindowSystem& system, const SdlOptions& options, std::ostream& errors);
+
+// Shows `text` in the desktop's own message box titled `title` and waits until the player
+// closes it: for a problem that stops the game before its window exists, which the game's own
+// message box could not draw (its fonts may be what failed). False when no display answers.
+bool ShowProblem(const std::string& title, const std::string& text);
 
 }  // namespace morvane::sdl

@@ -4,6 +4,7 @@
 
 #include "save/saved_mission.h"
 #include "tests/e2e/e2e_support.h"
+#include "tests/support/damaged_font.h"
 #include "tests/support/shipped_game.h"
 
 namespace morvane {
@@ -63,6 +64,38 @@ TEST_F(ShellTest, ARandomTableThatCannotBuildAMissionIsRefusedAtStartUp) {
     testing::RunResult run = Run("", data);
     EXPECT_EQ(run.exitCode, 1) << table;
     EXPECT_NE(run.err.find("rand.txt"), std::string::npos) << table << run.err;
+  }
+}
+
+// A font that cannot draw stops start-up with a message naming its file, where it once left
+// every text blank (the memos in Arial, the buttons and labels in Tahoma) or, with a line of
+// height 0, laid the suspect dialog out as its title bar alone.
+TEST_F(ShellTest, AFontThatCannotDrawIsRefusedAtStartUp) {
+  namespace damage = testing::damaged_font;
+  const std::filesystem::path data = Dir() / "data";
+  std::filesystem::copy(MORVANE_TEST_DATA_DIR, data, std::filesystem::copy_options::recursive);
+  const std::filesystem::path shipped = std::filesystem::path(MORVANE_TEST_DATA_DIR) / "fonts";
+  struct Case {
+    const char* file;
+    void (*damage)(const std::filesystem::path&);
+  };
+  const Case cases[] = {
+      {"LiberationSans-Regular.ttf",
+       [](const std::filesystem::path& p) { std::filesystem::remove(p); }},
+      {"tahoma.ttf", damage::Empty},
+      {"LiberationSans-Bold.ttf", damage::CutShort},
+      {"tahomabd.ttf", damage::Garbage},
+      {"tahoma.ttf", damage::ZeroLineHeight},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::copy(shipped, data / "fonts",
+                          std::filesystem::copy_options::overwrite_existing);
+    const std::filesystem::path font = data / "fonts" / c.file;
+    c.damage(font);
+    testing::RunResult run = Run(kStartFirstMission, data);
+    EXPECT_EQ(run.exitCode, 1) << c.file;
+    EXPECT_NE(run.err.find(font.string()), std::string::npos) << c.file << ": " << run.err;
+    EXPECT_EQ(run.out, "") << c.file;
   }
 }
 

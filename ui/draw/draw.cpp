@@ -4,6 +4,7 @@
 
 #include "platform/gfx/bitmap_cache.h"
 #include "platform/gfx/font.h"
+#include "platform/gfx/font_check.h"
 #include "platform/gfx/shared_font.h"
 #include "platform/gfx/text.h"
 
@@ -13,6 +14,10 @@ namespace {
 constexpr const char* kFace = "Arial";
 constexpr int kWrappedTextPoints = 8;
 constexpr int kSmoothFromPoints = 8;
+// The smallest text any screen draws, where a line is likeliest to round to nothing.
+constexpr int kSmallestPoints = 7;
+// The controls' face (dialog captions bold), beside the screens' own.
+constexpr const char* kControlFace = "Tahoma";
 
 // Texts end at their first terminator, as the game's fixed buffers do.
 std::u16string_view UpToTerminator(std::u16string_view text) {
@@ -51,6 +56,20 @@ int DrawKeyedBitmap(DrawContext& dc, std::u16string_view name, int x, int y) {
   return DrawDataBitmap(dc, name, x, y,
                         [](gfx::Surface& s, const gfx::Bitmap& b, const gfx::Rect& from,
                            gfx::Point to) { s.BlitKeyed(b, from, to, gfx::kWhite); });
+}
+
+std::vector<std::string> FontProblems() {
+  std::vector<std::string> problems;
+  for (const char* face : {kFace, kControlFace}) {
+    for (int weight : {0, gfx::kBoldWeight}) {
+      gfx::FontSpec wanted{face, gfx::FontHeightForPoints(kSmallestPoints, gfx::kPixelsPerInch),
+                           weight, false};
+      if (std::optional<std::string> problem = gfx::FontFileProblem(wanted)) {
+        problems.push_back(std::move(*problem));
+      }
+    }
+  }
+  return problems;
 }
 
 gfx::FontSpec LineFont(const DrawContext& dc, int points, int bold) {

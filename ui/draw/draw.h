@@ -1,7 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/data_folder.h"
 #include "platform/gfx/bitmap.h"
@@ -28,6 +30,11 @@ int DrawBitmap(DrawContext& dc, std::u16string_view name, int x, int y);
 
 // The same, leaving the surface unchanged under every pixel of the picture that is pure white.
 int DrawKeyedBitmap(DrawContext& dc, std::u16string_view name, int x, int y);
+
+// Why the fonts the screens and the controls draw their text in cannot draw, one sentence
+// naming the file for each that fails (missing, not a font, cut short, metrics of 0); empty
+// when all of them draw.
+std::vector<std::string> FontProblems();
 
 // One line of Arial at `points` points, bold only if `bold` is 1, top-left at (x, y), black on
 // whatever lies below. Leaves the surface's text background transparent. Below 8 points the

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <system_error>
 
 #include "platform/headless/headless.h"
@@ -123,7 +124,15 @@ int RunInWindow(const ui::CommandLine& options) {
   win::WindowSystem system;
   sound::SdlSoundPlayer sound;
   ui::App app(system, sound, Data(options), SavesFolder(options));
-  if (!ui::StartGame(app, std::cerr)) return 1;
+  // A player who started the game from the desktop sees no standard error: what stops it
+  // before its window opens is shown in a message box too.
+  std::ostringstream startUp;
+  bool started = ui::StartGame(app, startUp);
+  std::cerr << startUp.str() << std::flush;
+  if (!started) {
+    sdl::ShowProblem("Morvane cannot start", startUp.str());
+    return 1;
+  }
   sdl::SdlOptions sdlOptions{.scale = options.scale,
                              .fullScreen = options.fullScreen,
                              .journal = recording.get(),

@@ -6,6 +6,7 @@
 #include "game/mission_generation.h"
 #include "platform/win/message_box.h"
 #include "platform/win/window.h"
+#include "ui/draw/draw.h"
 #include "ui/shell/mission_files.h"
 #include "ui/shell/resources.h"
 #include "ui/shell/window_procedure.h"
@@ -54,6 +55,14 @@ bool LoadTables(App& app, std::ostream& errors) {
   return true;
 }
 
+// A font that cannot draw would leave the game's texts blank, or lay a dialog out as nothing:
+// the game does not start without its fonts, and names each one that fails.
+bool FontsDraw(std::ostream& errors) {
+  std::vector<std::string> problems = FontProblems();
+  for (const std::string& problem : problems) errors << "morvane: " << problem << '\n';
+  return problems.empty();
+}
+
 }  // namespace
 
 bool StartGame(App& app, std::ostream& errors) {
@@ -63,7 +72,7 @@ bool StartGame(App& app, std::ostream& errors) {
                            [&app](win::Hwnd window, const win::Message& message) {
                              return GameWindowProc(app, window, message);
                            });
-  if (!LoadTables(app, errors)) return false;
+  if (!LoadTables(app, errors) || !FontsDraw(errors)) return false;
   // A mission kept when the program last ended waits on the continue screen.
   const ResumeSlotAtStart slot = LoadResumeSlot(app, errors);
   if (slot.loaded) app.game.phase = GamePhase::kContinue;

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# A data folder the game cannot start with (a font that cannot draw, a missing random table)
+# is named in a message box on the desktop, not only on standard error, which a player who
+# started the game from the desktop never sees; once the box is closed the game ends with 1.
+# Runs under a virtual display (xvfb-run) with xdotool.
+set -euo pipefail
+game=$1
+data=$2
+here=$(dirname "$0")
+scratch=$(mktemp -d)
+pid=
+trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$scratch"' EXIT
+# shellcheck source=tests/window/window_support.sh
+source "$here/window_support.sh"
+fail() { echo "$*"; exit 1; }
+
+for broken in fonts/tahoma.ttf rand.txt; do
+  rm -rf "$scratch/data"
+  cp -r "$data" "$scratch/data"
+  : >"$scratch/data/$broken"
+  [ "$broken" = rand.txt ] && rm "$scratch/data/$broken"
+  "$game" --data "$scratch/data" --scale 1 --windowed 2>"$scratch/err" &
+  pid=$!
+  box=
+  for _ in $(seq 100); do
+    box=$(xdotool search --onlyvisible --name '^Morvane cannot start$' 2>/dev/null | head -1 || true)
+    [ -n "$box" ] && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  [ -n "$box" ] || fail "$broken: no message box appeared: $(cat "$scratch/err")"
+  ! xdotool search --onlyvisible --name '^Morvane$' >/dev/null 2>&1 || fail "$broken: the game's window opened"
+  sleep 0.3
+  xdotool key --window "$box" Return
+  status=0
+  for _ in $(seq 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  wait "$pid" || status=$?
+  pid=
+  [ "$status" -eq 1 ] || fail "$broken: the game ended with $status, not 1"
+  grep -qF "$broken" "$scratch/err" || fail "$broken: not named: $(cat "$scratch/err")"
+  echo "$broken: refused in a message box"
+done

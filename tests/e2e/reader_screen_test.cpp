@@ -246,7 +246,7 @@ TEST_F(ReaderScreenTest, AFullTextShowsOnlyWholeLines) {
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const gfx::Font* font = gfx::SharedFont(gfx::FontSpec{"Arial", -10, 0});
   ASSERT_TRUE(font);
-  const gfx::Rect box = LookOf(ReaderLayout::kMemo).textRect;
+  const gfx::Rect box = ui::LookOf(ui::ReaderLayout::kMemo).textRect;
   const int whole = box.Height() / font->LineHeight();
   ASSERT_GT(box.Height() % font->LineHeight(), 0) << "a line would be cut at the foot";
   const gfx::Rect foot{box.left, box.top + whole * font->LineHeight(), box.right, box.bottom};

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/gfx/surface.h"
+#include "platform/win/fresh_frame.h"
 #include "platform/win/window.h"
 #include "platform/win/window_system.h"
 
@@ -144,6 +145,20 @@ void RunPendingPaints(WindowSystem& system) {
   for (std::uint32_t id : order) {
     if (IsWindowVisible(system.Handle(id))) PaintWindow(system, id);
   }
+}
+
+gfx::Bitmap PaintFreshFrame(WindowSystem& system) {
+  gfx::Bitmap fresh(gfx::kScreenWidth, gfx::kScreenHeight, gfx::kWhite);
+  std::vector<std::uint32_t> order;
+  CollectPaintOrder(system, system.MainId(), order);
+  for (std::uint32_t id : order) {
+    Rect screen = ScreenRectOf(system, id);
+    gfx::Surface surface(fresh, {screen.left, screen.top}, VisibleRegion(system, id));
+    if (!system.Find(id)->seeThrough)
+      surface.FillRect({0, 0, screen.Width(), screen.Height()}, gfx::kWhite);
+    SendMessage(system.Handle(id), Message{.kind = MessageKind::kPaint, .surface = &surface});
+  }
+  return fresh;
 }
 
 Hwnd FindShownControl(const WindowSystem& system, int id) {

@@ -27,7 +27,8 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 bash scripts/build-play.sh build-play --no-warn-unused-cli -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON \
   -DCMAKE_DISABLE_FIND_PACKAGE_GMock=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
 rm -rf build-play/play && mkdir -p build-play/play/saves
-(cd build-play/play && ../morvane --headless ../../dist/screenshots.txt --save-dir saves >/dev/null)
+script=$PWD/dist/screenshots.txt
+(cd build-play/play && ../morvane --headless "$script" --save-dir saves >/dev/null)
 for shot in build/dist/screenshots/*.png; do
   cmp "$shot" "build-play/play/${shot##*/}"
 done

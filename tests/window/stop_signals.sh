@@ -21,8 +21,9 @@ start_mission() {
   "$game" --data "$data" --save-dir "$1" --windowed --scale 1 >"$scratch/out" 2>"$scratch/err" &
   pid=$!
   window=$(wait_for_window)
+  # Apart by more than a double click's time, which would make the second click no tap.
   click "$window" 120 170 # New mission
-  sleep 0.3
+  sleep 1
   click "$window" 120 150 # Start
   sleep 0.5
 }

@@ -2,14 +2,14 @@
 // damaged or full, in headless Chromium:
 // - records of unexpected shapes placed in the storage before the page loads: the good ones
 //   load, the page names the others and leaves them, and saves are stored and reloaded;
-// - the profile on a small file system that is then filled up: a save that cannot be stored is
-//   said on the page, leaving asks first, a later save after space is freed stores it and the
-//   one that failed, and after a reload every save is there, the earlier ones too.
+// - the disk of a profile on a small file system filled up: a save that cannot be stored is said
+//   on the page and in the game, leaving asks first, a later save once there is room stores it
+//   and the one that failed, and after a reload every save is there, the earlier ones too.
 //
 //   node web/check-storage.mjs SITE_DIR SCRIPT
 //
 // SCRIPT is played up to its first `dialog` line, which leaves a mission under way on a screen
-// where the title's Save band saves it again. The full-profile case mounts a tmpfs, which needs
+// where the title's Save band saves it again. The full disk needs a tmpfs mounted, which needs
 // root; without it that case is skipped, said as such.
 import fs from 'node:fs';
 import os from 'node:os';
@@ -135,48 +135,59 @@ async function damagedRecords(browser, url, lines) {
   await page.close();
 }
 
-// Fills the file system at `dir` up to the last byte and answers how to free the space again.
-function fill(dir) {
+// Fills the file system at `dir` (the profile's) up to the last byte; `free` undoes it. (Chromium's
+// quota override through the DevTools protocol leaves IndexedDB writes alone: no stand-in.)
+function diskFiller(dir) {
   const file = path.join(dir, 'filler');
-  const fd = fs.openSync(file, 'w');
-  const block = Buffer.alloc(64 * 1024);
-  try {
-    for (let size = block.length; size >= 1; size = Math.floor(size / 2)) {
+  return {
+    what: 'full disk',
+    async fill() {
+      const fd = fs.openSync(file, 'w');
+      const block = Buffer.alloc(64 * 1024);
       try {
-        for (;;) fs.writeSync(fd, block, 0, size);
-      } catch (e) {
-        if (e.code !== 'ENOSPC') throw e;
+        for (let size = block.length; size >= 1; size = Math.floor(size / 2)) {
+          try {
+            for (;;) fs.writeSync(fd, block, 0, size);
+          } catch (e) {
+            if (e.code !== 'ENOSPC') throw e;
+          }
+        }
+      } finally {
+        fs.closeSync(fd);
       }
-    }
-  } finally {
-    fs.closeSync(fd);
-  }
-  return () => fs.rmSync(file, { force: true });
+    },
+    async free() {
+      fs.rmSync(file, { force: true });
+    },
+  };
 }
 
-async function fullProfile(url, lines) {
+// Saves into a storage that fills up: the profile is on a small tmpfs, whose mount needs root.
+async function fullStorage(url, lines) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'morvane-full-'));
   try {
     execFileSync('mount', ['-t', 'tmpfs', '-o', 'size=96m', 'tmpfs', dir], { stdio: 'ignore' });
   } catch {
-    console.log('skip the full profile: no tmpfs can be mounted here (needs root)');
+    console.log('skip the full disk: no tmpfs can be mounted here (it needs root)');
     fs.rmdirSync(dir);
     return;
   }
   const browser = await launch(dir);
   try {
     const page = await open(browser, url, kViewport);
+    const room = diskFiller(dir);
+    const name = room.what;
     await playUntilDialog(page, lines, '/saves/first.VQM');
     await page.waitForFunction(() => window.__stored > 0, { timeout: 40000 });
-    check(await page.evaluate(() => window.__storeError) === null, 'full profile: a save with room is stored');
+    check(await page.evaluate(() => window.__storeError) === null, `${name}: a save with room is stored`);
 
-    let free = fill(dir);
+    await room.fill();
     const error = await save(page, 'second.VQM');
     const told = await notice(page);
     check(error !== null && told.startsWith('The mission could not be saved:'),
-      `full profile: a save that cannot be stored is said on the page: "${told}"`);
+      `${name}: a save that cannot be stored is said on the page: "${told}"`);
     const ok = await gameNotice(page);
-    check(ok >= 0, 'full profile: the game says so too, in its message box');
+    check(ok >= 0, `${name}: the game says so too, in its message box`);
     await page.evaluate((c) => {
       Module._morvane_input(0, c >> 16, c & 0xffff);
       Module._morvane_input(2, c >> 16, c & 0xffff);
@@ -197,31 +208,31 @@ async function fullProfile(url, lines) {
     const type = await Promise.race([asked, new Promise((r) => setTimeout(() => r('none'), 10000))]);
     const said = page.isClosed() ? [] : await page.evaluate(() => window.__said);
     const why = said.find((t) => t.startsWith('The mission could not be kept:'));
-    check(type === 'beforeunload' && why !== undefined, `full profile: leaving asks first (${type}) and says why on the page: "${why}"`);
+    check(type === 'beforeunload' && why !== undefined, `${name}: leaving asks first (${type}) and says why on the page: "${why}"`);
     // The mission under way went to the resume slot on the way, which could not be stored either.
     await page.waitForFunction((n) => window.__stored > n, { timeout: 40000 }, leaveStores);
 
     // From here on, a reload leaves without asking again.
     page.on('dialog', (d) => d.accept());
-    free();
+    await room.free();
     const third = await save(page, 'third.VQM');
-    check(third === null && (await notice(page)) === '', `full profile: a later save with room is stored (${third}) and the notice goes`);
+    check(third === null && (await notice(page)) === '', `${name}: a later save with room is stored (${third}) and the notice goes`);
 
     // The failed one went with it. A reload with the disk full again loses nothing: what
     // cannot be read is said, and everything is there once there is room.
-    free = fill(dir);
+    await room.fill();
     await page.reload();
     await page.waitForFunction(() => window.__presents > 0, { timeout: 60000 });
     const kAll = ['first.VQM', 'second.VQM', 'third.VQM'];
     const full = await filesIn(page);
     const fullNotice = await notice(page);
     check(kAll.every((n) => full.includes(n)) || fullNotice !== '',
-      `full profile: a reload on a full disk shows every save (${full.join(' ')}) or says why not ("${fullNotice}")`);
-    free();
+      `${name}: a reload while full shows every save (${full.join(' ')}) or says why not ("${fullNotice}")`);
+    await room.free();
     await page.reload();
     await page.waitForFunction(() => window.__presents > 0, { timeout: 60000 });
     const files = await filesIn(page);
-    check(kAll.every((n) => files.includes(n)), `full profile: after a reload with room every save is there (${files.join(' ')})`);
+    check(kAll.every((n) => files.includes(n)), `${name}: after a reload with room every save is there (${files.join(' ')})`);
   } finally {
     await browser.close();
     execFileSync('umount', [dir]);
@@ -242,7 +253,7 @@ async function main() {
     } finally {
       await browser.close();
     }
-    await fullProfile(url, lines);
+    await fullStorage(url, lines);
   } finally {
     server.close();
     fs.rmSync(profile, { recursive: true, force: true });

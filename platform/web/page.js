@@ -301,8 +301,8 @@ function mountSaves() {
 
 // Leaving while a write-back has failed would lose what it should have stored: the page asks
 // first, as far as the browser lets it (the browser's own question, with a way back to the page
-// and a way to leave), and says why on the page.
-// The same when keeping the mission on the way out fails at once.
+// and a way to leave), and says why on the page. So does keeping the mission on the way out when
+// that fails at once (the program then says why: programSaid).
 let programSaid = null;
 window.addEventListener('beforeunload', (e) => {
   programSaid = null;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/gfx/font_finder.h"
 #include "platform/host/host.h"
 #include "tests/support/damaged_font.h"
 

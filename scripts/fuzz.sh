@@ -25,8 +25,11 @@ for target in $(cat build-fuzz/fuzz/targets.txt); do
   [ "$target" = fuzz_font ] && cp -f build-fuzz/data/fonts/*.ttf "$corpus"
   echo "== $target: $seconds s"
   log=build-fuzz/$target.log
-  if ! ASAN_OPTIONS=detect_leaks=0 "build-fuzz/$target" -max_total_time="$seconds" \
-    -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 "$corpus" "${seeds[@]}" >"$log" 2>&1; then
+  # Undefined behaviour ends the run as a fault, as a memory error does, rather than a line
+  # in the log that nobody reads.
+  if ! UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ASAN_OPTIONS=detect_leaks=0 \
+    "build-fuzz/$target" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 \
+    -rss_limit_mb=2048 "$corpus" "${seeds[@]}" >"$log" 2>&1; then
     tail -60 "$log"
     echo "$target found a fault; the input that shows it is named in the lines above"
     exit 1

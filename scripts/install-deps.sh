@@ -20,6 +20,9 @@ test=(
   clang clang-format libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick
+  # The desktop's own message box, in which start-up refusals are shown, draws with X's core
+  # fonts: the virtual display has them only from this package.
+  xfonts-base
   desktop-file-utils appstream man-db groff-base fakeroot lintian
 )
 

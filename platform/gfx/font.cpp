@@ -77,6 +77,39 @@ std::vector<std::uint8_t> CoverageOf(const FT_Bitmap& bm) {
   return coverage;
 }
 
+// The tag of the first table of the face's file that its table directory places past the end
+// of the file, or nothing when all are whole. The font library quietly shortens such tables,
+// so a file cut short would still open and draw some glyphs and leave others blank.
+std::optional<std::string> CutTable(FT_Face ft) {
+  auto read = [ft](FT_Long at, FT_ULong count, FT_Byte* into) {
+    return FT_Load_Sfnt_Table(ft, 0, at, into, &count) == 0;
+  };
+  auto big32 = [](const FT_Byte* b) {
+    return FT_ULong{b[0]} << 24 | FT_ULong{b[1]} << 16 | FT_ULong{b[2]} << 8 | b[3];
+  };
+  FT_Byte header[16] = {};
+  if (!read(0, 12, header)) return "directory";
+  FT_Long directory = 0;
+  if (big32(header) == 0x74746366) {  // 'ttcf': a collection, whose first face is used
+    if (!read(12, 4, header + 12)) return "directory";
+    directory = static_cast<FT_Long>(big32(header + 12));
+    if (!read(directory, 12, header)) return "directory";
+  }
+  const FT_ULong tables = FT_ULong{header[4]} << 8 | header[5];
+  const FT_ULong size = ft->stream->size;
+  for (FT_ULong i = 0; i < tables; ++i) {
+    FT_Byte entry[16];
+    if (!read(directory + 12 + 16 * static_cast<FT_Long>(i), 16, entry)) return "directory";
+    FT_ULong offset = big32(entry + 8), length = big32(entry + 12);
+    if (offset > size || length > size - offset) {
+      std::string tag(reinterpret_cast<const char*>(entry), 4);
+      for (char& c : tag) c = c >= ' ' && c <= '~' ? c : '?';
+      return tag;
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 struct Font::Face {
@@ -166,6 +199,9 @@ std::optional<Font> Font::Open(const FontFile& file, const FontSpec& wanted, std
     return refuse("it cannot be read as a font");
   }
   if (!FT_IS_SCALABLE(face->ft)) return refuse("it holds no scalable face");
+  if (std::optional<std::string> cut = CutTable(face->ft)) {
+    return refuse("it is cut short (its table " + *cut + " runs past its end)");
+  }
   face->embolden = wanted.weight >= 600 && !file.bold;
   face->antialiased = wanted.antialiased;
   face->SetMetrics(wanted.height);

@@ -89,7 +89,8 @@ TEST_F(ShellTest, AFontThatCannotDrawIsRefusedAtStartUp) {
   };
   for (const Case& c : cases) {
     std::filesystem::copy(shipped, data / "fonts",
-                          std::filesystem::copy_options::overwrite_existing);
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
     const std::filesystem::path font = data / "fonts" / c.file;
     c.damage(font);
     testing::RunResult run = Run(kStartFirstMission, data);

@@ -13,6 +13,11 @@ trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$scratch"' EXIT
 # shellcheck source=tests/window/window_support.sh
 source "$here/window_support.sh"
 fail() { echo "$*"; exit 1; }
+# The id of the message box titled "Morvane cannot start", if one is shown. (xdotool's search
+# by name misses a title the box sets as UTF-8 text.)
+message_box() {
+  xwininfo -root -tree | awk '/"Morvane cannot start"/ { print $1; exit }'
+}
 
 for broken in fonts/tahoma.ttf rand.txt; do
   rm -rf "$scratch/data"
@@ -23,7 +28,7 @@ for broken in fonts/tahoma.ttf rand.txt; do
   pid=$!
   box=
   for _ in $(seq 100); do
-    box=$(xdotool search --onlyvisible --name '^Morvane cannot start$' 2>/dev/null | head -1 || true)
+    box=$(message_box)
     [ -n "$box" ] && break
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1

@@ -5,9 +5,8 @@
 
 namespace morvane::script {
 
-std::unique_ptr<RecordingFile> RecordingFile::Open(const std::filesystem::path& path,
-                                                   std::ostream& errors) {
-  std::unique_ptr<RecordingFile> recording(new RecordingFile(path, errors));
+std::unique_ptr<RecordingFile> RecordingFile::Open(const std::filesystem::path& path, Tell tell) {
+  std::unique_ptr<RecordingFile> recording(new RecordingFile(path, std::move(tell)));
   errno = 0;
   recording->file_.open(path, std::ios::binary | std::ios::trunc);
   // Written and flushed at once, so that a file that takes nothing is found before play.
@@ -23,8 +22,8 @@ std::unique_ptr<RecordingFile> RecordingFile::Open(const std::filesystem::path& 
   return recording;
 }
 
-RecordingFile::RecordingFile(std::filesystem::path path, std::ostream& errors)
-    : path_(std::move(path)), errors_(errors) {}
+RecordingFile::RecordingFile(std::filesystem::path path, Tell tell)
+    : path_(std::move(path)), tell_(std::move(tell)) {}
 
 void RecordingFile::Record(const win::InputEvent& event) {
   if (failed_) return;
@@ -46,9 +45,9 @@ bool RecordingFile::Finish() {
 void RecordingFile::NoteFailure() {
   const int error = errno;
   failed_ = true;
-  errors_ << "morvane: cannot write the recording " << path_.string();
-  if (error != 0) errors_ << ": " << std::strerror(error);
-  errors_ << "\n";
+  std::string message = "morvane: cannot write the recording " + path_.string();
+  if (error != 0) message += std::string(": ") + std::strerror(error);
+  tell_(message);
 }
 
 }  // namespace morvane::script

@@ -71,10 +71,15 @@ ui::UsageFolders Folders(const ui::CommandLine& options) {
 
 // The file --record writes, or none without the option; false after a message when it is
 // asked for and cannot be made.
-bool OpenRecording(const ui::CommandLine& options,
+// A recording that cannot be written is said on standard error; in a window, where the player
+// may see no standard error, in the desktop's message box too.
+bool OpenRecording(const ui::CommandLine& options, bool inWindow,
                    std::unique_ptr<script::RecordingFile>& recording) {
   if (!options.record) return true;
-  recording = script::RecordingFile::Open(*options.record, std::cerr);
+  recording = script::RecordingFile::Open(*options.record, [inWindow](const std::string& message) {
+    std::cerr << message << std::endl;
+    if (inWindow) sdl::ShowProblem("Morvane", message);
+  });
   return recording != nullptr;
 }
 
@@ -94,7 +99,7 @@ int RunHeadless(const ui::CommandLine& options) {
     return 2;
   }
   std::unique_ptr<script::RecordingFile> recording;
-  if (!OpenRecording(options, recording)) return 1;
+  if (!OpenRecording(options, false, recording)) return 1;
   win::WindowSystem system;
   headless::PrintingSoundPlayer sound(std::cout);
   ui::App app(system, sound, Data(options), SavesFolder(options));
@@ -120,7 +125,7 @@ int RunInWindow(const ui::CommandLine& options) {
               << "; another copy of the game may run at the same time\n";
   }
   std::unique_ptr<script::RecordingFile> recording;
-  if (!OpenRecording(options, recording)) return 1;
+  if (!OpenRecording(options, true, recording)) return 1;
   win::WindowSystem system;
   sound::SdlSoundPlayer sound;
   ui::App app(system, sound, Data(options), SavesFolder(options));

@@ -8,9 +8,6 @@ set -euo pipefail
 game=$1
 data=$2
 here=$(dirname "$0")
-scratch=$(mktemp -d)
-pid=
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$scratch"' EXIT
 # shellcheck source=tests/window/window_support.sh
 source "$here/window_support.sh"
 saves=$scratch/share/morvane/saves

@@ -7,12 +7,8 @@ set -euo pipefail
 game=$1
 data=$2
 here=$(dirname "$0")
-scratch=$(mktemp -d)
-pid=
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$scratch"' EXIT
 # shellcheck source=tests/window/window_support.sh
 source "$here/window_support.sh"
-fail() { echo "$*"; exit 1; }
 # The id of the message box titled "Morvane cannot start", if one is shown. (xdotool's search
 # by name misses a title the box sets as UTF-8 text.)
 message_box() {

@@ -9,12 +9,8 @@ set -m # background jobs keep SIGINT, as a game started from a terminal has it
 game=$1
 data=$2
 here=$(dirname "$0")
-scratch=$(mktemp -d)
-pid=
-trap '[ -z "$pid" ] || kill -KILL "$pid" 2>/dev/null || true; rm -rf "$scratch"' EXIT
 # shellcheck source=tests/window/window_support.sh
 source "$here/window_support.sh"
-fail() { echo "$*"; exit 1; }
 
 # Starts the game on the saves folder $1 and the first mission in it.
 start_mission() {

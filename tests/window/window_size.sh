@@ -10,13 +10,9 @@ set -m # background jobs keep SIGINT, as a game started from a terminal has it
 game=$1
 data=$2
 here=$(dirname "$0")
-scratch=$(mktemp -d)
-pid=
-trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null || true; rm -rf "$scratch"' EXIT
 # shellcheck source=tests/window/window_support.sh
 source "$here/window_support.sh"
 settings=$scratch/config/morvane
-fail() { echo "$*"; exit 1; }
 expect_setting() {
   [ "$(cat "$settings/$1")" = "$2" ] || fail "$1 holds $(cat "$settings/$1"), expected $2"
 }

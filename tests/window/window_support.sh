@@ -1,6 +1,11 @@
 # shellcheck shell=bash disable=SC2154
-# Helpers for the tests that drive the game's window under a virtual display. Sourced; the
-# caller sets `scratch` to a fresh folder.
+# Helpers for the tests that drive the game's window under a virtual display. Sourced after
+# `set -euo pipefail`: it makes the fresh folder `scratch`, removed at the end together with
+# the game whose process id is in `pid` (if that still runs).
+scratch=$(mktemp -d)
+pid=
+trap '[ -z "$pid" ] || kill -KILL "$pid" 2>/dev/null || true; rm -rf "$scratch"' EXIT
+fail() { echo "$*"; exit 1; }
 export XDG_RUNTIME_DIR=$scratch XDG_CONFIG_HOME=$scratch/config XDG_DATA_HOME=$scratch/share
 export SDL_AUDIODRIVER=dummy
 

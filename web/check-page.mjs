@@ -8,18 +8,12 @@
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { launch, open, playUntilDialog } from './chromium.mjs';
+import { check, launch, open, playUntilDialog, runChecks } from './chromium.mjs';
 import { parseScript } from './script.mjs';
 import { serve } from './serve.mjs';
 
 const kWidth = 240;
 const kHeight = 320;
-let failures = 0;
-
-function check(ok, what) {
-  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
-  if (!ok) ++failures;
-}
 
 // The game pixels each page point reached, as the page sent them to the program (the presses
 // are only recorded, so that the game itself is left as it was).
@@ -110,10 +104,6 @@ async function main() {
     server.close();
     fs.rmSync(profile, { recursive: true, force: true });
   }
-  process.exit(failures ? 1 : 0);
 }
 
-main().catch((e) => {
-  console.error(String(e && e.stack ? e.stack : e));
-  process.exit(1);
-});
+runChecks(main);

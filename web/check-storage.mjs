@@ -15,18 +15,12 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { execFileSync } from 'node:child_process';
-import { launch, open, playUntilDialog } from './chromium.mjs';
+import { check, launch, open, playUntilDialog, runChecks } from './chromium.mjs';
 import { parseScript } from './script.mjs';
 import { serve } from './serve.mjs';
 
 const kViewport = { width: 480, height: 720, deviceScaleFactor: 1 };
 const kFileMode = 0o100666;
-let failures = 0;
-
-function check(ok, what) {
-  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
-  if (!ok) ++failures;
-}
 
 // Saves the mission under way as /saves/NAME through the title's Save band and resolves with
 // the error of the write-back that follows (null when it was stored).
@@ -258,10 +252,6 @@ async function main() {
     server.close();
     fs.rmSync(profile, { recursive: true, force: true });
   }
-  process.exit(failures ? 1 : 0);
 }
 
-main().catch((e) => {
-  console.error(String(e && e.stack ? e.stack : e));
-  process.exit(1);
-});
+runChecks(main);

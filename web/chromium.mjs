@@ -1,7 +1,25 @@
-// What the browser checks share: headless Chromium started on a profile folder, the page opened
-// and counting what it announces, and a script played up to its first save.
+// What the browser checks share: the count of failed checks, headless Chromium started on a
+// profile folder, the page opened and counting what it announces, and a script played up to
+// its first save.
 import { execFileSync } from 'node:child_process';
 import puppeteer from 'puppeteer-core';
+
+let failures = 0;
+
+export function check(ok, what) {
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
+  if (!ok) ++failures;
+}
+
+// Runs a check program's `main` and ends the process: 1 when a check failed or `main` threw.
+export function runChecks(main) {
+  main().then(
+    () => process.exit(failures ? 1 : 0),
+    (e) => {
+      console.error(String(e && e.stack ? e.stack : e));
+      process.exit(1);
+    });
+}
 
 export function launch(profile) {
   return puppeteer.launch({

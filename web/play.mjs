@@ -188,6 +188,12 @@ async function play(browser, url, lines, scriptFile) {
       case 'key':
         await page.keyboard.press(kKeys[line.key]);
         break;
+      case 'close':
+        // Leaving is the page's close: the mission under way is kept, and the run ends as the
+        // program's own does once its window is closed.
+        await page.evaluate(() => window.dispatchEvent(new Event('pagehide')));
+        quit = true;
+        break;
       case 'shot':
         try {
           fs.writeFileSync(line.file, await page.screenshot({ clip: { x: box.left, y: box.top, width: kWidth, height: kHeight } }));

@@ -3,7 +3,8 @@
 const kWidth = 240;
 const kHeight = 320;
 export const kKeyNames = ['Backspace', 'Enter', 'Escape', 'Up', 'Down', 'PageUp', 'PageDown'];
-const kVerbs = ['tap', 'dblclick', 'drag', 'wheel', 'control', 'dialog', 'text', 'key', 'shot'];
+const kVerbs = ['tap', 'dblclick', 'drag', 'wheel', 'control', 'dialog', 'text', 'key', 'shot', 'close'];
+const kMaxWheelNotches = 100;
 
 function trim(s) {
   return s.replace(/^[ \t]+/, '').replace(/[ \t\r]+$/, '');
@@ -26,6 +27,8 @@ function parseArguments(verb, rest) {
       if (verb === 'wheel') {
         if (!n || n.length !== 3) return { error: 'expects X Y NOTCHES (down > 0, up < 0)' };
         notches = n.pop();
+        if (Math.abs(notches) > kMaxWheelNotches)
+          return { error: `turns at most ${kMaxWheelNotches} notches either way` };
       }
       const countOk = verb === 'drag' ? n && n.length >= 4 && n.length % 2 === 0 : n && n.length === 2;
       if (!countOk) return { error: 'expects X Y coordinates' };
@@ -54,6 +57,9 @@ function parseArguments(verb, rest) {
     case 'shot':
       if (trim(rest) === '') return { error: 'expects a file name' };
       return { file: trim(rest) };
+    case 'close':
+      if (trim(rest) !== '') return { error: 'expects nothing after close' };
+      return {};
   }
   return { error: 'unknown line' };
 }

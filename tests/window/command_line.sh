@@ -100,11 +100,14 @@ status=0
 [ "$(grep -c "^morvane: cannot write the recording $scratch/long_rec.txt: File too large$" \
   "$scratch/err")" -eq 1 ] || fail "a recording cut short said: $(cat "$scratch/err")"
 
-# No writable home: the saves go to the runtime folder, and the player is told once.
+# No writable home: the saves go to the runtime folder, and the player is told once, on
+# standard error and in a box over the title, which the script's first line answers (a script
+# whose `control 1` finds no box fails).
 touch "$scratch/file"
-printf 'tap 10 10\n' >"$scratch/script.txt"
+printf 'control 1\nshot %s\n' "$scratch/told.png" >"$scratch/script.txt"
 (cd "$scratch" && env -u XDG_DATA_HOME HOME="$scratch/file/home" \
-  "$game" --data "$data" --headless script.txt >/dev/null 2>"$scratch/err") || true
+  "$game" --data "$data" --headless script.txt >/dev/null 2>"$scratch/err") ||
+  fail "no box told of the saves folder: $(cat "$scratch/err")"
 [ "$(grep -c 'saves' "$scratch/err")" -eq 1 ] || { cat "$scratch/err"; fail "no word of the saves"; }
 grep -q "$scratch/morvane/saves" "$scratch/err" || fail "the saves folder is not named"
 [ -d "$scratch/morvane/saves" ] || fail "the fallback saves folder was not made"

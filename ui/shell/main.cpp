@@ -5,6 +5,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "base/utf.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/printing_sound_player.h"
 #include "platform/host/host.h"
@@ -36,17 +37,28 @@ std::optional<std::filesystem::path> FallbackSavesFolder() {
 // the player's own can be had, every save fails and says so rather than landing elsewhere.
 constexpr std::string_view kNoSavesFolder = "/dev/null/morvane-saves";
 
-std::filesystem::path SavesFolder(const ui::CommandLine& options) {
-  if (options.saveDir) return PrepareSavesFolder(*options.saveDir).value_or(*options.saveDir);
-  if (std::optional<std::filesystem::path> folder = DefaultSavesFolder()) return *folder;
+// The saves folder, and what the player must be told of it when it is not the usual one.
+struct SavesFolderChoice {
+  std::filesystem::path folder;
+  std::u16string notice{};
+};
+
+SavesFolderChoice SavesFolder(const ui::CommandLine& options) {
+  if (options.saveDir) return {PrepareSavesFolder(*options.saveDir).value_or(*options.saveDir)};
+  if (std::optional<std::filesystem::path> folder = DefaultSavesFolder()) return {*folder};
   std::optional<std::filesystem::path> fallback = FallbackSavesFolder();
   if (fallback && PrepareSavesFolder(*fallback)) {
     std::cerr << "morvane: no saves folder can be made in your home folder; saved missions go to "
               << fallback->string() << "\n";
-    return *fallback;
+    return {*fallback, u"No saves folder can be made in your home folder. Saved missions go to " +
+                           Utf8ToUtf16(fallback->string()) +
+                           u", which is cleared when you log out: copy from there what you want "
+                           u"to keep."};
   }
   std::cerr << "morvane: no saves folder can be made; missions cannot be saved\n";
-  return kNoSavesFolder;
+  return {std::filesystem::path(kNoSavesFolder),
+          u"No saves folder can be made, in your home folder or elsewhere: missions cannot be "
+          u"saved, and a mission under way is not kept when you leave."};
 }
 
 // The data folder, whose fonts/ the text is drawn with.
@@ -102,8 +114,9 @@ int RunHeadless(const ui::CommandLine& options) {
   if (!OpenRecording(options, false, recording)) return 1;
   win::WindowSystem system;
   headless::PrintingSoundPlayer sound(std::cout);
-  ui::App app(system, sound, Data(options), SavesFolder(options));
-  if (!ui::StartGame(app, std::cerr)) return 1;
+  const SavesFolderChoice saves = SavesFolder(options);
+  ui::App app(system, sound, Data(options), saves.folder);
+  if (!ui::StartGame(app, std::cerr, saves.notice)) return 1;
   const win::FrameCheck check = app.FrameCheck();
   int code = headless::RunHeadlessFile(system, *options.script, std::cerr,
                                        options.checkFrames ? &check : nullptr, recording.get());
@@ -128,11 +141,12 @@ int RunInWindow(const ui::CommandLine& options) {
   if (!OpenRecording(options, true, recording)) return 1;
   win::WindowSystem system;
   sound::SdlSoundPlayer sound;
-  ui::App app(system, sound, Data(options), SavesFolder(options));
+  const SavesFolderChoice saves = SavesFolder(options);
+  ui::App app(system, sound, Data(options), saves.folder);
   // A player who started the game from the desktop sees no standard error: what stops it
   // before its window opens is shown in a message box too.
   std::ostringstream startUp;
-  bool started = ui::StartGame(app, startUp);
+  bool started = ui::StartGame(app, startUp, saves.notice);
   std::cerr << startUp.str() << std::flush;
   if (!started) {
     sdl::ShowProblem("Morvane cannot start", startUp.str());

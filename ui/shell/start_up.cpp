@@ -65,7 +65,7 @@ bool FontsDraw(std::ostream& errors) {
 
 }  // namespace
 
-bool StartGame(App& app, std::ostream& errors) {
+bool StartGame(App& app, std::ostream& errors, std::u16string_view notice) {
   // One window class, named by the program's string resource, for every window of the game.
   std::u16string_view className = LoadStringResource(kClassNameString);
   win::RegisterWindowClass(app.system, className,
@@ -78,7 +78,15 @@ bool StartGame(App& app, std::ostream& errors) {
   if (slot.loaded) app.game.phase = GamePhase::kContinue;
 
   app.CreateWindows();
-  if (!slot.trouble.empty()) win::ShowNotice(app.main, kMainWindowTitle, slot.trouble);
+  // One box at a time: the word of the slot follows once the notice is answered.
+  auto tellOfSlot = [&app, trouble = slot.trouble](bool) {
+    if (!trouble.empty()) win::ShowNotice(app.main, kMainWindowTitle, trouble);
+  };
+  if (notice.empty()) {
+    tellOfSlot(true);
+  } else {
+    win::ShowNotice(app.main, kMainWindowTitle, notice, tellOfSlot);
+  }
   return true;
 }
 

@@ -275,7 +275,7 @@ void DrawFeatures(Bitmap& c, const Look& look, const Frame& f, const Head& head,
       int ex = cx + side * eye_dx;
       Plot(c, ex, eye_y, kInk);
       Plot(c, ex - side, eye_y, kPaper);
-      Line(c, {ex - 1, eye_y - 2}, {ex + 1, eye_y - 2 - (look.female ? 0 : 0)}, brow);
+      Line(c, {ex - 1, eye_y - 2}, {ex + 1, eye_y - 2}, brow);
     }
     Plot(c, cx, eye_y + 4, Shade(look.skin, -4));
     Plot(c, cx - 1, eye_y + 5, Shade(look.skin, -4));

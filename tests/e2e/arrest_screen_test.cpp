@@ -105,7 +105,7 @@ TEST_F(ArrestScreenTest, NamingTheCellWinsWithTheRatingOfTheDayAndRemembersTheCh
       load + std::string(kOpenArrest) + PickNames(CellIds()) + std::string(kOptions) + load +
       std::string(kOpenArrest) + "shot reopened.png\n" + Control(kArrestButtonId) +
       "shot still_disabled.png\n" + PickRole(3) + Control(kArrestButtonId) + "shot news.png\n" +
-      std::string(kTapReader) + "shot memo.png\n" + std::string(kTapReader) +
+      std::string(kReaderTap) + "shot memo.png\n" + std::string(kReaderTap) +
       std::string(kOptions) + std::string(kSaveFromTitle) + "dialog won.VQM\n";
   RunResult run = Run(script);
   ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -130,7 +130,7 @@ TEST_F(ArrestScreenTest, OneWrongNameLosesWithTheFourMemosInOrder) {
   std::string script = SaveAndLoadScript("cell.VQM") + std::string(kOpenArrest) + PickNames(named) +
                        Control(kArrestButtonId);
   for (int i = 0; i < 4; ++i) {
-    script += "shot memo" + std::to_string(i) + ".png\n" + std::string(kTapReader);
+    script += "shot memo" + std::to_string(i) + ".png\n" + std::string(kReaderTap);
   }
   script += std::string(kOptions) + std::string(kSaveFromTitle) + "dialog lost.VQM\n";
   RunResult run = Run(script);
@@ -181,7 +181,7 @@ TEST_F(ArrestScreenTest, PersonZeroStandsPreselectedRightAfterStartAndNobodyInSi
 // opening of the screen changes every day after it.
 TEST_F(ArrestScreenTest, OneMorePaintOfTheScreenChangesTheDaysAhead) {
   auto play = [this](int openings, const std::string& file) {
-    std::string script(kStartMission0);
+    std::string script(kStartFirstMission);
     for (int i = 0; i < openings; ++i) script += std::string(kOpenArrest) + std::string(kOpenMap);
     for (int day = 0; day < 3; ++day) script += kNewDay;
     script += std::string(kOptions) + std::string(kSaveFromTitle) + "dialog " + file + "\n";

@@ -17,6 +17,7 @@
 #include "platform/gfx/surface.h"
 #include "platform/win/dialog.h"
 #include "save/saved_mission.h"
+#include "tests/e2e/desk_taps.h"
 #include "tests/e2e/e2e_support.h"
 #include "tests/support/shipped_game.h"
 #include "ui/suspect/suspect_template.h"
@@ -51,15 +52,7 @@ inline std::unique_ptr<GameState> Loaded(const GameState& state) {
   return game;
 }
 
-// Scripts. The desk bar's taps are made at y = 280.
-inline constexpr const char* kStartFirstMission = "tap 120 170\ntap 120 150\n";
-inline constexpr const char* kNewDay = "tap 160 280\n";
-inline constexpr const char* kOpenArrest = "tap 50 280\n";
-inline constexpr const char* kOpenMap = "tap 10 280\n";
-inline constexpr const char* kOpenMemos = "tap 90 280\n";
-inline constexpr const char* kOpenDispatches = "tap 120 280\n";
-inline constexpr const char* kReaderTap = "tap 120 120\n";
-
+// Script lines made for a test.
 inline std::string TapAt(gfx::Point p) {
   return "tap " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n";
 }

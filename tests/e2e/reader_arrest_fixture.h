@@ -12,19 +12,12 @@
 #include "platform/gfx/surface.h"
 #include "platform/gfx/text.h"
 #include "save/saved_mission.h"
+#include "tests/e2e/desk_taps.h"
 #include "tests/e2e/e2e_support.h"
 #include "tests/support/shipped_game.h"
 
 namespace morvane::testing {
 
-inline constexpr std::string_view kStartMission0 = "tap 120 170\ntap 120 150\n";
-inline constexpr std::string_view kOpenMemos = "tap 90 280\n";
-inline constexpr std::string_view kOpenDispatches = "tap 125 280\n";
-inline constexpr std::string_view kOpenArrest = "tap 50 280\n";
-inline constexpr std::string_view kOpenMap = "tap 15 280\n";
-inline constexpr std::string_view kNewDay = "tap 160 280\n";
-inline constexpr std::string_view kOptions = "tap 210 280\n";
-inline constexpr std::string_view kTapReader = "tap 120 120\n";
 inline constexpr gfx::Rect kScreen{0, 0, 240, 240};
 
 // A picture placed on the reader, as the player sees it.

@@ -35,9 +35,10 @@ TEST_F(ReaderScreenTest, BriefingThenStartingLeadsInOrderThenTheMapWithAnEmptyMe
   ASSERT_GE(memos.size(), 3u);
   ASSERT_EQ(memos[0]->kind, kMemoText);
 
-  std::string script = std::string(kStartMission0) + "shot before.png\n" + std::string(kOpenMemos);
+  std::string script =
+      std::string(kStartFirstMission) + "shot before.png\n" + std::string(kOpenMemos);
   for (std::size_t i = 0; i < memos.size(); ++i) {
-    script += "shot memo" + std::to_string(i) + ".png\n" + std::string(kTapReader);
+    script += "shot memo" + std::to_string(i) + ".png\n" + std::string(kReaderTap);
   }
   script += "shot after.png\n";
   RunResult run = Run(script);
@@ -86,8 +87,8 @@ TEST_F(ReaderScreenTest, DispatchesShowFaxesByParityPortraitsAndOnlyObservedEven
   const Event& call = log.back();
 
   std::string script = SaveAndLoadScript("dispatches.VQM") + std::string(kOpenDispatches) +
-                       "shot d0.png\n" + std::string(kTapReader) + "shot d1.png\n" +
-                       std::string(kTapReader) + "shot d2.png\n" + std::string(kTapReader) +
+                       "shot d0.png\n" + std::string(kReaderTap) + "shot d1.png\n" +
+                       std::string(kReaderTap) + "shot d2.png\n" + std::string(kReaderTap) +
                        "shot after.png\n";
   RunResult run = Run(script);
   ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -125,7 +126,7 @@ TEST_F(ReaderScreenTest, NoTextCrossesAPortraitForTheWidestName) {
 
   RunResult run =
       Run(SaveAndLoadScript("widest.VQM") + std::string(kOpenDispatches) + "shot f7.png\n" +
-          std::string(kTapReader) + "shot f12.png\n" + std::string(kTapReader) + "shot call.png\n");
+          std::string(kReaderTap) + "shot f12.png\n" + std::string(kReaderTap) + "shot call.png\n");
   ASSERT_EQ(run.exitCode, 0) << run.err;
 
   const gfx::Rect actorFrame{150, 55, 190, 99};
@@ -150,7 +151,7 @@ TEST_F(ReaderScreenTest, AnEmptyFamilyReturnsToTheMapAndANewsPictureShowsAlone) 
 
   std::string script = SaveAndLoadScript("news.VQM") + "shot loaded.png\n" +
                        std::string(kOpenDispatches) + "shot no_dispatch.png\n" +
-                       std::string(kOpenMemos) + "shot news.png\n" + std::string(kTapReader) +
+                       std::string(kOpenMemos) + "shot news.png\n" + std::string(kReaderTap) +
                        "shot after.png\n";
   RunResult run = Run(script);
   ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -175,11 +176,11 @@ TEST_F(ReaderScreenTest, TheAttackOpensTheReaderOnItsNewsAndMemosThenTheMapRetur
   const std::vector<Event>& log = game.log.events;
   ASSERT_EQ(log[log.size() - 3].kind, kNewsPicture);
 
-  std::string script = std::string(kStartMission0) + std::string(kOpenMemos);
-  for (std::size_t i = 0; i < memosAtStart; ++i) script += kTapReader;
+  std::string script = std::string(kStartFirstMission) + std::string(kOpenMemos);
+  for (std::size_t i = 0; i < memosAtStart; ++i) script += kReaderTap;
   for (std::int32_t i = 0; i <= days; ++i) script += kNewDay;
-  script += "shot news.png\n" + std::string(kTapReader) + "shot memo1.png\n" +
-            std::string(kTapReader) + "shot memo2.png\n" + std::string(kTapReader) +
+  script += "shot news.png\n" + std::string(kReaderTap) + "shot memo1.png\n" +
+            std::string(kReaderTap) + "shot memo2.png\n" + std::string(kReaderTap) +
             "shot after.png\n";
   RunResult run = Run(script);
   ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -216,7 +217,7 @@ TEST_F(ReaderScreenTest, ATapOnTheEmptyTrayPlaysNothingAndChangesNothing) {
                        "tap 150 172\n"  // Planner again: a change all the same
                        "control 201\n"  // Arrest
                        "shot empty.png\n" +
-                       std::string(kTapReader) + "shot tapped.png\n";
+                       std::string(kReaderTap) + "shot tapped.png\n";
   RunResult run = Run(script);
   ASSERT_EQ(run.exitCode, 0) << run.err;
 

@@ -78,7 +78,8 @@ TEST(GoldenMissions, UnattendedMissionsEndAsRecorded) {
 }
 
 TEST(GoldenMissions, APlayedMissionEndsAsRecorded) {
-  // Watchers and diggers put on the persons the starting leads point at, every few days.
+  // Every third day, a digger on each person seen today who has fewer than three agents, and
+  // that person's agents set to tracking (the recorded mission was played so).
   auto game = testing::ShippedGame(testing::ShippedData());
   ASSERT_TRUE(game);
   ASSERT_TRUE(testing::StartMission(*game, 4));
@@ -88,7 +89,7 @@ TEST(GoldenMissions, APlayedMissionEndsAsRecorded) {
         if (person->seenToday &&
             CountWatchers(game->agents, *person) + CountDiggers(game->agents, *person) < 3) {
           AssignDiggers(game->agents, *person, 1);
-          Redistribute(game->agents, *person, static_cast<ActivityMode>(day % 3));
+          Redistribute(game->agents, *person, kTracking);
         }
       }
     }

@@ -305,7 +305,7 @@ TEST_F(SavedMissionTest, FilesLargerThanTheGameCanWriteAreRefused) {
   EXPECT_GT(largest.size(), kLargestSavedFile * 8 / 10);
   EXPECT_TRUE(LoadText(largest));
 
-  // A sound file with more after it than any save can hold is refused before it is read, from
+  // A valid saved file with more after it than any save can hold is refused before it is read, from
   // a file and from memory alike.
   Play(0, 2);
   const std::string good = SavedMissionText(game_);

@@ -19,6 +19,7 @@ class ReaderTextFit : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(game_);
+    ASSERT_TRUE(font_);
     NameList names;
     ASSERT_TRUE(LoadNames(names, data_));
     for (std::int32_t i = 0; i < names.count; ++i) KeepWidest(widestName_, names.names[i]);
@@ -95,7 +96,6 @@ class ReaderTextFit : public ::testing::Test {
 };
 
 TEST_F(ReaderTextFit, EveryLeadTemplateAtItsWidest) {
-  ASSERT_TRUE(font_);
   for (const LeadTemplate& lead : game_->templates.inFileOrder) {
     Text300 text = WidestExpansion(lead, widestLandmark_);
     if (lead.category == lead_category::kStartingLead) {
@@ -109,7 +109,6 @@ TEST_F(ReaderTextFit, EveryLeadTemplateAtItsWidest) {
 }
 
 TEST_F(ReaderTextFit, EveryBriefingAndContact) {
-  ASSERT_TRUE(font_);
   for (const Mission& mission : kMissions) ExpectFits(ReaderLayout::kMemo, mission.briefing);
   ExpectFits(ReaderLayout::kContact, u"Met with " + widestName_ + u" in " + widestPlace_);
 }

@@ -1,5 +1,5 @@
 // The calls the wasm program makes into the page (an emscripten --js-library). Each forwards to
-// Module.morvane, the object the page (page.js) or the script driver (web-play.mjs) installs, so
+// Module.morvane, the object the page (page.js) or the script player (web/play.mjs) installs, so
 // that the program never depends on which of the two is listening.
 mergeInto(LibraryManager.library, {
   // A finished frame: 240 × 320 pixels of 0x00RRGGBB, rows top to bottom, at `pixels`.
@@ -10,7 +10,7 @@ mergeInto(LibraryManager.library, {
   morvane_host_sound: function (path) {
     Module.morvane.sound(UTF8ToString(path));
   },
-  // The program wrote a file completely (a save, the resume slot, the settings).
+  // The program wrote a file completely (a save or the resume slot).
   morvane_host_saved: function (path) {
     Module.morvane.saved(UTF8ToString(path));
   },

@@ -240,7 +240,8 @@ TEST_F(LoadTest, CancelledOrBadLoadsChangeNothingAndAGoodOneEntersPlay) {
   EXPECT_FALSE(Same(Shot("title.png"), Shot("worse.png")));
   EXPECT_TRUE(Same(Shot("title.png"), Shot("unchanged.png")));
   EXPECT_EQ(Sounds(run), Strings{"click.wav"});
-  // The loaded mission is on the map: mission 5's country, day 4 on the desk's calendar.
+  // The loaded mission leaves the title; saved again, it is the file it came from, its mission
+  // and day included.
   EXPECT_FALSE(Same(Shot("title.png"), Shot("loaded.png")));
   std::string again = SavedFile("again.VQM");
   std::string good = SavedFile("good.VQM");

@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
+#include <string>
 
 namespace morvane::host {
 namespace {
@@ -14,14 +16,30 @@ TEST(ProgramPath, IsThisProgramsFile) {
   EXPECT_TRUE(ProgramPath().is_absolute());
 }
 
-// Sets or clears an environment variable for one case; clears it again afterwards.
-void SetVariable(const char* name, const char* value) {
-  if (value) {
-    setenv(name, value, 1);
-  } else {
-    unsetenv(name);
+// Sets an environment variable (or clears it, for nullptr) until the end of the scope, then
+// puts back what the test run had, whether the test passed or not.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    Set(value);
   }
-}
+  ScopedVariable(const ScopedVariable&) = delete;
+  ScopedVariable& operator=(const ScopedVariable&) = delete;
+  ~ScopedVariable() { Set(old_ ? old_->c_str() : nullptr); }
+
+  void Set(const char* value) {
+    if (value) {
+      setenv(name_, value, 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
 
 TEST(UserFolderPath, FollowsTheXdgRulesForBothFolders) {
   struct Case {
@@ -40,14 +58,11 @@ TEST(UserFolderPath, FollowsTheXdgRulesForBothFolders) {
       {UserFolder::kConfig, "XDG_CONFIG_HOME", "/xdg/config", nullptr, "/xdg/config/morvane"},
       {UserFolder::kConfig, "XDG_CONFIG_HOME", nullptr, nullptr, std::nullopt},
   };
-  std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
   for (const Case& c : cases) {
-    SetVariable(c.variable, c.set);
-    SetVariable("HOME", c.home);
+    ScopedVariable variable(c.variable, c.set);
+    ScopedVariable home("HOME", c.home);
     EXPECT_EQ(UserFolderPath(c.which), c.expected) << c.variable << " " << (c.set ? c.set : "-");
-    unsetenv(c.variable);
   }
-  SetVariable("HOME", home.empty() ? nullptr : home.c_str());
 }
 
 // Without a usable home the saves go to a folder of the player's own: in the runtime folder,
@@ -58,14 +73,12 @@ TEST(FallbackFolder, IsAFolderOfThisUsersOwn) {
   fs::remove_all(dir);
   fs::create_directories(dir / "runtime");
   fs::create_directories(dir / "tmp");
-  std::string runtime = std::getenv("XDG_RUNTIME_DIR") ? std::getenv("XDG_RUNTIME_DIR") : "";
-  std::string tmp = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";
-  setenv("XDG_RUNTIME_DIR", (dir / "runtime").c_str(), 1);
-  setenv("TMPDIR", (dir / "tmp").c_str(), 1);
+  ScopedVariable runtime("XDG_RUNTIME_DIR", (dir / "runtime").c_str());
+  ScopedVariable tmp("TMPDIR", (dir / "tmp").c_str());
 
   EXPECT_EQ(FallbackFolder(), dir / "runtime" / "morvane");
   EXPECT_EQ(fs::status(dir / "runtime" / "morvane").permissions(), fs::perms::owner_all);
-  unsetenv("XDG_RUNTIME_DIR");
+  runtime.Set(nullptr);
   std::optional<fs::path> inTmp = FallbackFolder();
   ASSERT_TRUE(inTmp);
   EXPECT_EQ(inTmp->parent_path(), dir / "tmp");
@@ -73,9 +86,6 @@ TEST(FallbackFolder, IsAFolderOfThisUsersOwn) {
   fs::remove(*inTmp);
   fs::create_directory_symlink(dir / "runtime", *inTmp);
   EXPECT_EQ(FallbackFolder(), std::nullopt);
-
-  SetVariable("XDG_RUNTIME_DIR", runtime.empty() ? nullptr : runtime.c_str());
-  SetVariable("TMPDIR", tmp.empty() ? nullptr : tmp.c_str());
 }
 
 TEST(WriteFileAtomically, ReplacesWholeOrNotAtAll) {
@@ -101,10 +111,11 @@ class InstanceLockTest : public ::testing::Test {
     dir_ = std::filesystem::path(MORVANE_TEST_TMP_DIR) / "lock" /
            ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::filesystem::create_directories(dir_);
-    setenv("XDG_RUNTIME_DIR", dir_.c_str(), 1);
+    runtime_.emplace("XDG_RUNTIME_DIR", dir_.c_str());
   }
-  void TearDown() override { unsetenv("XDG_RUNTIME_DIR"); }
+  void TearDown() override { runtime_.reset(); }
   std::filesystem::path dir_;
+  std::optional<ScopedVariable> runtime_;
 };
 
 TEST_F(InstanceLockTest, OnlyOneHolderAtATime) {
@@ -130,7 +141,7 @@ TEST_F(InstanceLockTest, SecondCopyAsksTheFirstToRaiseItsWindow) {
 }
 
 TEST_F(InstanceLockTest, UnusableFolderStillLetsTheGameRun) {
-  setenv("XDG_RUNTIME_DIR", (dir_ / "no_such_folder").c_str(), 1);
+  runtime_->Set((dir_ / "no_such_folder").c_str());
   std::optional<InstanceLock> lock = InstanceLock::Acquire("Zelvik");
   ASSERT_TRUE(lock);
   EXPECT_FALSE(lock->Held());
@@ -142,13 +153,13 @@ TEST_F(InstanceLockTest, UnusableFolderStillLetsTheGameRun) {
 TEST_F(InstanceLockTest, WithoutRuntimeFolderTheLockIsPerUserInTheTemporaryFolder) {
   const std::string perUser = "Zelvik-" + std::to_string(getuid()) + ".lock";
   for (const char* runtime : {static_cast<const char*>(nullptr), "", "relative", "./run"}) {
-    SetVariable("XDG_RUNTIME_DIR", runtime);
+    runtime_->Set(runtime);
     EXPECT_EQ(LockFilePath("Zelvik").filename(), perUser) << (runtime ? runtime : "unset");
     EXPECT_TRUE(LockFilePath("Zelvik").is_absolute());
   }
   // Two copies started in two folders with the same relative setting meet at one lock (named
   // for this run, as it lies in the shared temporary folder).
-  SetVariable("XDG_RUNTIME_DIR", "run");
+  runtime_->Set("run");
   const std::string name = "ZelvikTest" + std::to_string(getpid());
   {
     std::optional<InstanceLock> first = InstanceLock::Acquire(name);

@@ -242,4 +242,14 @@ inline bool ShowsStrip(const gfx::Bitmap& shot, int free) {
   return ShowsPicture(shot, {0, 220}, ExpectedStrip(free), {0, 220, 240, 240});
 }
 
+// A test that starts the program on a mission built with the model.
+class DeskTest : public E2eTest {
+ protected:
+  // Writes `state` as a saved mission and runs the script after loading it from the title.
+  RunResult RunFrom(const GameState& state, const std::string& script) {
+    EXPECT_TRUE(SaveMissionTo(state, Saves() / "start.VQM"));
+    return Run(LoadFromTitle("start.VQM") + script);
+  }
+};
+
 }  // namespace morvane::testing

@@ -12,14 +12,7 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-class MapScreenTest : public E2eTest {
- protected:
-  // Writes `state` as a saved mission and runs the script after loading it from the title.
-  RunResult RunFrom(const GameState& state, const std::string& script) {
-    EXPECT_TRUE(SaveMissionTo(state, Saves() / "start.VQM"));
-    return Run(LoadFromTitle("start.VQM") + script);
-  }
-};
+using MapScreenTest = DeskTest;
 
 bool FramedAt(const gfx::Bitmap& shot, gfx::Point corner) {
   return shot.At(corner.x - 1, corner.y - 1) == gfx::kBlack &&

@@ -25,14 +25,7 @@ bool Same(const gfx::Bitmap& a, const gfx::Bitmap& b, const gfx::Rect& r) {
   return PixelsIn(a, r) == PixelsIn(b, r);
 }
 
-class PlayerTest : public E2eTest {
- protected:
-  // Writes `state` as a saved mission and runs the script after loading it from the title.
-  RunResult RunFrom(const GameState& state, const std::string& script) {
-    EXPECT_TRUE(SaveMissionTo(state, Saves() / "start.VQM"));
-    return Run(LoadFromTitle("start.VQM") + script);
-  }
-};
+using PlayerTest = DeskTest;
 
 // The first mission after `days` days, as saved.
 std::unique_ptr<GameState> AfterDays(int days) {

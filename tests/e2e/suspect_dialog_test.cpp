@@ -11,13 +11,8 @@ namespace {
 
 using ui::SuspectControl;
 
-class SuspectDialogTest : public E2eTest {
+class SuspectDialogTest : public DeskTest {
  protected:
-  RunResult RunFrom(const GameState& state, const std::string& script) {
-    EXPECT_TRUE(SaveMissionTo(state, Saves() / "start.VQM"));
-    return Run(LoadFromTitle("start.VQM") + script);
-  }
-
   void ExpectSaved(const std::string& file, const GameState& expected) {
     EXPECT_EQ(SavedFile(file), SavedMissionText(expected));
   }

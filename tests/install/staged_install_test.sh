@@ -50,7 +50,8 @@ grep -q "Morvane $version" <<<"$page" || fail "the man page does not give versio
 verbs=$(grep -o '{"[a-z]*", Kind::' "$source/platform/script/script.cpp" | cut -d'"' -f2)
 [ -n "$verbs" ] || fail "no script lines found in the script reader"
 for verb in $verbs; do
-  zgrep -q "^\.BI* \"$verb \"" "$root/share/man/man6/morvane.6.gz" ||
+  # A line with arguments is named as .BI "verb " ..., one without as .B verb.
+  zgrep -Eq "^\.BI? \"?$verb([ \"]|\$)" "$root/share/man/man6/morvane.6.gz" ||
     fail "the man page does not name the script line $verb"
 done
 

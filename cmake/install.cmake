@@ -4,6 +4,8 @@
 include(GNUInstallDirs)
 
 set(MORVANE_APP_ID org.morvane.Morvane)
+# The day this version was released, as the man page and the metainfo give it.
+set(MORVANE_RELEASE_DATE 2026-12-16)
 set(MORVANE_ICON_SIZES 16 24 32 48 64 128 256)
 set(MORVANE_SCREENSHOT_URL "https://morvane.org/screenshots/${PROJECT_VERSION}"
     CACHE STRING "Where the published screenshots of this version are found on the web")

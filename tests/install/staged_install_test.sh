@@ -35,8 +35,11 @@ grep -qx "Icon=$id" "$root/share/applications/$id.desktop" || fail "the desktop 
 grep -qx "Exec=\"$prefix/bin/morvane\"" "$root/share/applications/$id.desktop" ||
   fail "the desktop entry's command is $(grep "^Exec=" "$root/share/applications/$id.desktop")"
 appstreamcli validate --no-net --pedantic "$root/share/metainfo/$id.metainfo.xml"
-grep -q "<release version=\"$version\" date=\"2026-12-16\"" "$root/share/metainfo/$id.metainfo.xml" ||
-  fail "the metainfo's release is not $version"
+# The release is the same version on the same day in the metainfo and on the man page.
+released=$(zgrep -o '^\.TH MORVANE 6 "[0-9-]*"' "$root/share/man/man6/morvane.6.gz" | cut -d'"' -f2)
+[ -n "$released" ] || fail "the man page gives no release date"
+grep -q "<release version=\"$version\" date=\"$released\"" "$root/share/metainfo/$id.metainfo.xml" ||
+  fail "the metainfo's release is not $version of $released"
 
 # The man page renders without a warning and names every option.
 page=$(MANWIDTH=80 man --warnings=w -l "$root/share/man/man6/morvane.6.gz" 2>"$work/man.err")

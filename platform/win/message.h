@@ -49,8 +49,7 @@ enum class MessageKind {
 constexpr int kClicked = 0;          // a push or radio button was tapped
 constexpr int kSelectionChange = 1;  // the user picked an item of a drop-down list
 
-// The request codes of kVScroll, in the handheld's numbering. The last three complete the
-// numbering; our scroll bar sends none of them.
+// The request codes of kVScroll that our scroll bar sends, in the handheld's numbering.
 enum ScrollRequest : int {
   kLineUp = 0,         // the up arrow was tapped
   kLineDown = 1,       // the down arrow was tapped
@@ -58,9 +57,6 @@ enum ScrollRequest : int {
   kPageDown = 3,       // the trough below the thumb was tapped
   kThumbPosition = 4,  // the thumb was let go at `position`
   kThumbTrack = 5,     // the thumb is being dragged, now at `position`
-  kTop = 6,            // to the start of the range
-  kBottom = 7,         // to the end of the range
-  kEndScroll = 8,      // the scrolling is over
 };
 
 enum class Key { kNone, kBackspace, kEnter, kEscape, kUp, kDown, kPageUp, kPageDown };

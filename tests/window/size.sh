@@ -4,7 +4,7 @@
 # takes the largest scale that fits with its clicks mapped, full screen covers the display
 # without a window manager and is remembered, F12 names its file, SIGTERM and SIGINT end the
 # game through its normal exit, and a lock that cannot be taken is reported.
-# Run as: xvfb-run -a -s "-screen 0 1024x768x24" window_size.sh GAME DATA
+# Run as: xvfb-run -a -s "-screen 0 1024x768x24" size.sh GAME DATA
 set -euo pipefail
 set -m # background jobs keep SIGINT, as a game started from a terminal has it
 game=$1

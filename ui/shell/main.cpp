@@ -81,10 +81,9 @@ ui::UsageFolders Folders(const ui::CommandLine& options) {
           .screenshots = sdl::ScreenshotFolder()};
 }
 
-// The file --record writes, or none without the option; false after a message when it is
-// asked for and cannot be made.
-// A recording that cannot be written is said on standard error; in a window, where the player
-// may see no standard error, in the desktop's message box too.
+// The file --record writes, or none without the option; false when it is asked for and
+// cannot be made. A recording that cannot be written is said on standard error and, in a
+// window, where the player may see no standard error, in the desktop's message box too.
 bool OpenRecording(const ui::CommandLine& options, bool inWindow,
                    std::unique_ptr<script::RecordingFile>& recording) {
   if (!options.record) return true;

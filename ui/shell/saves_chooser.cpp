@@ -36,7 +36,8 @@ std::u16string QuestionBefore(const App& app, const std::filesystem::path& path,
 
 }  // namespace
 
-// Else the save is cancelled.
+// Saves at once where QuestionBefore has nothing to ask; a question the player declines
+// cancels the save.
 void SavesChooser::ChooseFileToSave(const FileFilter& filter, FileChosen chosen) {
   App& app = app_;
   Choose(app, win::FileDialogMode::kSave, filter,

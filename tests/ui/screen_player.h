@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "game/in_sight.h"
 #include "platform/headless/headless.h"
 #include "platform/sound/recording_sound_player.h"
 #include "platform/win/window.h"
 #include "platform/win/window_system.h"
 #include "ui/shell/app.h"
-#include "ui/shell/in_sight.h"
 #include "ui/shell/start_up.h"
 
 namespace morvane::testing {
@@ -88,7 +88,7 @@ class ScreenPlayer {
     std::vector<std::pair<std::int32_t, gfx::Point>> faces;
     if (!win::IsWindowVisible(app_.At(ui::ScreenId::kMap).Window())) return faces;
     for (std::int32_t id = 0; id < kPersonCount; ++id) {
-      if (!ui::InSight(app_.game, app_.game.PersonAt(id))) continue;
+      if (!InSight(app_.game, app_.game.PersonAt(id))) continue;
       if (std::optional<gfx::Point> at = FaceOf(id)) faces.emplace_back(id, *at);
     }
     return faces;

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <array>
 
+#include "game/in_sight.h"
 #include "platform/win/controls.h"
 #include "platform/win/drop_down_list.h"
 #include "platform/win/window.h"
 #include "platform/win/window_system.h"
 #include "ui/arrest/arrest_controls.h"
-#include "ui/shell/in_sight.h"
 
 namespace morvane::ui {
 
@@ -67,10 +67,10 @@ void ArrestScreen::SelectionChanged() {
 }
 
 void ArrestScreen::OrderArrest() {
-  if (!ArrestVerdict(app_.game, state_.remembered)) return;
-  app_.MissionEnded();
-  app_.ReadNextItem(ReaderFamily::kMemos);
-  app_.Show(ScreenId::kReader);
+  if (!ArrestVerdict(context_.game, state_.remembered)) return;
+  navigation_.MissionEnded();
+  navigation_.ReadNextItem(ReaderFamily::kMemos);
+  navigation_.Show(ScreenId::kReader);
 }
 
 void ArrestScreen::Create() {
@@ -103,8 +103,8 @@ void ArrestScreen::FillNameSelectors() {
   win::EnableWindow(arrest.arrestButton, false);
   // Where each selector's remembered person landed; -1 while not listed.
   std::array<int, 4> noted = {-1, -1, -1, -1};
-  for (const auto& person : app_.game.persons) {
-    if (!InSight(app_.game, *person)) continue;
+  for (const auto& person : context_.game.persons) {
+    if (!InSight(context_.game, *person)) continue;
     for (std::size_t role = 0; role < arrest.nameSelectors.size(); ++role) {
       int at = win::AddListItem(arrest.nameSelectors[role], person->name);
       win::SetListItemData(arrest.nameSelectors[role], at, person->id);
@@ -135,7 +135,7 @@ void ArrestScreen::Paint(DrawContext& dc) {
   // would show together.
   int role = win::SelectedListItem(state_.roleSelector);
   Text300 description;
-  PickLead(app_.game.templates, app_.game.random, lead_category::kPlannerRole + role, u"",
+  PickLead(context_.game.templates, context_.game.random, lead_category::kPlannerRole + role, u"",
            description);
   gfx::Surface whole(dc.surface.Target(), dc.surface.Origin(), DescriptionOnScreen());
   DrawContext box{whole, dc.data};

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/arrest/arrest_state.h"
-#include "ui/shell/top_area_screen.h"
+#include "ui/screen/top_area_screen.h"
 
 namespace morvane::ui {
 

@@ -40,42 +40,39 @@ std::optional<DeskIcon> IconAt(int x) {
 }  // namespace
 
 void DeskBar::RepaintTrays() {
-  win::InvalidateRect(app_.main, kMemoTrayRect, true);
-  win::InvalidateRect(app_.main, kDispatchTrayRect, true);
+  win::InvalidateRect(context_.main, kMemoTrayRect, true);
+  win::InvalidateRect(context_.main, kDispatchTrayRect, true);
 }
 
 // A new day: everybody acts; then either the attack's news, or the next morning on the map.
 void DeskBar::NewDay() {
-  GameState& game = app_.game;
-  RunDay(game);
-  if (game.phase == GamePhase::kMissionOver) {
+  if (!DayStep(context_.game)) {
     // The dialog goes before the news is shown.
-    app_.MissionEnded();
-    app_.ReadNextItem(ReaderFamily::kMemos);
-    app_.Show(ScreenId::kReader);
+    navigation_.MissionEnded();
+    navigation_.ReadNextItem(ReaderFamily::kMemos);
+    navigation_.Show(ScreenId::kReader);
     return;
   }
-  app_.PlaySound(u"newday.wav");
-  CloseDay(game);
-  win::InvalidateRect(app_.main, kDateRect, true);
+  PlaySound(context_, u"newday.wav");
+  win::InvalidateRect(context_.main, kDateRect, true);
   RepaintTrays();
-  app_.RepaintMap();
-  app_.CloseSuspectDialog();
-  app_.Show(ScreenId::kMap);
+  navigation_.RepaintMap();
+  navigation_.CloseSuspectDialog();
+  navigation_.Show(ScreenId::kMap);
 }
 
 // Leaves the desk for the continue screen, or for the title once the mission is over.
 void DeskBar::Options() {
-  app_.LeaveScreens();
-  app_.game.phase =
-      app_.game.phase == GamePhase::kPlaying ? GamePhase::kContinue : GamePhase::kTitle;
-  app_.CloseSuspectDialog();
-  win::InvalidateRect(app_.main, std::nullopt, true);
-  win::UpdateWindow(app_.main);
+  navigation_.LeaveScreens();
+  context_.game.phase =
+      context_.game.phase == GamePhase::kPlaying ? GamePhase::kContinue : GamePhase::kTitle;
+  navigation_.CloseSuspectDialog();
+  win::InvalidateRect(context_.main, std::nullopt, true);
+  win::UpdateWindow(context_.main);
 }
 
 void DeskBar::Paint(DrawContext& dc) {
-  const GameState& game = app_.game;
+  const GameState& game = context_.game;
   DrawBitmap(dc, u"desk.bmp", 0, 240);
   DrawBitmap(dc, u"desk_globe.bmp", 0, 245);
   DrawBitmap(dc, u"desk_agent.bmp", 36, 245);
@@ -98,22 +95,22 @@ void DeskBar::Paint(DrawContext& dc) {
 void DeskBar::Tap(win::Point point) {
   std::optional<DeskIcon> icon = IconAt(point.x);
   if (!icon) return;
-  if (app_.game.phase == GamePhase::kMissionOver) {
+  if (context_.game.phase == GamePhase::kMissionOver) {
     if (icon == DeskIcon::kOptions) Options();
     return;
   }
   switch (*icon) {
     case DeskIcon::kGlobe:
-      app_.Show(ScreenId::kMap);
+      navigation_.Show(ScreenId::kMap);
       break;
     case DeskIcon::kAgent:
-      app_.OpenArrest();
+      navigation_.OpenArrest();
       break;
     case DeskIcon::kMemoTray:
-      app_.OpenReader(ReaderFamily::kMemos);
+      navigation_.OpenReader(ReaderFamily::kMemos);
       break;
     case DeskIcon::kDispatchTray:
-      app_.OpenReader(ReaderFamily::kDispatches);
+      navigation_.OpenReader(ReaderFamily::kDispatches);
       break;
     case DeskIcon::kNewDay:
       NewDay();

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "ui/shell/app.h"
+#include "ui/screen/navigation.h"
+#include "ui/screen/screen.h"
+#include "ui/screen/screen_context.h"
 
 namespace morvane::ui {
 
@@ -8,8 +10,9 @@ namespace morvane::ui {
 // a tap on it does.
 class DeskBar final : public Screen {
  public:
-  explicit DeskBar(App& app) : app_(app) {}
-  win::Hwnd Window() const override { return app_.main; }
+  DeskBar(ScreenContext& context, Navigation& navigation)
+      : context_(context), navigation_(navigation) {}
+  win::Hwnd Window() const override { return context_.main; }
   void Paint(DrawContext& dc) override;
   void Tap(win::Point point) override;
   // The trays, repainted whenever what waits in them may have changed.
@@ -19,7 +22,8 @@ class DeskBar final : public Screen {
   void NewDay();
   void Options();
 
-  App& app_;
+  ScreenContext& context_;
+  Navigation& navigation_;
 };
 
 }  // namespace morvane::ui

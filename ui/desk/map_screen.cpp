@@ -4,9 +4,9 @@
 #include <array>
 #include <vector>
 
+#include "game/in_sight.h"
 #include "platform/win/window.h"
 #include "ui/desk/icon_grids.h"
-#include "ui/shell/in_sight.h"
 
 namespace morvane::ui {
 namespace {
@@ -88,35 +88,35 @@ void PaintCaseClosed(DrawContext& dc) {
 }  // namespace
 
 void MapScreen::Paint(DrawContext& dc) {
-  const GamePhase phase = app_.game.phase;
+  const GamePhase phase = context_.game.phase;
   if (phase != GamePhase::kPlaying && phase != GamePhase::kMissionOver) return;
-  DrawBitmap(dc, kCountries[app_.game.countryIndex].map, 0, 0);
+  DrawBitmap(dc, kCountries[context_.game.countryIndex].map, 0, 0);
   DrawBitmap(dc, u"freeagents.bmp", 0, kFreeAgentStripTop);
   if (phase == GamePhase::kMissionOver) {
     PaintCaseClosed(dc);
     return;
   }
-  const std::int32_t free = CountFreeAgents(app_.game.agents);
+  const std::int32_t free = CountFreeAgents(context_.game.agents);
   for (std::int32_t i = 0; i < free; ++i) {
     DrawKeyedBitmap(dc, u"smallagent.bmp", kFirstFreeAgent.x + kFreeAgentStep * i,
                     kFirstFreeAgent.y);
   }
-  PaintLeaders(dc, app_.game);
-  for (const PersonCell& cell : PersonCells(app_.game, Cells::kInSight)) {
+  PaintLeaders(dc, context_.game);
+  for (const PersonCell& cell : PersonCells(context_.game, Cells::kInSight)) {
     const auto [x, y] = cell.corner;
     DrawFramedRect(dc, {x - 1, y - 1, x + kCellPicture.right + 1, y + kCellPicture.bottom + 1});
-    DrawBitmap(dc, app_.game.PersonAt(cell.person).mapIcon, x, y);
+    DrawBitmap(dc, context_.game.PersonAt(cell.person).mapIcon, x, y);
   }
 }
 
 void MapScreen::Tap(win::Point point) {
-  if (app_.game.phase != GamePhase::kPlaying) return;
+  if (context_.game.phase != GamePhase::kPlaying) return;
   // Closing first puts the dialog's agents to work, so its person is in sight for the hit test.
-  app_.CloseSuspectDialog();
+  navigation_.CloseSuspectDialog();
   const std::int32_t person = HitTest(point);
   if (person < 0) return;
-  app_.PlaySound(u"open_profile.wav");
-  app_.OpenSuspectDialog(person);
+  PlaySound(context_, u"open_profile.wav");
+  navigation_.OpenSuspectDialog(person);
 }
 
 void MapScreen::Repaint() {
@@ -125,7 +125,7 @@ void MapScreen::Repaint() {
 }
 
 void MapScreen::RepaintFreeAgents(bool returned) {
-  const std::int32_t free = CountFreeAgents(app_.game.agents);
+  const std::int32_t free = CountFreeAgents(context_.game.agents);
   // The icon that came back is the last one; one that went away leaves the place after it.
   const std::int32_t changed = returned ? free - 1 : free;
   win::InvalidateRect(window_,
@@ -137,7 +137,7 @@ void MapScreen::RepaintFreeAgents(bool returned) {
 
 std::int32_t MapScreen::HitTest(win::Point point) const {
   // No two icons cover each other, so at most one lies under the point.
-  for (const PersonCell& cell : PersonCells(app_.game, Cells::kWithDiggers)) {
+  for (const PersonCell& cell : PersonCells(context_.game, Cells::kWithDiggers)) {
     if (kCellPicture.Offset(cell.corner.x, cell.corner.y).Contains(point)) return cell.person;
   }
   return -1;

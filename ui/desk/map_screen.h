@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "ui/shell/top_area_screen.h"
+#include "ui/screen/top_area_screen.h"
 
 namespace morvane::ui {
 
@@ -12,7 +12,7 @@ class MapScreen final : public TopAreaScreen {
  public:
   using TopAreaScreen::TopAreaScreen;
   // Shown from the start, under the title, but not yet the current screen.
-  void Create() override { window_ = app_.CreateScreenWindow(true); }
+  void Create() override { window_ = CreateTopAreaWindow(context_, true); }
   void Paint(DrawContext& dc) override;
   void Tap(win::Point point) override;
 

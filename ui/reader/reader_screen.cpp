@@ -31,13 +31,13 @@ std::u16string_view SheetName(const ReaderLook& look, const Event& event,
 // The event on display, or none. An item that no longer names an event of the log (it was
 // cleared or rebuilt since) counts as none.
 Event* ReaderScreen::ShownEvent() {
-  std::vector<Event>& events = app_.game.log.events;
+  std::vector<Event>& events = context_.game.log.events;
   if (!state_.item || *state_.item >= events.size()) return nullptr;
   return &events[*state_.item];
 }
 
 void ReaderScreen::DrawPortrait(DrawContext& dc, std::int32_t id, gfx::Point at) {
-  if (const Person* person = PersonOrNone(app_.game, id)) {
+  if (const Person* person = PersonOrNone(context_.game, id)) {
     DrawBitmap(dc, person->portrait, at.x, at.y);
   }
 }
@@ -45,10 +45,10 @@ void ReaderScreen::DrawPortrait(DrawContext& dc, std::int32_t id, gfx::Point at)
 // Nothing left in the family: back to the map, with the trays shown empty.
 void ReaderScreen::ReturnToMap() {
   ForgetItem();
-  app_.RepaintTrays();
+  navigation_.RepaintTrays();
   win::InvalidateRect(window_, kReaderRect, true);
-  app_.Show(ScreenId::kMap);
-  app_.RepaintDesk();
+  navigation_.Show(ScreenId::kMap);
+  navigation_.RepaintDesk();
   win::UpdateWindow(window_);
 }
 
@@ -56,7 +56,7 @@ void ReaderScreen::ShowNextItem(ReaderFamily family) {
   ReaderState& reader = state_;
   reader.family = family;
   reader.layout = ReaderLayout::kEmptyTray;
-  std::vector<Event>& events = app_.game.log.events;
+  std::vector<Event>& events = context_.game.log.events;
   // The oldest unread observed item of the family comes first, whatever its kind.
   for (std::size_t i = 0; i < events.size(); ++i) {
     const Event& event = events[i];
@@ -64,7 +64,7 @@ void ReaderScreen::ShowNextItem(ReaderFamily family) {
     std::optional<ReaderLayout> layout = LayoutFor(event.kind, family);
     if (!layout) continue;
     reader.layout = *layout;
-    reader.text = ComposeReaderText(app_.game, event, LookOf(*layout));
+    reader.text = ComposeReaderText(context_.game, event, LookOf(*layout));
     reader.item = i;
     win::InvalidateRect(window_, kReaderRect, true);
     win::UpdateWindow(window_);
@@ -85,7 +85,7 @@ void ReaderScreen::Tap(win::Point) {
     win::InvalidateRect(window_, kReaderRect, true);
     return;
   }
-  app_.PlaySound(u"flip_paper.wav");
+  PlaySound(context_, u"flip_paper.wav");
   event->read = 1;
   ShowNextItem(state_.family);
 }

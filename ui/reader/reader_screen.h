@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "ui/reader/reader_state.h"
-#include "ui/shell/top_area_screen.h"
+#include "ui/screen/top_area_screen.h"
 
 namespace morvane::ui {
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "base/fixed_text.h"
+#include "ui/screen/reader_family.h"
 
 namespace morvane::ui {
 
@@ -18,8 +19,6 @@ enum class ReaderLayout : std::int32_t {
   kNews = 5,          // a front page, its picture named by the text
   kStartingLead = 6,  // the mission's first lead, among the memos
 };
-
-enum class ReaderFamily : std::int32_t { kMemos = 0, kDispatches = 1 };
 
 struct ReaderState {
   ReaderFamily family = ReaderFamily::kMemos;

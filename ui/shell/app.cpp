@@ -10,8 +10,8 @@
 #include "ui/shell/mission_files.h"
 #include "ui/shell/resources.h"
 #include "ui/shell/screen_table.h"
-#include "ui/shell/title_screens.h"
 #include "ui/suspect/suspect_dialog.h"
+#include "ui/titles/title_screens.h"
 
 namespace morvane::ui {
 
@@ -20,19 +20,23 @@ App::App(win::WindowSystem& windowSystem, sound::SoundPlayer& soundPlayer, DataF
     : system(windowSystem),
       sound(soundPlayer),
       savesFolder(std::move(saves)),
-      suspect_(std::make_unique<SuspectDialog>(*this)) {
+      context{.game = game,
+              .system = system,
+              .sound = sound,
+              .windowClass = LoadStringResource(kClassNameString),
+              .main = main},
+      suspect_(std::make_unique<SuspectDialog>(context, *this)) {
   game.data = std::move(data);
   for (const ScreenRow& row : ScreenTable()) {
-    screens_.push_back({row.id, row.make(*this), row.inTopArea});
+    screens_.push_back({row.id, row.make(context, *this), row.inTopArea});
   }
 }
 
 App::~App() = default;
 
 void App::CreateWindows() {
-  main = win::CreateAppWindow(system, {.className = LoadStringResource(kClassNameString),
-                                       .title = kMainWindowTitle,
-                                       .visible = true});
+  main = win::CreateAppWindow(
+      system, {.className = context.windowClass, .title = kMainWindowTitle, .visible = true});
   win::UpdateWindow(main);
   for (Row& row : screens_) row.screen->Create();
 }
@@ -55,13 +59,6 @@ Screen* App::ScreenWithWindow(win::Hwnd window) {
 Screen* App::ScreenOf(win::Hwnd window) {
   const bool inPlay = game.phase == GamePhase::kPlaying || game.phase == GamePhase::kMissionOver;
   return inPlay ? ScreenWithWindow(window) : &At(ScreenId::kTitles);
-}
-
-win::Hwnd App::CreateScreenWindow(bool visible) {
-  return win::CreateAppWindow(system, {.className = LoadStringResource(kClassNameString),
-                                       .parent = main,
-                                       .rect = {0, 0, 240, 240},
-                                       .visible = visible});
 }
 
 bool App::MissionUnderWay() {
@@ -94,7 +91,7 @@ bool App::Wheel(win::Hwnd window, int notches) {
 }
 
 void App::PlaySound(std::u16string_view name) {
-  if (!quiet_) PlayWave(game.data, sound, name);
+  ui::PlaySound(context, name);
 }
 
 win::FrameCheck App::FrameCheck() {
@@ -102,9 +99,9 @@ win::FrameCheck App::FrameCheck() {
       .paintUnseen =
           [this](const std::function<void()>& paint) {
             const std::int32_t cursor = game.random.cursor;
-            quiet_ = true;
+            context.quiet = true;
             paint();
-            quiet_ = false;
+            context.quiet = false;
             game.random.cursor = cursor;
           },
       .drawnAnew = [this] { return As<ArrestScreen>(ScreenId::kArrest).DescriptionOnScreen(); }};
@@ -177,6 +174,18 @@ void App::RepaintMap() {
 
 void App::RepaintFreeAgents(bool returned) {
   As<MapScreen>(ScreenId::kMap).RepaintFreeAgents(returned);
+}
+
+void App::SaveMission() {
+  SaveFromDialog(*this);
+}
+
+void App::LoadMission(std::function<void()> loaded) {
+  LoadFromDialog(*this, std::move(loaded));
+}
+
+void App::ExitGame() {
+  LeaveGame(*this);
 }
 
 }  // namespace morvane::ui

@@ -10,8 +10,9 @@
 #include "platform/win/fresh_frame.h"
 #include "platform/win/message.h"
 #include "ui/draw/draw.h"
-#include "ui/shell/navigation.h"
-#include "ui/shell/screen.h"
+#include "ui/screen/navigation.h"
+#include "ui/screen/screen.h"
+#include "ui/screen/screen_context.h"
 
 namespace morvane::ui {
 
@@ -20,7 +21,8 @@ inline constexpr std::u16string_view kMainWindowTitle = u"Morvane";
 class SuspectDialog;
 
 // The game while it runs: the rules' state, the main window, and the screens of the screen
-// table, which reach each other through the navigation the App gives them.
+// table, which work in the context and reach each other through the navigation the App gives
+// them.
 class App final : public Navigation {
  public:
   App(win::WindowSystem& windowSystem, sound::SoundPlayer& soundPlayer, DataFolder data,
@@ -35,6 +37,8 @@ class App final : public Navigation {
   GameState game;
   // The main window: the desk bar below, the screens of the top area above.
   win::Hwnd main;
+  // What every screen works with.
+  ScreenContext context;
 
   // Makes the main window and every screen's windows, in the table's order.
   void CreateWindows();
@@ -45,8 +49,6 @@ class App final : public Navigation {
   Screen* ScreenOf(win::Hwnd window);
   Screen* ScreenWithWindow(win::Hwnd window);
 
-  // A screen in the top 240 by 240 pixels of the main window, of the game's window class.
-  win::Hwnd CreateScreenWindow(bool visible);
   // Whether the mission in hand is one the player can go on with: in play, or left for the
   // continue screen (and perhaps the instructions from there).
   bool MissionUnderWay();
@@ -75,6 +77,9 @@ class App final : public Navigation {
   void RepaintDesk() override;
   void RepaintMap() override;
   void RepaintFreeAgents(bool returned) override;
+  void SaveMission() override;
+  void LoadMission(std::function<void()> loaded) override;
+  void ExitGame() override;
 
  private:
   struct Row {
@@ -89,13 +94,7 @@ class App final : public Navigation {
 
   std::vector<Row> screens_;
   win::Hwnd currentScreen_;  // the screen last shown, or none
-  bool quiet_ = false;       // while a check paints unseen
   std::unique_ptr<SuspectDialog> suspect_;
 };
-
-// What a paint of `message` draws with.
-inline DrawContext PaintContext(App& app, const win::Message& message) {
-  return DrawContext{*message.surface, app.game.data};
-}
 
 }  // namespace morvane::ui

@@ -4,14 +4,14 @@
 #include "ui/desk/desk_bar.h"
 #include "ui/desk/map_screen.h"
 #include "ui/reader/reader_screen.h"
-#include "ui/shell/title_screens.h"
+#include "ui/titles/title_screens.h"
 
 namespace morvane::ui {
 namespace {
 
 template <class T>
-std::unique_ptr<Screen> Make(App& app) {
-  return std::make_unique<T>(app);
+std::unique_ptr<Screen> Make(ScreenContext& context, Navigation& navigation) {
+  return std::make_unique<T>(context, navigation);
 }
 
 // A new screen is a folder of its own and a row here.

@@ -9,7 +9,7 @@ std::intptr_t GameWindowProc(App& app, win::Hwnd window, const win::Message& mes
   switch (message.kind) {
     case win::MessageKind::kPaint:
       if (Screen* screen = app.ScreenOf(window)) {
-        DrawContext dc = PaintContext(app, message);
+        DrawContext dc = PaintContext(app.context, message);
         screen->Paint(dc);
       }
       return 0;

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/in_sight.h"
 #include "platform/gfx/font.h"
 #include "platform/gfx/shared_font.h"
 #include "platform/gfx/text.h"
@@ -15,7 +16,6 @@
 #include "platform/win/radio_button.h"
 #include "platform/win/static_controls.h"
 #include "platform/win/window.h"
-#include "ui/shell/in_sight.h"
 #include "ui/suspect/dossier.h"
 #include "ui/suspect/suspect_template.h"
 
@@ -141,91 +141,91 @@ void ShowOnOneLine(win::Hwnd control, std::u16string_view text, const OneLineLoo
   win::SetWindowText(control, font ? gfx::FitToWidth(*font, text, width) : std::u16string(text));
 }
 
-void InitDialog(App& app, win::Hwnd dialog, OpenDialog& state) {
-  const Person& person = app.game.PersonAt(state.person);
+void InitDialog(GameState& game, win::Hwnd dialog, OpenDialog& state) {
+  const Person& person = game.PersonAt(state.person);
   win::SetRadioTick(Item(dialog, kActivityRadios[person.activityMode]), true);
-  const std::int32_t agents = AgentsOn(app.game, person);
+  const std::int32_t agents = AgentsOn(game, person);
   ShowSurveillance(dialog, agents);
-  state.portrait = LoadDataBitmap(app.game.data, person.portrait);
+  state.portrait = LoadDataBitmap(game.data, person.portrait);
   win::SetPicture(Item(dialog, kPortrait), Picture(state.portrait));
-  state.agentIcon = LoadDataBitmap(app.game.data, u"smallagent_framed.bmp");
+  state.agentIcon = LoadDataBitmap(game.data, u"smallagent_framed.bmp");
   ShowAgentSlots(dialog, state, agents, agents);
   ShowOnOneLine(Item(dialog, kPersonName), person.name, kNameLook);
-  ShowOnOneLine(Item(dialog, kLocationName), app.game.locations[person.location].name, kPlaceLook);
+  ShowOnOneLine(Item(dialog, kLocationName), game.locations[person.location].name, kPlaceLook);
 }
 
-void WalkDossier(App& app, win::Hwnd dialog, OpenDialog& state, DossierMove move) {
-  std::optional<std::int32_t> event =
-      MoveInDossier(app.game.log, state.person, state.dossier, move);
+void WalkDossier(GameState& game, win::Hwnd dialog, OpenDialog& state, DossierMove move) {
+  std::optional<std::int32_t> event = MoveInDossier(game.log, state.person, state.dossier, move);
   if (!event) return;
   win::SetWindowText(Item(dialog, kDossierText),
-                     DossierEntry(app.game.missionIndex, app.game.log.events[*event]));
+                     DossierEntry(game.missionIndex, game.log.events[*event]));
 }
 
-void Command(App& app, win::Hwnd dialog, OpenDialog& state, int control) {
+void Command(GameState& game, Navigation& navigation, win::Hwnd dialog, OpenDialog& state,
+             int control) {
   if (control == kViewDossier || control == kBackToAgents) {
     ShowView(dialog, control == kViewDossier);
   }
   for (const DossierButton& button : kDossierButtons) {
-    if (button.control == control) WalkDossier(app, dialog, state, button.move);
+    if (button.control == control) WalkDossier(game, dialog, state, button.move);
   }
-  Person& person = app.game.PersonAt(state.person);
-  const std::int32_t before = AgentsOn(app.game, person);
-  const bool inSight = InSight(app.game, person);
+  Person& person = game.PersonAt(state.person);
+  const std::int32_t before = AgentsOn(game, person);
+  const bool inSight = InSight(game, person);
   // New agents dig until the dialog closes and puts them to the ticked work.
   if (control == kMoreAgents && before < kMaxAgentsPerPerson) {
-    AssignDiggers(app.game.agents, person, 1);
-    app.RepaintFreeAgents(false);
+    AssignDiggers(game.agents, person, 1);
+    navigation.RepaintFreeAgents(false);
   }
   if (control == kLessAgents) {
-    ReleaseAgents(app.game.agents, person, 1);
-    app.RepaintFreeAgents(true);
+    ReleaseAgents(game.agents, person, 1);
+    navigation.RepaintFreeAgents(true);
   }
   // A person whose last watcher went is off the map now, and the faces after it in its town
   // move up a cell.
-  if (InSight(app.game, person) != inSight) app.RepaintMap();
-  const std::int32_t after = AgentsOn(app.game, person);
+  if (InSight(game, person) != inSight) navigation.RepaintMap();
+  const std::int32_t after = AgentsOn(game, person);
   ShowSurveillance(dialog, after);
   ShowAgentSlots(dialog, state, before, after);
 }
 
 // The ticked activity takes effect only now; a person left without agents keeps its old mode.
-void PutAgentsToWork(App& app, win::Hwnd dialog, const OpenDialog& state) {
-  Person& person = app.game.PersonAt(state.person);
-  if (AgentsOn(app.game, person) == 0) return;
+void PutAgentsToWork(GameState& game, win::Hwnd dialog, const OpenDialog& state) {
+  Person& person = game.PersonAt(state.person);
+  if (AgentsOn(game, person) == 0) return;
   for (std::size_t mode = 0; mode < kActivityRadios.size(); ++mode) {
     if (win::IsRadioTicked(Item(dialog, kActivityRadios[mode]))) {
-      Redistribute(app.game.agents, person, static_cast<ActivityMode>(mode));
+      Redistribute(game.agents, person, static_cast<ActivityMode>(mode));
       return;
     }
   }
 }
 
 // Runs while the dialog's controls still exist, however the dialog closes.
-void CloseDialog(App& app, win::Hwnd dialog, OpenDialog& state) {
-  PutAgentsToWork(app, dialog, state);
+void CloseDialog(GameState& game, win::Hwnd dialog, OpenDialog& state) {
+  PutAgentsToWork(game, dialog, state);
   state.portrait.reset();
   state.agentIcon.reset();
 }
 
-std::intptr_t SuspectDialogProc(App& app, OpenDialog& state, win::Hwnd dialog,
-                                const win::Message& message) {
+std::intptr_t SuspectDialogProc(GameState& game, Navigation& navigation, OpenDialog& state,
+                                win::Hwnd dialog, const win::Message& message) {
   switch (message.kind) {
     case win::MessageKind::kInitDialog:
       state.person = static_cast<std::int32_t>(message.value);
-      InitDialog(app, dialog, state);
+      InitDialog(game, dialog, state);
       return 1;
     case win::MessageKind::kCommand:
       if (message.code != win::kClicked) return 0;
-      Command(app, dialog, state, message.id);
+      Command(game, navigation, dialog, state, message.id);
       return 1;
     case win::MessageKind::kClose:
       win::DestroyWindow(dialog);
       // The person may have left the map or come onto it: the icons must match the hit test.
-      app.RepaintMap();
+      navigation.RepaintMap();
       return 1;
     case win::MessageKind::kDestroy:
-      CloseDialog(app, dialog, state);
+      CloseDialog(game, dialog, state);
       return 1;
     default:
       return 0;
@@ -240,7 +240,7 @@ void SuspectDialog::Open(win::Hwnd map, std::int32_t person) {
   win::Hwnd dialog = win::CreateDialogFromTemplate(
       map, kSuspectDialogTemplate,
       [this, state](win::Hwnd d, const win::Message& m) {
-        std::intptr_t result = SuspectDialogProc(app_, *state, d, m);
+        std::intptr_t result = SuspectDialogProc(context_.game, navigation_, *state, d, m);
         if (m.kind == win::MessageKind::kDestroy && dialog_ == d) dialog_ = {};
         return result;
       },
@@ -256,7 +256,7 @@ void SuspectDialog::Close() {
   win::DestroyWindow(dialog_);
   dialog_ = {};
   // The person may have left the map or come onto it: the icons must match the hit test.
-  app_.RepaintMap();
+  navigation_.RepaintMap();
 }
 
 }  // namespace morvane::ui

@@ -1,19 +1,23 @@
 #pragma once
 
-#include "ui/shell/app.h"
+#include "ui/screen/navigation.h"
+#include "ui/screen/screen.h"
+#include "ui/screen/screen_context.h"
 
 namespace morvane::ui {
 
 // A screen drawn in a window of its own over the top area of the main window.
 class TopAreaScreen : public Screen {
  public:
-  explicit TopAreaScreen(App& app) : app_(app) {}
+  TopAreaScreen(ScreenContext& context, Navigation& navigation)
+      : context_(context), navigation_(navigation) {}
   // Makes the window hidden, until the screen is shown.
   void Create() override;
   win::Hwnd Window() const final { return window_; }
 
  protected:
-  App& app_;
+  ScreenContext& context_;
+  Navigation& navigation_;
   win::Hwnd window_;
 };
 

@@ -1,4 +1,4 @@
-#include "ui/shell/title_screens.h"
+#include "ui/titles/title_screens.h"
 
 #include <algorithm>
 
@@ -8,7 +8,6 @@
 #include "platform/win/scroll_bar.h"
 #include "platform/win/window.h"
 #include "platform/win/window_system.h"
-#include "ui/shell/mission_files.h"
 
 namespace morvane::ui {
 
@@ -59,24 +58,24 @@ constexpr gfx::Rect kMissionCardArea{0, 100, 240, 210};
 // Every shown window paints by the phase, the map screen shown under the title too: a change
 // of phase repaints them all, not only the main window around them.
 void TitleScreens::RepaintScreen(bool erase) {
-  win::InvalidateScreenArea(app_.system, win::ScreenRect(app_.main), erase);
+  win::InvalidateScreenArea(context_.system, win::ScreenRect(context_.main), erase);
 }
 
 void TitleScreens::EnterPlay() {
   // A loaded or new mission has a new log: the reader must not keep an item of the old one.
-  app_.ForgetReaderItem();
-  app_.game.phase = GamePhase::kPlaying;
-  app_.Show(ScreenId::kMap);
+  navigation_.ForgetReaderItem();
+  context_.game.phase = GamePhase::kPlaying;
+  navigation_.Show(ScreenId::kMap);
   RepaintScreen(true);
 }
 
 void TitleScreens::OpenInstructions() {
-  savedPhase_ = app_.game.phase;
-  app_.game.phase = GamePhase::kInstructions;
-  app_.HideScreens();
+  savedPhase_ = context_.game.phase;
+  context_.game.phase = GamePhase::kInstructions;
+  navigation_.HideScreens();
   RepaintScreen(true);
   instructionsScrollBar_ = win::CreateControl(
-      app_.main, {.kind = win::ControlKind::kScrollBar, .rect = {225, 0, 245, 300}});
+      context_.main, {.kind = win::ControlKind::kScrollBar, .rect = {225, 0, 245, 300}});
   win::SetScrollRange(instructionsScrollBar_, 0, kInstructionsPictureEnd, kInstructionsPicturePage);
   win::SetScrollPos(instructionsScrollBar_, 1);
   win::UpdateWindow(instructionsScrollBar_);
@@ -85,7 +84,7 @@ void TitleScreens::OpenInstructions() {
 void TitleScreens::CloseInstructions() {
   win::DestroyWindow(instructionsScrollBar_);
   instructionsScrollBar_ = {};
-  app_.game.phase = savedPhase_;
+  context_.game.phase = savedPhase_;
   RepaintScreen(true);
 }
 
@@ -93,33 +92,33 @@ void TitleScreens::TitleTap(int y) {
   if (kInstructionsBand.Holds(y)) {
     OpenInstructions();
   } else if (kNewMissionBand.Holds(y)) {
-    app_.PlaySound(u"newday.wav");
-    missionInHand_ = app_.game.missionIndex;
-    app_.game.phase = GamePhase::kMissionSelect;
-    app_.HideScreens();
+    PlaySound(context_, u"newday.wav");
+    missionInHand_ = context_.game.missionIndex;
+    context_.game.phase = GamePhase::kMissionSelect;
+    navigation_.HideScreens();
     RepaintScreen(true);
   } else if (kLoadBand.Holds(y)) {
     // The dialog may stay open across inputs; play starts once a file is loaded.
-    LoadFromDialog(app_, [this] { EnterPlay(); });
+    navigation_.LoadMission([this] { EnterPlay(); });
   } else if (kSaveBand.Holds(y)) {
-    SaveFromDialog(app_);
+    navigation_.SaveMission();
   } else if (kContinueBand.Holds(y)) {
-    if (app_.game.phase == GamePhase::kContinue) EnterPlay();
+    if (context_.game.phase == GamePhase::kContinue) EnterPlay();
   } else if (kExitBand.Holds(y)) {
-    LeaveGame(app_);
+    navigation_.ExitGame();
   }
 }
 
 void TitleScreens::MissionSelectTap(int y) {
   if (kNextBand.Holds(y)) {
-    app_.PlaySound(u"camera.wav");
-    app_.game.missionIndex = (app_.game.missionIndex + 1) % kMissionCount;
-    win::InvalidateRect(app_.main, kMissionCardArea, false);
-    win::UpdateWindow(app_.main);
+    PlaySound(context_, u"camera.wav");
+    context_.game.missionIndex = (context_.game.missionIndex + 1) % kMissionCount;
+    win::InvalidateRect(context_.main, kMissionCardArea, false);
+    win::UpdateWindow(context_.main);
   } else if (kBackBand.Holds(y)) {
-    app_.game.phase = GamePhase::kTitle;
+    context_.game.phase = GamePhase::kTitle;
     RepaintScreen(false);
-    win::UpdateWindow(app_.main);
+    win::UpdateWindow(context_.main);
   } else if (kStartBand.Holds(y)) {
     StartMission();
   }
@@ -128,29 +127,26 @@ void TitleScreens::MissionSelectTap(int y) {
 // A mission that cannot be built leaves everything as it was before the mission select: the
 // mission in hand, its index and calendar, and the random cursor; the player is told.
 void TitleScreens::StartMission() {
-  GameState& game = app_.game;
-  const std::int32_t cursor = game.random.cursor;
-  SetCursor(game.random, game.CurrentMission().seed);
-  if (GenerateMission(game)) {
+  GameState& game = context_.game;
+  if (StartMissionFromSeed(game, game.missionIndex)) {
     EnterPlay();
     return;
   }
-  SetCursor(game.random, cursor);
   game.missionIndex = missionInHand_;
-  win::InvalidateRect(app_.main, kMissionCardArea, false);
-  win::ShowNotice(app_.main, u"Morvane",
+  win::InvalidateRect(context_.main, kMissionCardArea, false);
+  win::ShowNotice(context_.main, u"Morvane",
                   u"The mission could not be started: the person names (name.txt) cannot be "
                   u"read. The mission in hand is kept.");
 }
 
 void TitleScreens::Paint(DrawContext& dc) {
-  switch (app_.game.phase) {
+  switch (context_.game.phase) {
     case GamePhase::kTitle:
       DrawBitmap(dc, u"startup.bmp", 0, 0);
       break;
     case GamePhase::kMissionSelect:
       DrawBitmap(dc, u"select_mission.bmp", 0, 0);
-      DrawBitmap(dc, app_.game.CurrentMission().bitmap, 20, 105);
+      DrawBitmap(dc, context_.game.CurrentMission().bitmap, 20, 105);
       break;
     case GamePhase::kContinue:
       DrawBitmap(dc, u"startup.bmp", 0, 0);
@@ -166,7 +162,7 @@ void TitleScreens::Paint(DrawContext& dc) {
 }
 
 void TitleScreens::Tap(win::Point point) {
-  switch (app_.game.phase) {
+  switch (context_.game.phase) {
     case GamePhase::kTitle:
     case GamePhase::kContinue:
       TitleTap(point.y);
@@ -201,7 +197,7 @@ void TitleScreens::ScrollInstructionsBy(int amount) {
 }
 
 void TitleScreens::Key(win::Key key) {
-  if (app_.game.phase != GamePhase::kInstructions) return;
+  if (context_.game.phase != GamePhase::kInstructions) return;
   if (key == win::Key::kEscape) {
     CloseInstructions();
     return;
@@ -213,7 +209,7 @@ void TitleScreens::Key(win::Key key) {
 
 // Anywhere over the instructions the wheel scrolls them, a line a notch.
 bool TitleScreens::Wheel(int notches) {
-  if (app_.game.phase != GamePhase::kInstructions) return false;
+  if (context_.game.phase != GamePhase::kInstructions) return false;
   ScrollInstructionsBy(notches * kInstructionsLine);
   return true;
 }

@@ -1,4 +1,4 @@
-#include "ui/shell/command_line.h"
+#include "main/command_line.h"
 
 #include <charconv>
 

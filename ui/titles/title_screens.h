@@ -1,6 +1,9 @@
 #pragma once
 
-#include "ui/shell/app.h"
+#include "game/game_phase.h"
+#include "ui/screen/navigation.h"
+#include "ui/screen/screen.h"
+#include "ui/screen/screen_context.h"
 
 namespace morvane::ui {
 
@@ -9,7 +12,8 @@ namespace morvane::ui {
 // while no mission is in play.
 class TitleScreens final : public Screen {
  public:
-  explicit TitleScreens(App& app) : app_(app) {}
+  TitleScreens(ScreenContext& context, Navigation& navigation)
+      : context_(context), navigation_(navigation) {}
   win::Hwnd Window() const override { return {}; }
   void Paint(DrawContext& dc) override;
   void Tap(win::Point point) override;
@@ -32,7 +36,8 @@ class TitleScreens final : public Screen {
   void StartMission();
   void ScrollInstructionsBy(int amount);
 
-  App& app_;
+  ScreenContext& context_;
+  Navigation& navigation_;
   win::Hwnd instructionsScrollBar_;           // only while the instructions are shown
   GamePhase savedPhase_ = GamePhase::kTitle;  // where the instructions return to
   // The index of the mission in hand while the mission select shows others.

@@ -1,11 +1,11 @@
-#include "ui/shell/top_area_screen.h"
+#include "ui/screen/top_area_screen.h"
 
 #include "platform/win/window.h"
 
 namespace morvane::ui {
 
 void TopAreaScreen::Create() {
-  window_ = app_.CreateScreenWindow(false);
+  window_ = CreateTopAreaWindow(context_, false);
   win::UpdateWindow(window_);
 }
 

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "base/utf.h"
+#include "main/command_line.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/printing_sound_player.h"
 #include "platform/host/host.h"
@@ -14,7 +15,6 @@
 #include "platform/sdl/user_settings.h"
 #include "platform/sound/sdl_sound_player.h"
 #include "save/saves_folder.h"
-#include "ui/shell/command_line.h"
 #include "ui/shell/mission_files.h"
 #include "ui/shell/resources.h"
 #include "ui/shell/start_up.h"

@@ -16,7 +16,7 @@ enum class ScreenId {
 
 // One screen: it owns its window, its state and its layout. The shell's one window procedure
 // hands it the paints, taps, commands and scrolls of its window; it reaches the other screens
-// only through the navigation interface.
+// only through the navigation interface, and works in the screen context.
 class Screen {
  public:
   virtual ~Screen() = default;

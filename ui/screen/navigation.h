@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
-#include "ui/reader/reader_state.h"
-#include "ui/shell/screen.h"
+#include "ui/screen/reader_family.h"
+#include "ui/screen/screen.h"
 
 namespace morvane::ui {
 
@@ -41,6 +42,13 @@ class Navigation {
   virtual void RepaintDesk() = 0;
   virtual void RepaintMap() = 0;
   virtual void RepaintFreeAgents(bool returned) = 0;
+
+  // The saved missions, through the file dialogs: saves the mission in hand into a file the
+  // player picks; loads one, running `loaded` only when it was; and leaves the game, keeping
+  // the mission under way (the player is asked first when it cannot be kept).
+  virtual void SaveMission() = 0;
+  virtual void LoadMission(std::function<void()> loaded) = 0;
+  virtual void ExitGame() = 0;
 
  protected:
   ~Navigation() = default;

@@ -1,0 +1,18 @@
+#include "ui/screen/screen_context.h"
+
+#include "platform/win/window.h"
+
+namespace morvane::ui {
+
+win::Hwnd CreateTopAreaWindow(const ScreenContext& context, bool visible) {
+  return win::CreateAppWindow(context.system, {.className = context.windowClass,
+                                               .parent = context.main,
+                                               .rect = {0, 0, 240, 240},
+                                               .visible = visible});
+}
+
+void PlaySound(const ScreenContext& context, std::u16string_view name) {
+  if (!context.quiet) PlayWave(context.game.data, context.sound, name);
+}
+
+}  // namespace morvane::ui

@@ -1,5 +1,5 @@
 // The benchmarks of the browser build run under node, with no page: the calls the program makes
-// into the page (platform/web/hooks.js) are answered here by doing nothing.
+// into the page (platform/browser/hooks.js) are answered here by doing nothing.
 Module.morvane = {
   present() {},
   sound() {},

@@ -14,7 +14,6 @@
 #include "platform/gfx/font_finder.h"
 #include "platform/gfx/surface.h"
 #include "platform/gfx/text.h"
-#include "platform/host/host.h"
 
 namespace {
 
@@ -44,13 +43,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("morvane-fuzz-fonts-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
-    morvane::host::SetFontFolder(dir);
     return dir;
   }();
-  const std::filesystem::path path = FontFilePath("Arial", false);
+  const std::filesystem::path path = FontFilePath(folder, "Arial", false);
   std::ofstream(path, std::ios::binary | std::ios::trunc)
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-  if (FontFileProblem(kStartUpCheck)) return 0;
+  if (FontFileProblem(folder, kStartUpCheck)) return 0;
 
   static Bitmap frame(kScreenWidth, kScreenHeight);
   Surface surface(frame);

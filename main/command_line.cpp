@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "platform/sdl/sdl_backend.h"
+#include "platform/window/window_host.h"
 
 namespace morvane::ui {
 namespace {
@@ -88,8 +88,9 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string_view>&
     if (arg == "--scale") {
       int n = 0;
       auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
-      if (ec != std::errc() || ptr != value.data() + value.size() || n < 1 || n > sdl::kMaxScale) {
-        errors << "--scale needs a whole number from 1 to " << sdl::kMaxScale << "\n";
+      if (ec != std::errc() || ptr != value.data() + value.size() || n < 1 ||
+          n > window::kMaxScale) {
+        errors << "--scale needs a whole number from 1 to " << window::kMaxScale << "\n";
         return std::nullopt;
       }
       options.scale = n;

@@ -14,7 +14,7 @@ struct CommandLine {
   std::optional<std::filesystem::path> data;     // --data DIR
   std::optional<std::filesystem::path> saveDir;  // --save-dir DIR
   std::optional<std::filesystem::path> record;   // --record FILE
-  std::optional<int> scale;                      // --scale N, 1 to sdl::kMaxScale
+  std::optional<int> scale;                      // --scale N, 1 to window::kMaxScale
   std::optional<bool> fullScreen;                // --fullscreen / --windowed; remembered
   bool checkFrames = false;                      // --check-frames
   bool help = false;                             // --help

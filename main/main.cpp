@@ -9,11 +9,11 @@
 #include "main/command_line.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/printing_sound_player.h"
-#include "platform/host/host.h"
 #include "platform/script/recording_file.h"
-#include "platform/sdl/sdl_backend.h"
-#include "platform/sdl/user_settings.h"
+#include "platform/services/services.h"
 #include "platform/sound/sdl_sound_player.h"
+#include "platform/window/user_settings.h"
+#include "platform/window/window_host.h"
 #include "save/saves_folder.h"
 #include "ui/shell/mission_files.h"
 #include "ui/shell/resources.h"
@@ -29,7 +29,7 @@ constexpr std::string_view kLockName = "Zelvik";
 // Where saves go when the player's data folder cannot be made: a folder of the player's own
 // that the message names, never the current folder.
 std::optional<std::filesystem::path> FallbackSavesFolder() {
-  std::optional<std::filesystem::path> folder = host::FallbackFolder();
+  std::optional<std::filesystem::path> folder = services::FallbackFolder();
   return folder ? std::optional(*folder / "saves") : std::nullopt;
 }
 
@@ -63,22 +63,20 @@ SavesFolderChoice SavesFolder(const ui::CommandLine& options) {
 
 // The data folder, whose fonts/ the text is drawn with.
 DataFolder Data(const ui::CommandLine& options) {
-  DataFolder data = DataFolder::Locate(options.data, host::ProgramPath());
-  host::SetFontFolder(data.Dir() / "fonts");
-  return data;
+  return DataFolder::Locate(options.data, services::ProgramPath());
 }
 
 // The folders the usage names, found as a run would find them (only the fallback folder, for
 // a player without a home folder, is made).
 ui::UsageFolders Folders(const ui::CommandLine& options) {
-  std::optional<std::filesystem::path> data = host::UserFolderPath(host::UserFolder::kData);
+  std::optional<std::filesystem::path> data = services::UserFolderPath(services::UserFolder::kData);
   std::optional<std::filesystem::path> saves = options.saveDir ? options.saveDir
                                                : data          ? std::optional(*data / "saves")
                                                                : FallbackSavesFolder();
-  return {.data = DataFolder::Locate(options.data, host::ProgramPath()).Dir(),
+  return {.data = DataFolder::Locate(options.data, services::ProgramPath()).Dir(),
           .saves = saves,
-          .settings = host::UserFolderPath(host::UserFolder::kConfig),
-          .screenshots = sdl::ScreenshotFolder()};
+          .settings = services::UserFolderPath(services::UserFolder::kConfig),
+          .screenshots = window::ScreenshotFolder()};
 }
 
 // The file --record writes, or none without the option; false when it is asked for and
@@ -89,7 +87,7 @@ bool OpenRecording(const ui::CommandLine& options, bool inWindow,
   if (!options.record) return true;
   recording = script::RecordingFile::Open(*options.record, [inWindow](const std::string& message) {
     std::cerr << message << std::endl;
-    if (inWindow) sdl::ShowProblem("Morvane", message);
+    if (inWindow) window::ShowProblem("Morvane", message);
   });
   return recording != nullptr;
 }
@@ -123,17 +121,17 @@ int RunHeadless(const ui::CommandLine& options) {
 }
 
 int RunInWindow(const ui::CommandLine& options) {
-  std::optional<host::InstanceLock> lock = host::InstanceLock::Acquire(kLockName);
+  std::optional<services::InstanceLock> lock = services::InstanceLock::Acquire(kLockName);
   if (!lock) {
     // Not a failure: the player is sent to the copy that runs.
-    std::cerr << (host::AskRunningCopyToRaise(kLockName, "Morvane")
+    std::cerr << (services::AskRunningCopyToRaise(kLockName)
                       ? "morvane: Morvane is already running; its window was raised\n"
                       : "morvane: Morvane is already running, but its window could not be "
                         "raised\n");
     return 0;
   }
   if (!lock->Held()) {
-    std::cerr << "morvane: cannot take the lock " << host::LockFilePath(kLockName).string()
+    std::cerr << "morvane: cannot take the lock " << services::LockFilePath(kLockName).string()
               << "; another copy of the game may run at the same time\n";
   }
   std::unique_ptr<script::RecordingFile> recording;
@@ -148,15 +146,15 @@ int RunInWindow(const ui::CommandLine& options) {
   bool started = ui::StartGame(app, startUp, saves.notice);
   std::cerr << startUp.str() << std::flush;
   if (!started) {
-    sdl::ShowProblem("Morvane cannot start", startUp.str());
+    window::ShowProblem("Morvane cannot start", startUp.str());
     return 1;
   }
-  sdl::SdlOptions sdlOptions{.scale = options.scale,
-                             .fullScreen = options.fullScreen,
-                             .journal = recording.get(),
-                             .icon = ui::LoadIconResource(ui::kProgramIcon)};
-  sdlOptions.raiseRequested = [&lock] { return lock->TakeRaiseRequest().has_value(); };
-  sdlOptions.screenshotTaken = [&app](const std::optional<std::filesystem::path>& shot) {
+  window::WindowOptions windowOptions{.scale = options.scale,
+                                      .fullScreen = options.fullScreen,
+                                      .journal = recording.get(),
+                                      .icon = ui::LoadIconResource(ui::kProgramIcon)};
+  windowOptions.raiseRequested = [&lock] { return lock->TakeRaiseRequest(); };
+  windowOptions.screenshotTaken = [&app](const std::optional<std::filesystem::path>& shot) {
     if (!shot) {
       std::cerr << "morvane: the screenshot could not be written\n";
       return;
@@ -164,7 +162,7 @@ int RunInWindow(const ui::CommandLine& options) {
     std::cout << "morvane: screenshot saved as " << shot->string() << std::endl;
     app.PlaySound(u"camera.wav");
   };
-  int code = sdl::RunSdl(system, sdlOptions, std::cerr);
+  int code = window::RunWindow(system, windowOptions, std::cerr);
   // Ended by a stop signal rather than by Exit or the closed window (which keep it
   // themselves): there is no one to ask, so the mission under way is kept if it can be, and
   // a failure is said on standard error.

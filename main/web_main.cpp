@@ -1,9 +1,8 @@
 // The program in a browser page: the game is built once, shows its first frame, and main
-// returns; the page's calls into the browser host (platform/web) drive it from then on.
+// returns; the page's calls into the browser host (platform/browser) drive it from then on.
 #include <iostream>
 
-#include "platform/host/host.h"
-#include "platform/web/web_host.h"
+#include "platform/browser/browser_host.h"
 #include "save/saves_folder.h"
 #include "ui/shell/mission_files.h"
 #include "ui/shell/start_up.h"
@@ -18,7 +17,7 @@ constexpr char kDataFolder[] = "/data";
 // Everything the running game holds, alive for as long as the page is.
 struct WebGame {
   win::WindowSystem system;
-  web::PageSoundPlayer sound;
+  browser::PageSoundPlayer sound;
   ui::App app{system, sound, DataFolder(kDataFolder),
               DefaultSavesFolder().value_or(std::filesystem::path("/saves"))};
 };
@@ -26,11 +25,10 @@ struct WebGame {
 }  // namespace
 
 int main() {
-  host::SetFontFolder(std::filesystem::path(kDataFolder) / "fonts");
   // Kept after main returns: the runtime stays alive and the page keeps calling in.
   WebGame* game = new WebGame;
   if (!ui::StartGame(game->app, std::cerr)) return 1;
   // A page hidden or closed keeps the mission under way, as closing the window does.
-  web::Start(game->system, [game] { ui::KeepResumeSlot(game->app, std::cerr); });
+  browser::Start(game->system, [game] { ui::KeepResumeSlot(game->app, std::cerr); });
   return 0;
 }

@@ -11,7 +11,7 @@
 #include "base/int_parse.h"
 #include "base/utf.h"
 #include "game/mission_generation.h"
-#include "platform/host/host.h"
+#include "platform/services/services.h"
 
 namespace morvane {
 
@@ -187,7 +187,7 @@ std::string SavedMissionText(const GameState& game) {
 }
 
 bool SaveMissionTo(const GameState& game, const std::filesystem::path& path) {
-  return host::WriteFileAtomically(path, SavedMissionText(game));
+  return services::WriteFileAtomically(path, SavedMissionText(game));
 }
 
 void SaveMission(const GameState& game, FileChooser& chooser, MissionFileDone done) {

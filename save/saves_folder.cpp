@@ -8,7 +8,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "platform/host/host.h"
+#include "platform/services/services.h"
 
 namespace morvane {
 
@@ -74,7 +74,7 @@ std::optional<std::filesystem::path> PrepareSavesFolder(const std::filesystem::p
 }
 
 std::optional<std::filesystem::path> DefaultSavesFolder() {
-  std::optional<std::filesystem::path> data = host::UserFolderPath(host::UserFolder::kData);
+  std::optional<std::filesystem::path> data = services::UserFolderPath(services::UserFolder::kData);
   if (!data) return std::nullopt;
   return PrepareSavesFolder(*data / "saves");
 }

@@ -104,10 +104,10 @@ build_library freetype FreeType freetype libfreetype-dev "$deps/src/freetype" \
   -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 # SDL serves the browser build only for its plain-memory surfaces and BMP and WAV loaders: the
 # page talks to the browser itself for the picture, input and sound. Those parts are built from
-# SDL's sources with SDL's own configuration header for emscripten (platform/web/sdl-loaders),
+# SDL's sources with SDL's own configuration header for emscripten (platform/browser/sdl-loaders),
 # which skips SDL's configure step: under emscripten that step runs some 200 compiler checks and
 # takes ten minutes or more, even with every subsystem switched off.
-build_library sdl "SDL2 loaders" libsdl2 libsdl2-dev "$root/platform/web/sdl-loaders" \
+build_library sdl "SDL2 loaders" libsdl2 libsdl2-dev "$root/platform/browser/sdl-loaders" \
   -DSDL_SOURCE_DIR="$deps/src/libsdl2"
 # Google Benchmark, of the version the desktop build uses, without its own tests.
 if [ -n "$with_benchmark" ]; then

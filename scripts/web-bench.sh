@@ -52,4 +52,4 @@ for ((round = 1; round <= rounds; round++)); do
     pairs+=("$out/$name.native.$round.json" "$out/$name.web.$round.json")
   done
 done
-node web/bench-compare.mjs "${pairs[@]}"
+node tests/browser/bench-compare.mjs "${pairs[@]}"

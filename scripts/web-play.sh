@@ -7,4 +7,4 @@ set -euo pipefail
 [ $# -eq 1 ] || { echo "usage: bash scripts/web-play.sh SCRIPT" >&2; exit 2; }
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/web.sh" --build-only >&2
-exec node "$root/web/play.mjs" "$1" "$root/build-web/site"
+exec node "$root/tests/browser/play.mjs" "$1" "$root/build-web/site"

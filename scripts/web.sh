@@ -4,7 +4,7 @@
 #   bash scripts/web.sh              build, then serve (Ctrl+C stops)
 #   bash scripts/web.sh --build-only build only; the static folder is build-web/site
 #
-# Installs what it needs (Debian's emscripten and chromium, puppeteer-core from web/), builds
+# Installs what it needs (Debian's emscripten and chromium, puppeteer-core from tests/browser/), builds
 # the libraries it links once per build tree (build-web/deps), and packs the data folder of the
 # desktop build (build/data), which it builds first.
 set -euo pipefail
@@ -34,4 +34,4 @@ fi
 cmake --build build-web -j2
 
 [ "${1:-}" = "--build-only" ] && exit 0
-exec node web/serve.mjs build-web/site 8000
+exec node tests/browser/serve.mjs build-web/site 8000

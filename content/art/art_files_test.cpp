@@ -192,7 +192,7 @@ TEST(BmpEncoding, RowsAreBottomUpBgrAndPaddedToFourBytes) {
 }
 
 TEST(ArtFiles, DrawingAgainGivesTheSameBytesAsTheBuiltFiles) {
-  ArtSources sources;
+  ArtSources sources(Fonts(kData / "fonts"));
   ASSERT_TRUE(sources.fonts.Ready());
   LoadSources(ART_CONTENT_DIR, sources);
   for (const Picture& p : DrawAllPictures(sources)) {
@@ -206,7 +206,7 @@ TEST(ArtFiles, DrawingAgainGivesTheSameBytesAsTheBuiltFiles) {
 // The guide is authored text: an unknown picture name or a missing file would leave the
 // instructions quietly short of it.
 TEST(ArtFiles, TheGuideIsFoundAndShowsEveryPictureByAKnownName) {
-  ArtSources sources;
+  ArtSources sources(Fonts(kData / "fonts"));
   LoadSources(ART_CONTENT_DIR, sources);
   ASSERT_FALSE(sources.guide.empty());
   std::multiset<std::string> shown;

@@ -51,7 +51,8 @@ int main(int argc, char** argv) {
   std::error_code error;
   std::filesystem::create_directories(out, error);
 
-  ArtSources sources;
+  // The data folder's fonts: the build copies them there before drawing the pictures.
+  ArtSources sources(Fonts(out / "fonts"));
   if (!sources.fonts.Ready()) return Fail("cannot find the fonts", "(Liberation, Tahoma)");
   LoadSources(argv[2], sources);
 

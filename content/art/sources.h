@@ -3,6 +3,7 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/art/draw.h"
@@ -37,6 +38,8 @@ inline constexpr int kPersonCount = 76;
 // Everything the pictures are drawn from besides code: the fonts and the authored content.
 // Missing files leave their part empty; the pictures then simply show less.
 struct ArtSources {
+  explicit ArtSources(Fonts pictureFonts) : fonts(std::move(pictureFonts)) {}
+
   Fonts fonts;
   std::vector<PersonLook> people;
   std::array<std::vector<Place>, kCountryCount> places;

@@ -24,7 +24,7 @@ gfx::FontSpec SpecFor(const Font& font) {
 }  // namespace
 
 const gfx::Font* Fonts::Get(const Font& font) const {
-  return gfx::SharedFont(SpecFor(font));
+  return gfx::SharedFont(folder_, SpecFor(font));
 }
 
 bool Fonts::Ready() const {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <string_view>
+#include <utility>
 
 #include "content/art/draw.h"
 #include "platform/gfx/font.h"
@@ -28,6 +30,9 @@ enum class Align { kLeft, kCenter, kRight };
 // already drawn.
 class Fonts {
  public:
+  // The fonts whose files lie in `folder` (the data folder's fonts/).
+  explicit Fonts(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
   // False when a face could not be found; the text then draws nothing.
   bool Ready() const;
 
@@ -43,6 +48,8 @@ class Fonts {
 
  private:
   const gfx::Font* Get(const Font& font) const;
+
+  std::filesystem::path folder_;
 };
 
 }  // namespace morvane::art

@@ -5,7 +5,7 @@
 #include <unordered_map>
 
 #include "platform/gfx/bmp_file.h"
-#include "platform/host/host.h"
+#include "platform/services/services.h"
 
 namespace morvane::gfx {
 namespace {
@@ -15,7 +15,7 @@ namespace {
 constexpr long long kMaxCachedPixels = 1 << 20;
 
 struct Entry {
-  host::FileStamp stamp;
+  services::FileStamp stamp;
   std::shared_ptr<const Bitmap> bitmap;
 };
 
@@ -27,7 +27,7 @@ std::unordered_map<std::string, Entry>& Cache() {
 }  // namespace
 
 std::shared_ptr<const Bitmap> LoadBmpFileCached(const std::filesystem::path& path) {
-  std::optional<host::FileStamp> stamp = host::StampOf(path);
+  std::optional<services::FileStamp> stamp = services::StampOf(path);
   auto& cache = Cache();
   if (!stamp) {
     cache.erase(path.native());
@@ -37,7 +37,7 @@ std::shared_ptr<const Bitmap> LoadBmpFileCached(const std::filesystem::path& pat
   if (it != cache.end() && it->second.stamp == *stamp) return it->second.bitmap;
   // Stamped before the read: a change during the read gives the file a later stamp, which the
   // next draw sees.
-  const bool settled = host::HasSettled(*stamp);
+  const bool settled = services::HasSettled(*stamp);
   std::optional<Bitmap> loaded = LoadBmpFile(path);
   auto bitmap = loaded ? std::make_shared<const Bitmap>(std::move(*loaded)) : nullptr;
   if (!bitmap || !settled ||

@@ -180,8 +180,8 @@ struct Font::Face {
   }
 };
 
-std::optional<Font> Font::Create(const FontSpec& wanted) {
-  std::optional<FontFile> file = FindFontFile(wanted.face, wanted.weight >= 600);
+std::optional<Font> Font::Create(const std::filesystem::path& folder, const FontSpec& wanted) {
+  std::optional<FontFile> file = FindFontFile(folder, wanted.face, wanted.weight >= 600);
   if (!file) return std::nullopt;
   return Open(*file, wanted);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,8 +38,9 @@ constexpr int FontHeightForPoints(int points, int pixelsPerInch) {
 // when `FontSpec::antialiased` is off), so the same text gives the same pixels on every run.
 class Font {
  public:
+  // The face `wanted` asks for, from its file in the font folder `folder` (see FindFontFile).
   // Nothing if no scalable face can be found or opened, or if it cannot draw text (see Open).
-  static std::optional<Font> Create(const FontSpec& wanted);
+  static std::optional<Font> Create(const std::filesystem::path& folder, const FontSpec& wanted);
   // The face in `file` at the size `wanted` asks for. Nothing, with the reason in `problem`
   // when given, if the file is no scalable font, or if its line height, or the width of a
   // letter or digit, would come out at 0 (or beyond any sane size): text in it would be blank

@@ -6,9 +6,10 @@
 
 namespace morvane::gfx {
 
-std::optional<std::string> FontFileProblem(const FontSpec& wanted) {
+std::optional<std::string> FontFileProblem(const std::filesystem::path& folder,
+                                           const FontSpec& wanted) {
   bool bold = wanted.weight >= 600;
-  std::filesystem::path path = FontFilePath(wanted.face, bold);
+  std::filesystem::path path = FontFilePath(folder, wanted.face, bold);
   std::string named = "the font file " + path.string();
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) return named + " is missing";

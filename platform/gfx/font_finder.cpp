@@ -5,8 +5,6 @@
 #include <map>
 #include <string_view>
 
-#include "platform/host/host.h"
-
 namespace morvane::gfx {
 namespace {
 
@@ -39,17 +37,19 @@ bool SameName(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-std::filesystem::path FontFilePath(const std::string& face, bool bold) {
+std::filesystem::path FontFilePath(const std::filesystem::path& folder, const std::string& face,
+                                   bool bold) {
   const FaceFiles* files = &kFallback;
   for (const FaceFiles& f : kFaces) {
     if (SameName(f.face, face)) files = &f;
   }
-  return host::FontFolder() / (bold ? files->bold : files->regular);
+  return folder / (bold ? files->bold : files->regular);
 }
 
-std::optional<FontFile> FindFontFile(const std::string& face, bool bold) {
-  std::filesystem::path path = FontFilePath(face, bold);
-  // Each file is looked for once: the font folder does not change while the game runs.
+std::optional<FontFile> FindFontFile(const std::filesystem::path& folder, const std::string& face,
+                                     bool bold) {
+  std::filesystem::path path = FontFilePath(folder, face, bold);
+  // Each file is looked for once: the font files do not change while the game runs.
   static std::map<std::filesystem::path, bool> found;
   auto it = found.find(path);
   if (it == found.end()) {

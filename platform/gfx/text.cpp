@@ -42,15 +42,16 @@ std::u16string FitToWidth(const Font& font, std::u16string_view text, int width)
   return shown + std::u16string(kEllipsis);
 }
 
-bool DrawTextLine(Surface& surface, const FontSpec& wanted, Point at, std::u16string_view text) {
-  const Font* font = SharedFont(wanted);
+bool DrawTextLine(Surface& surface, const std::filesystem::path& fonts, const FontSpec& wanted,
+                  Point at, std::u16string_view text) {
+  const Font* font = SharedFont(fonts, wanted);
   if (font) DrawTextLine(surface, *font, at, text);
   return font != nullptr;
 }
 
-bool DrawTextInBox(Surface& surface, const FontSpec& wanted, const Rect& box,
-                   std::u16string_view text) {
-  const Font* font = SharedFont(wanted);
+bool DrawTextInBox(Surface& surface, const std::filesystem::path& fonts, const FontSpec& wanted,
+                   const Rect& box, std::u16string_view text) {
+  const Font* font = SharedFont(fonts, wanted);
   if (font) DrawTextInBox(surface, *font, box, text);
   return font != nullptr;
 }

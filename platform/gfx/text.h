@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -26,10 +27,12 @@ void DrawTextInBox(Surface& surface, const Font& font, const Rect& box, std::u16
 // dropped, and "…" still fit.
 std::u16string FitToWidth(const Font& font, std::u16string_view text, int width);
 
-// The same with the program's shared font of that description (see SharedFont); false (and nothing
-// drawn) if no font could be made. Usable on any surface, with or without a window.
-bool DrawTextLine(Surface& surface, const FontSpec& wanted, Point at, std::u16string_view text);
-bool DrawTextInBox(Surface& surface, const FontSpec& wanted, const Rect& box,
-                   std::u16string_view text);
+// The same with the shared font of that description from the font folder `fonts` (see
+// SharedFont); false (and nothing drawn) if no font could be made. Usable on any surface, with
+// or without a window.
+bool DrawTextLine(Surface& surface, const std::filesystem::path& fonts, const FontSpec& wanted,
+                  Point at, std::u16string_view text);
+bool DrawTextInBox(Surface& surface, const std::filesystem::path& fonts, const FontSpec& wanted,
+                   const Rect& box, std::u16string_view text);
 
 }  // namespace morvane::gfx

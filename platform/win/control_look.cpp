@@ -2,8 +2,9 @@
 
 namespace morvane::win {
 
-const gfx::Font* DialogFont() {
+const gfx::Font* DialogFont(const std::filesystem::path& fonts) {
   return gfx::SharedFont(
+      fonts,
       {.face = "Tahoma", .height = gfx::FontHeightForPoints(8, gfx::kPixelsPerInch), .weight = 0});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string_view>
 
 #include "platform/gfx/font.h"
@@ -14,9 +15,9 @@ constexpr gfx::Color kShadowColor = gfx::Rgb(128, 128, 128);
 constexpr gfx::Color kDisabledTextColor = gfx::Rgb(128, 128, 128);
 constexpr gfx::Color kHighlightColor = gfx::Rgb(0, 0, 128);
 
-// The controls' font; made once and kept. Null where no font can be found, and then no text
-// is drawn.
-const gfx::Font* DialogFont();
+// The controls' font, from the font folder `fonts` (the window system's); made once and kept.
+// Null where no font can be found, and then no text is drawn.
+const gfx::Font* DialogFont(const std::filesystem::path& fonts);
 
 enum class Align { kLeft, kCenter };
 

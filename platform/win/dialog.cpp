@@ -21,9 +21,9 @@ void PaintFrame(Hwnd dialog, gfx::Surface& s) {
   s.FillRect(caption, kCaptionColor);
   Rect close = CloseBoxRect(dialog);
   DrawLabel(s,
-            gfx::SharedFont({.face = "Tahoma",
-                             .height = gfx::FontHeightForPoints(8, 96),
-                             .weight = gfx::kBoldWeight}),
+            gfx::SharedFont(dialog.system->fontFolder, {.face = "Tahoma",
+                                                        .height = gfx::FontHeightForPoints(8, 96),
+                                                        .weight = gfx::kBoldWeight}),
             {caption.left + 3, caption.top, close.left - 2, caption.bottom}, WindowText(dialog),
             Align::kLeft, gfx::kWhite);
   s.FrameRect(close, gfx::kWhite, kCaptionColor);
@@ -45,11 +45,11 @@ std::intptr_t DialogFrameProc(const WindowProc& proc, Hwnd dialog, const Message
 
 }  // namespace
 
-DialogBaseUnits BaseUnitsOf(const DialogTemplate& dialog) {
-  const gfx::Font* font =
-      gfx::SharedFont({.face = dialog.fontFace,
-                       .height = gfx::FontHeightForPoints(dialog.fontPoints, gfx::kPixelsPerInch),
-                       .weight = 0});
+DialogBaseUnits BaseUnitsOf(const std::filesystem::path& fonts, const DialogTemplate& dialog) {
+  const gfx::Font* font = gfx::SharedFont(
+      fonts, {.face = dialog.fontFace,
+              .height = gfx::FontHeightForPoints(dialog.fontPoints, gfx::kPixelsPerInch),
+              .weight = 0});
   if (!font) return {};
   int letters = static_cast<int>(kLetters.size());
   return {(font->TextWidth(kLetters) / (letters / 2) + 1) / 2, font->LineHeight()};
@@ -78,7 +78,7 @@ Hwnd CreateDialogWindow(Hwnd parent, const Rect& rect, std::u16string_view capti
 Hwnd CreateDialogFromTemplate(Hwnd parent, const DialogTemplate& dialog, WindowProc proc,
                               std::intptr_t createValue) {
   if (!parent) return {};
-  DialogBaseUnits units = BaseUnitsOf(dialog);
+  DialogBaseUnits units = BaseUnitsOf(parent.system->fontFolder, dialog);
   Rect inner = DialogUnitsToPixels(units, 0, 0, dialog.cx, dialog.cy);
   Rect outer{0, 0, inner.Width() + 2, inner.Height() + kCaptionHeight + 2};
   Hwnd h = CreateDialogWindow(parent, outer, dialog.caption, std::move(proc));

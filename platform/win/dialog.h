@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string_view>
 
 #include "platform/win/dialog_template.h"
@@ -16,7 +17,7 @@ struct DialogBaseUnits {
   int x = 6;
   int y = 13;
 };
-DialogBaseUnits BaseUnitsOf(const DialogTemplate& dialog);
+DialogBaseUnits BaseUnitsOf(const std::filesystem::path& fonts, const DialogTemplate& dialog);
 // A rectangle in dialog units to pixels.
 Rect DialogUnitsToPixels(const DialogBaseUnits& units, int x, int y, int cx, int cy);
 

@@ -28,8 +28,8 @@ void Drop(Hwnd list, DropDownState& s) {
   Hwnd main = MainWindow(system);
   Rect field = ScreenRect(list);
   int rows = std::max<int>(1, static_cast<int>(s.items.size()));
-  int room = std::max(ListBoxItemHeight() + 2, s.givenHeight - field.Height());
-  int needed = rows * ListBoxItemHeight() + 2;
+  int room = std::max(ListBoxItemHeight(system.fontFolder) + 2, s.givenHeight - field.Height());
+  int needed = rows * ListBoxItemHeight(system.fontFolder) + 2;
   int height = std::min(room, needed);
   Rect below{field.left, field.bottom, field.right, field.bottom + height};
   // A list that would leave the screen opens above its field.
@@ -52,9 +52,9 @@ void PaintField(Hwnd list, gfx::Surface& surface, const DropDownState& s) {
   DrawButtonFace(surface, button);
   DrawArrow(surface, button, false, IsWindowEnabled(list) ? gfx::kBlack : kDisabledTextColor);
   if (Valid(s, s.selected)) {
-    DrawLabel(surface, DialogFont(), {box.left + 3, box.top, button.left - 1, box.bottom},
-              s.items[s.selected].text, Align::kLeft,
-              IsWindowEnabled(list) ? gfx::kBlack : kDisabledTextColor);
+    DrawLabel(surface, DialogFont(list.system->fontFolder),
+              {box.left + 3, box.top, button.left - 1, box.bottom}, s.items[s.selected].text,
+              Align::kLeft, IsWindowEnabled(list) ? gfx::kBlack : kDisabledTextColor);
   }
 }
 

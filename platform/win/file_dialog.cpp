@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "base/utf.h"
-#include "platform/host/host.h"
+#include "platform/services/services.h"
 #include "platform/win/control_look.h"
 #include "platform/win/controls.h"
 #include "platform/win/dialog.h"
@@ -110,7 +110,7 @@ std::intptr_t NameFieldProc(Hwnd field, const Message& m) {
   if (m.kind != MessageKind::kPaint) return DefaultProc(field, m);
   Rect box = ClientRect(field);
   m.surface->FrameRect(box);
-  const gfx::Font* font = DialogFont();
+  const gfx::Font* font = DialogFont(field.system->fontFolder);
   if (!font) return 0;
   std::u16string text = WindowText(field);
   // The caret follows the text; a text too long for the field slides left so that its end
@@ -129,7 +129,8 @@ std::intptr_t NameFieldProc(Hwnd field, const Message& m) {
 
 // A listed file with the day and time it was last saved, so saves can be told apart.
 std::u16string ListedName(const std::filesystem::path& folder, const std::u16string& name) {
-  std::optional<host::FileStamp> stamp = host::StampOf(folder / std::filesystem::path(name));
+  std::optional<services::FileStamp> stamp =
+      services::StampOf(folder / std::filesystem::path(name));
   if (!stamp) return name;
   std::time_t t = static_cast<std::time_t>(stamp->modifiedNanoseconds / 1'000'000'000);
   std::tm local{};
@@ -148,10 +149,11 @@ std::u16string LeftOut(std::size_t files) {
 }
 
 // "In: FOLDER", the folder cut from the left to fit `width` pixels, so its end shows.
-std::u16string FolderLine(const std::filesystem::path& folder, int width) {
+std::u16string FolderLine(const std::filesystem::path& fonts, const std::filesystem::path& folder,
+                          int width) {
   const std::u16string prefix = u"In: ";
   std::u16string path = Utf8ToUtf16(folder.string());
-  const gfx::Font* font = DialogFont();
+  const gfx::Font* font = DialogFont(fonts);
   if (!font) return prefix + path;
   bool cut = false;
   while (!path.empty() && font->TextWidth(prefix + (cut ? u"..." : u"") + path) > width) {
@@ -202,7 +204,7 @@ void Build(const std::shared_ptr<Session>& session, Hwnd main) {
   SetListBoxItems(s.list, std::move(items));
   CreateControl(s.dialog, {.kind = ControlKind::kStaticText,
                            .id = kFileDialogFolder,
-                           .text = FolderLine(s.folder, 232),
+                           .text = FolderLine(main.system->fontFolder, s.folder, 232),
                            .rect = {4, 242, 236, 258}});
   std::u16string type = u"Type: " + s.filter.label + u" (" + s.filter.pattern + u")";
   CreateControl(s.dialog,

@@ -15,7 +15,7 @@ namespace {
 constexpr int kScrollBarWidth = 13;
 
 int VisibleRows(Hwnd list) {
-  return std::max(1, (ClientRect(list).Height() - 2) / ListBoxItemHeight());
+  return std::max(1, (ClientRect(list).Height() - 2) / ListBoxItemHeight(list.system->fontFolder));
 }
 
 int MaxTop(Hwnd list, const ListBoxState& s) {
@@ -35,7 +35,7 @@ void Paint(Hwnd list, gfx::Surface& surface, const ListBoxState& s) {
   Rect box = ClientRect(list);
   surface.FrameRect(box);
   int right = box.right - 1 - (IsWindowVisible(s.scrollBar) ? kScrollBarWidth : 0);
-  int h = ListBoxItemHeight();
+  int h = ListBoxItemHeight(list.system->fontFolder);
   int rows = VisibleRows(list);
   for (int row = 0; row < rows; ++row) {
     int i = s.top + row;
@@ -45,7 +45,7 @@ void Paint(Hwnd list, gfx::Surface& surface, const ListBoxState& s) {
     if (picked) surface.FillRect(line, kHighlightColor);
     const Rect label{line.left + 2, line.top, line.right, line.bottom};
     // An item too long for the line ends in an ellipsis, clear of the scroll bar.
-    const gfx::Font* font = DialogFont();
+    const gfx::Font* font = DialogFont(list.system->fontFolder);
     DrawLabel(surface, font, label,
               font ? gfx::FitToWidth(*font, s.items[i].text, label.Width()) : s.items[i].text,
               Align::kLeft, picked ? gfx::kWhite : gfx::kBlack);
@@ -77,7 +77,7 @@ void Scroll(Hwnd list, ListBoxState& s, int request, int position) {
 }
 
 void Pick(Hwnd list, ListBoxState& s, Point p, bool twice) {
-  int row = (p.y - 1) / ListBoxItemHeight();
+  int row = (p.y - 1) / ListBoxItemHeight(list.system->fontFolder);
   int i = s.top + row;
   if (p.y < 1 || i >= static_cast<int>(s.items.size())) return;
   SelectListBoxItem(list, i);
@@ -94,8 +94,8 @@ void Pick(Hwnd list, ListBoxState& s, Point p, bool twice) {
 
 }  // namespace
 
-int ListBoxItemHeight() {
-  const gfx::Font* font = DialogFont();
+int ListBoxItemHeight(const std::filesystem::path& fonts) {
+  const gfx::Font* font = DialogFont(fonts);
   return std::max(14, font ? font->LineHeight() + 2 : 0);
 }
 

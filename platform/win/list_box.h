@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,8 @@ constexpr int kDoubleClicked = 2;
 // A framed list of items, one line each, with an optional scroll bar on its right. A tap on
 // an item selects it and sends kCommand kSelectionChange to the owner.
 Hwnd CreateListBox(Hwnd parent, int id, const Rect& rect, Hwnd owner, bool withScrollBar);
-int ListBoxItemHeight();
+// The height of one item's line, in the controls' font from the font folder `fonts`.
+int ListBoxItemHeight(const std::filesystem::path& fonts);
 void SetListBoxItems(Hwnd list, std::vector<ListItem> items);
 // Selects an item (none for −1), scrolling it into view, without notifying.
 void SelectListBoxItem(Hwnd list, int index);

@@ -22,8 +22,8 @@ constexpr int kButtonTop = 108;
 constexpr int kButtonBottom = 132;
 
 // A button is wide enough for its label, and never narrower than the usual width.
-int ButtonWidth(std::u16string_view label) {
-  const gfx::Font* font = DialogFont();
+int ButtonWidth(const std::filesystem::path& fonts, std::u16string_view label) {
+  const gfx::Font* font = DialogFont(fonts);
   return std::max(kButtonWidth, font ? font->TextWidth(label) + kButtonMargin : 0);
 }
 
@@ -69,8 +69,8 @@ void Build(Session& s, const std::shared_ptr<Session>& session, Hwnd main,
                         .id = kMessageBoxText,
                         .text = text,
                         .rect = kTextRect});
-  const int okWidth = ButtonWidth(okLabel);
-  const int cancelWidth = s.twoButtons ? ButtonWidth(cancelLabel) : 0;
+  const int okWidth = ButtonWidth(main.system->fontFolder, okLabel);
+  const int cancelWidth = s.twoButtons ? ButtonWidth(main.system->fontFolder, cancelLabel) : 0;
   const int gap = (kBoxRect.Width() - okWidth - cancelWidth) / (s.twoButtons ? 3 : 2);
   CreateControl(s.box, {.kind = ControlKind::kPushButton,
                         .id = kMessageBoxOk,

@@ -58,7 +58,7 @@ void Relayout(Hwnd text, MultiLineTextState& s) {
 void Paint(Hwnd text, gfx::Surface& surface, MultiLineTextState& s) {
   Relayout(text, s);
   if (s.border) surface.FrameRect(ClientRect(text));
-  const gfx::Font* font = DialogFont();
+  const gfx::Font* font = DialogFont(text.system->fontFolder);
   if (!font) return;
   Layout l = LayOut(text, *font, s.laidOut);
   gfx::Surface inside = surface.ClippedTo(l.box);
@@ -88,14 +88,14 @@ void ScrollTo(Hwnd text, MultiLineTextState& s, const gfx::Font& font, int top) 
 }
 
 void Drag(Hwnd text, MultiLineTextState& s, int y) {
-  const gfx::Font* font = DialogFont();
+  const gfx::Font* font = DialogFont(text.system->fontFolder);
   if (!s.dragging || !font) return;
   ScrollTo(text, s, *font, s.dragTopLine + (s.dragY - y) / font->LineHeight());
 }
 
 // A notch of the wheel moves the text by a line.
 void Wheel(Hwnd text, MultiLineTextState& s, int notches) {
-  const gfx::Font* font = DialogFont();
+  const gfx::Font* font = DialogFont(text.system->fontFolder);
   if (!font || s.dragging) return;
   Relayout(text, s);
   ScrollTo(text, s, *font, s.topLine + notches);

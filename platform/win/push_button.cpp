@@ -3,6 +3,7 @@
 #include "platform/win/control_look.h"
 #include "platform/win/controls.h"
 #include "platform/win/window.h"
+#include "platform/win/window_system.h"
 
 namespace morvane::win {
 
@@ -11,9 +12,9 @@ std::intptr_t PushButtonProc(Hwnd button, const Message& message) {
     case MessageKind::kPaint: {
       Rect box = ClientRect(button);
       DrawButtonFace(*message.surface, box);
-      DrawLabel(*message.surface, DialogFont(), {box.left + 2, box.top, box.right - 2, box.bottom},
-                WindowText(button), Align::kCenter,
-                IsWindowEnabled(button) ? gfx::kBlack : kDisabledTextColor);
+      DrawLabel(*message.surface, DialogFont(button.system->fontFolder),
+                {box.left + 2, box.top, box.right - 2, box.bottom}, WindowText(button),
+                Align::kCenter, IsWindowEnabled(button) ? gfx::kBlack : kDisabledTextColor);
       return 0;
     }
     case MessageKind::kTap:

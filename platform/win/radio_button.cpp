@@ -57,8 +57,8 @@ std::intptr_t RadioButtonProc(Hwnd radio, const Message& message) {
     case MessageKind::kPaint: {
       Rect box = ClientRect(radio);
       DrawCircle(*message.surface, 0, (box.Height() - kCircle) / 2, IsRadioTicked(radio));
-      DrawLabel(*message.surface, DialogFont(), {kCircle + 4, 0, box.right, box.bottom},
-                WindowText(radio), Align::kLeft,
+      DrawLabel(*message.surface, DialogFont(radio.system->fontFolder),
+                {kCircle + 4, 0, box.right, box.bottom}, WindowText(radio), Align::kLeft,
                 IsWindowEnabled(radio) ? gfx::kBlack : kDisabledTextColor);
       return 0;
     }

@@ -9,7 +9,7 @@ namespace morvane::win {
 std::intptr_t StaticTextProc(Hwnd text, const Message& message) {
   if (message.kind != MessageKind::kPaint) return DefaultProc(text, message);
   const StaticTextState* state = StateOf<StaticTextState>(text);
-  const gfx::Font* font = state && state->font ? state->font : DialogFont();
+  const gfx::Font* font = state && state->font ? state->font : DialogFont(text.system->fontFolder);
   if (font) {
     message.surface->SetBackground(gfx::TextBackground::kTransparent);
     gfx::DrawTextInBox(*message.surface, *font, ClientRect(text), WindowText(text));
@@ -36,7 +36,7 @@ std::intptr_t GroupBoxProc(Hwnd group, const Message& message) {
   if (message.kind != MessageKind::kPaint) return DefaultProc(group, message);
   gfx::Surface& s = *message.surface;
   Rect box = ClientRect(group);
-  const gfx::Font* font = DialogFont();
+  const gfx::Font* font = DialogFont(group.system->fontFolder);
   int lineHeight = font ? font->LineHeight() : 0;
   int lineY = box.top + lineHeight / 2;
   s.FillRect({box.left, lineY, box.right, lineY + 1}, gfx::kBlack);
@@ -58,7 +58,7 @@ std::intptr_t GroupBoxProc(Hwnd group, const Message& message) {
 void SetControlFont(Hwnd text, const gfx::FontSpec& spec) {
   StaticTextState* state = StateOf<StaticTextState>(text);
   if (!state) return;
-  state->font = gfx::SharedFont(spec);
+  state->font = gfx::SharedFont(text.system->fontFolder, spec);
   InvalidateRect(text, std::nullopt, true);
 }
 

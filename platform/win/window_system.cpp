@@ -2,9 +2,13 @@
 
 #include <cassert>
 
+#include "platform/services/services.h"
+
 namespace morvane::win {
 
-WindowSystem::WindowSystem() : frame_(gfx::kScreenWidth, gfx::kScreenHeight, gfx::kWhite) {}
+WindowSystem::WindowSystem()
+    : fontFolder(services::ProgramPath().parent_path() / "data" / "fonts"),
+      frame_(gfx::kScreenWidth, gfx::kScreenHeight, gfx::kWhite) {}
 
 WindowSystem::~WindowSystem() = default;
 

@@ -89,6 +89,10 @@ class WindowSystem {
   // The loop's end.
   std::optional<int> quitCode;
 
+  // The folder the controls' and dialogs' font files are read from: the fonts/ of the data
+  // folder beside the program, until the program names the data folder it opened.
+  std::filesystem::path fontFolder;
+
   // The window holding the stylus between its down and its lift.
   std::uint32_t capture = 0;
   // The dropped list of a drop-down list, and how to fold it away: a tap anywhere else only

@@ -19,6 +19,7 @@
 #include "save/saved_mission.h"
 #include "tests/e2e/desk_taps.h"
 #include "tests/e2e/e2e_support.h"
+#include "tests/support/shipped_fonts.h"
 #include "tests/support/shipped_game.h"
 #include "ui/suspect/suspect_template.h"
 
@@ -71,7 +72,8 @@ inline constexpr gfx::Point kDialogCorner{48, 48};
 
 inline gfx::Rect DialogRect() {
   const auto& t = ui::kSuspectDialogTemplate;
-  gfx::Rect inner = win::DialogUnitsToPixels(win::BaseUnitsOf(t), 0, 0, t.cx, t.cy);
+  gfx::Rect inner =
+      win::DialogUnitsToPixels(win::BaseUnitsOf(testing::ShippedFonts(), t), 0, 0, t.cx, t.cy);
   return gfx::Rect{0, 0, inner.Width() + 2, inner.Height() + win::kCaptionHeight + 2}.Offset(
       kDialogCorner.x, kDialogCorner.y);
 }
@@ -80,7 +82,8 @@ inline gfx::Rect DialogControl(int id) {
   const auto& t = ui::kSuspectDialogTemplate;
   for (const win::DialogItem& item : t.items) {
     if (item.id != id) continue;
-    return win::DialogUnitsToPixels(win::BaseUnitsOf(t), item.x, item.y, item.cx, item.cy)
+    return win::DialogUnitsToPixels(win::BaseUnitsOf(testing::ShippedFonts(), t), item.x, item.y,
+                                    item.cx, item.cy)
         .Offset(kDialogCorner.x + 1, kDialogCorner.y + 1 + win::kCaptionHeight);
   }
   ADD_FAILURE() << "no control " << id;

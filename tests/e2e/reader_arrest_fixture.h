@@ -14,6 +14,7 @@
 #include "save/saved_mission.h"
 #include "tests/e2e/desk_taps.h"
 #include "tests/e2e/e2e_support.h"
+#include "tests/support/shipped_fonts.h"
 #include "tests/support/shipped_game.h"
 
 namespace morvane::testing {
@@ -64,7 +65,8 @@ class ModelMissionTest : public E2eTest {
       gfx::Bitmap picture = Picture(p.name);
       surface.Blit(picture, picture.Bounds(), p.at);
     }
-    gfx::DrawTextInBox(surface, gfx::FontSpec{"Arial", -10, 0}, textRect, text);
+    gfx::DrawTextInBox(surface, testing::ShippedFonts(), gfx::FontSpec{"Arial", -10, 0}, textRect,
+                       text);
     return frame;
   }
 

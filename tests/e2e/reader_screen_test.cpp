@@ -5,6 +5,7 @@
 
 #include "platform/gfx/shared_font.h"
 #include "tests/e2e/reader_arrest_fixture.h"
+#include "tests/support/shipped_fonts.h"
 #include "tests/support/widest_name.h"
 #include "ui/reader/reader_layouts.h"
 
@@ -245,7 +246,7 @@ TEST_F(ReaderScreenTest, AFullTextShowsOnlyWholeLines) {
   ASSERT_EQ(briefing->text.View().size(), kLongest);
   RunResult run = Run(SaveAndLoadScript("long.VQM") + std::string(kOpenMemos) + "shot memo.png\n");
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  const gfx::Font* font = gfx::SharedFont(gfx::FontSpec{"Arial", -10, 0});
+  const gfx::Font* font = gfx::SharedFont(testing::ShippedFonts(), gfx::FontSpec{"Arial", -10, 0});
   ASSERT_TRUE(font);
   const gfx::Rect box = ui::LookOf(ui::ReaderLayout::kMemo).textRect;
   const int whole = box.Height() / font->LineHeight();

@@ -8,6 +8,7 @@
 
 #include "platform/win/list_box.h"
 #include "tests/e2e/desk_fixture.h"
+#include "tests/support/shipped_fonts.h"
 
 namespace morvane::testing {
 namespace {
@@ -25,7 +26,7 @@ constexpr gfx::Rect kQuestion{22, 114, 218, 194};
 
 // Row `row` of the dialog's list (no scroll bar), where its item's text is drawn.
 gfx::Rect ListRow(int row) {
-  const int h = win::ListBoxItemHeight();
+  const int h = win::ListBoxItemHeight(testing::ShippedFonts());
   return {kList.left + 3, kList.top + 1 + row * h, kList.right - 1, kList.top + 1 + (row + 1) * h};
 }
 

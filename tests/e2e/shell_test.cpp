@@ -100,6 +100,23 @@ TEST_F(ShellTest, AFontThatCannotDrawIsRefusedAtStartUp) {
   }
 }
 
+// The controls draw with the fonts of the data folder the game opened, not with those beside
+// the program: a data folder whose Tahoma is another face shows the load dialog otherwise.
+TEST_F(ShellTest, ControlsDrawWithTheFontsOfTheDataFolderOpened) {
+  const std::filesystem::path data = Dir() / "data";
+  std::filesystem::copy(MORVANE_TEST_DATA_DIR, data, std::filesystem::copy_options::recursive);
+  std::filesystem::copy_file(data / "fonts" / "LiberationSerif-Regular.ttf",
+                             data / "fonts" / "tahoma.ttf",
+                             std::filesystem::copy_options::overwrite_existing);
+  const std::string openLoadDialog = "tap 120 190\nshot dialog.png\n";
+  testing::RunResult shipped = Run(openLoadDialog);
+  ASSERT_EQ(shipped.exitCode, 0) << shipped.err;
+  const gfx::Bitmap shippedDialog = Shot("dialog.png");
+  testing::RunResult other = Run(openLoadDialog, data);
+  ASSERT_EQ(other.exitCode, 0) << other.err;
+  EXPECT_FALSE(Same(Shot("dialog.png"), shippedDialog));
+}
+
 TEST_F(ShellTest, BandBoundariesDoNothing) {
   auto run =
       Run("shot before.png\n"

@@ -4,6 +4,7 @@
 
 #include "base/utf.h"
 #include "tests/e2e/desk_fixture.h"
+#include "tests/support/shipped_fonts.h"
 #include "tests/support/widest_name.h"
 
 namespace morvane::testing {
@@ -83,6 +84,7 @@ TEST_F(SuspectDialogTest, CaptionSlotsAndButtonsFollowTheAgentsFromNoneToFive) {
   ASSERT_EQ(run.exitCode, 0) << run.err;
 
   auto captionFont = gfx::Font::Create(
+      testing::ShippedFonts(),
       {"Tahoma", gfx::FontHeightForPoints(8, gfx::kPixelsPerInch), gfx::kBoldWeight});
   ASSERT_TRUE(captionFont);
   const gfx::Rect more = DialogControl(ui::kMoreAgents);
@@ -289,7 +291,8 @@ TEST_F(SuspectDialogTest, ALongDossierEntryShowsWholeLinesAndASignOfMore) {
                                      Shoot("short") + Click(ui::kNextEntry) + Shoot("long"));
   ASSERT_EQ(run.exitCode, 0) << run.err;
 
-  auto font = gfx::Font::Create({"Tahoma", gfx::FontHeightForPoints(8, gfx::kPixelsPerInch), 0});
+  auto font = gfx::Font::Create(testing::ShippedFonts(),
+                                {"Tahoma", gfx::FontHeightForPoints(8, gfx::kPixelsPerInch), 0});
   ASSERT_TRUE(font);
   const gfx::Rect box = DialogControl(ui::kDossierText);
   const gfx::Rect inside{box.left + 2, box.top + 2, box.right - 2, box.bottom - 2};
@@ -316,6 +319,7 @@ TEST_F(SuspectDialogTest, ALongNameFitsOneLineAboveTheLocation) {
   const gfx::Rect name = DialogControl(ui::kPersonName);
   const gfx::Rect location = DialogControl(ui::kLocationName);
   auto tallest = gfx::Font::Create(
+      testing::ShippedFonts(),
       {"Arial", gfx::FontHeightForPoints(10, gfx::kPixelsPerInch), gfx::kBoldWeight});
   ASSERT_TRUE(tallest);
   std::vector<gfx::Color> locationAlone;
@@ -361,7 +365,8 @@ TEST_F(SuspectDialogTest, ALongPlaceFitsItsOneLine) {
 
   const gfx::Bitmap shot = Shot("place.png");
   const gfx::Rect location = DialogControl(ui::kLocationName);
-  auto font = gfx::Font::Create({"Tahoma", gfx::FontHeightForPoints(8, gfx::kPixelsPerInch), 0});
+  auto font = gfx::Font::Create(testing::ShippedFonts(),
+                                {"Tahoma", gfx::FontHeightForPoints(8, gfx::kPixelsPerInch), 0});
   ASSERT_TRUE(font);
   int last = location.left;
   for (int y = location.top; y < location.bottom; ++y) {

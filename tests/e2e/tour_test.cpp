@@ -20,8 +20,8 @@ TEST_P(TourTest, EveryFrameIsWhatAFreshPaintShows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, TourTest,
-                         ::testing::Values("e2e/scripts/tour.txt", "web/mission_1.txt",
-                                           "web/mission_2.txt", "web/mission_5.txt"));
+                         ::testing::Values("e2e/scripts/tour.txt", "browser/mission_1.txt",
+                                           "browser/mission_2.txt", "browser/mission_5.txt"));
 
 }  // namespace
 }  // namespace morvane

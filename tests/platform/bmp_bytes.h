@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/gfx/bitmap.h"
-#include "platform/host/host.h"
+#include "platform/services/services.h"
 
 namespace morvane::gfx::testing {
 
@@ -37,7 +37,7 @@ inline std::string Bmp24(const Bitmap& b) {
 // half-written file.
 inline void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
   std::filesystem::create_directories(path.parent_path());
-  host::WriteFileAtomically(path, bytes);
+  services::WriteFileAtomically(path, bytes);
 }
 
 }  // namespace morvane::gfx::testing

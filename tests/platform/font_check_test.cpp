@@ -7,7 +7,6 @@
 
 #include "platform/gfx/font.h"
 #include "platform/gfx/font_finder.h"
-#include "platform/host/host.h"
 #include "tests/support/damaged_font.h"
 
 namespace morvane::gfx {
@@ -24,11 +23,8 @@ class FontCheck : public ::testing::Test {
     fs::remove_all(folder_);
     fs::create_directories(folder_.parent_path());
     fs::copy(fs::path(MORVANE_TEST_DATA_DIR) / "fonts", folder_, fs::copy_options::recursive);
-    host::SetFontFolder(folder_);
   }
-  void TearDown() override { host::SetFontFolder(shipped_); }
 
-  const fs::path shipped_ = host::FontFolder();
   const fs::path folder_ = fs::path(MORVANE_TEST_TMP_DIR) / "font_check" / "fonts";
 };
 
@@ -39,7 +35,7 @@ const FontSpec kSmallTahomaBold{"Tahoma", -9, kBoldWeight, false};
 TEST_F(FontCheck, ShippedFontsDraw) {
   for (const FontSpec& wanted :
        {kSmallArial, kSmallTahoma, kSmallTahomaBold, FontSpec{"Arial", -21, kBoldWeight, true}}) {
-    EXPECT_EQ(FontFileProblem(wanted), std::nullopt) << wanted.face;
+    EXPECT_EQ(FontFileProblem(folder_, wanted), std::nullopt) << wanted.face;
   }
 }
 
@@ -67,7 +63,7 @@ TEST_F(FontCheck, DamagedFontFilesAreNamedAndRefused) {
     SetUp();
     const fs::path path = folder_ / c.file;
     c.damage(path);
-    std::optional<std::string> problem = FontFileProblem(c.wanted);
+    std::optional<std::string> problem = FontFileProblem(folder_, c.wanted);
     ASSERT_TRUE(problem) << c.name;
     EXPECT_NE(problem->find(path.string()), std::string::npos) << c.name << ": " << *problem;
     EXPECT_NE(problem->find(c.says), std::string::npos) << c.name << ": " << *problem;

@@ -1,14 +1,18 @@
-#include "platform/host/host.h"
-
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <string_view>
 
-namespace morvane::host {
+#include "platform/services/services.h"
+
+namespace morvane::services {
 namespace {
 
 TEST(ProgramPath, IsThisProgramsFile) {
@@ -130,14 +134,50 @@ TEST_F(InstanceLockTest, OnlyOneHolderAtATime) {
   EXPECT_TRUE(InstanceLock::Acquire("Zelvik"));
 }
 
+// Sends `message` as one datagram to the socket of lock `name`, as another copy would.
+bool SendToLock(std::string_view name, std::string_view message) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string path = LockSocketPath(name).string();
+  if (path.size() >= sizeof address.sun_path) return false;
+  std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+  int fd = socket(AF_UNIX, SOCK_DGRAM, 0);
+  if (fd < 0) return false;
+  bool sent = sendto(fd, message.data(), message.size(), 0,
+                     reinterpret_cast<const sockaddr*>(&address), sizeof address) >= 0;
+  close(fd);
+  return sent;
+}
+
 TEST_F(InstanceLockTest, SecondCopyAsksTheFirstToRaiseItsWindow) {
-  EXPECT_FALSE(AskRunningCopyToRaise("Zelvik", "Morvane"));
+  EXPECT_FALSE(AskRunningCopyToRaise("Zelvik"));
   std::optional<InstanceLock> first = InstanceLock::Acquire("Zelvik");
   ASSERT_TRUE(first);
-  EXPECT_EQ(first->TakeRaiseRequest(), std::nullopt);
-  ASSERT_TRUE(AskRunningCopyToRaise("Zelvik", "Morvane"));
-  EXPECT_EQ(first->TakeRaiseRequest(), "Morvane");
-  EXPECT_EQ(first->TakeRaiseRequest(), std::nullopt);
+  EXPECT_FALSE(first->TakeRaiseRequest());
+  ASSERT_TRUE(AskRunningCopyToRaise("Zelvik"));
+  ASSERT_TRUE(AskRunningCopyToRaise("Zelvik"));
+  // Requests that came together raise the window once.
+  EXPECT_TRUE(first->TakeRaiseRequest());
+  EXPECT_FALSE(first->TakeRaiseRequest());
+}
+
+// A copy of an older version follows its request with its window's title; anything else that
+// reaches the socket raises nothing.
+TEST_F(InstanceLockTest, OnlyRaiseRequestsRaiseTheWindow) {
+  std::optional<InstanceLock> first = InstanceLock::Acquire("Zelvik");
+  ASSERT_TRUE(first);
+  const struct {
+    std::string message;
+    bool raises;
+  } cases[] = {
+      {"raise", true},  {"raise Morvane", true}, {"raise " + std::string(400, 'x'), true},
+      {"", false},      {"rais", false},         {"raised", false},
+      {"RAISE", false}, {"hello", false},        {std::string("raise\0", 6), false},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(SendToLock("Zelvik", c.message));
+    EXPECT_EQ(first->TakeRaiseRequest(), c.raises) << c.message.substr(0, 20);
+  }
 }
 
 TEST_F(InstanceLockTest, UnusableFolderStillLetsTheGameRun) {
@@ -145,7 +185,7 @@ TEST_F(InstanceLockTest, UnusableFolderStillLetsTheGameRun) {
   std::optional<InstanceLock> lock = InstanceLock::Acquire("Zelvik");
   ASSERT_TRUE(lock);
   EXPECT_FALSE(lock->Held());
-  EXPECT_EQ(lock->TakeRaiseRequest(), std::nullopt);
+  EXPECT_FALSE(lock->TakeRaiseRequest());
 }
 
 // Without a runtime folder, or with one that is not an absolute path (which would give each
@@ -174,4 +214,4 @@ TEST_F(InstanceLockTest, WithoutRuntimeFolderTheLockIsPerUserInTheTemporaryFolde
 }
 
 }  // namespace
-}  // namespace morvane::host
+}  // namespace morvane::services

@@ -9,6 +9,7 @@
 
 #include "platform/gfx/surface.h"
 #include "platform/gfx/text.h"
+#include "tests/support/shipped_fonts.h"
 
 namespace morvane::gfx {
 namespace {
@@ -32,7 +33,7 @@ TEST(PngFile, WritesAFrameOtherToolsRead) {
   Bitmap frame(kScreenWidth, kScreenHeight);
   Surface s(frame);
   s.FillRect({10, 20, 30, 40}, Rgb(255, 0, 0));
-  DrawTextLine(s, FontSpec{"Arial", -10, 0}, {40, 40}, u"Screenshot");
+  DrawTextLine(s, testing::ShippedFonts(), FontSpec{"Arial", -10, 0}, {40, 40}, u"Screenshot");
   ASSERT_TRUE(WritePngFile(frame, kTmp / "frame.png"));
   EXPECT_EQ(PixelAsSeenByImageMagick(kTmp / "frame.png", 15, 25), "srgb(255,0,0)");
   EXPECT_EQ(PixelAsSeenByImageMagick(kTmp / "frame.png", 0, 0), "srgb(255,255,255)");

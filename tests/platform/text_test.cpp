@@ -5,6 +5,7 @@
 #include "platform/gfx/font_finder.h"
 #include "platform/gfx/shared_font.h"
 #include "platform/gfx/surface.h"
+#include "tests/support/shipped_fonts.h"
 
 namespace morvane::gfx {
 namespace {
@@ -31,40 +32,41 @@ int DarkPixels(const Bitmap& b) {
 }
 
 TEST(FontFinder, FacesResolveToTheirStandIns) {
-  std::optional<FontFile> arial = FindFontFile("Arial", false);
+  std::optional<FontFile> arial = FindFontFile(testing::ShippedFonts(), "Arial", false);
   ASSERT_TRUE(arial);
   EXPECT_EQ(arial->path.filename(), "LiberationSans-Regular.ttf");
-  std::optional<FontFile> arialBold = FindFontFile("Arial", true);
+  std::optional<FontFile> arialBold = FindFontFile(testing::ShippedFonts(), "Arial", true);
   ASSERT_TRUE(arialBold);
   EXPECT_EQ(arialBold->path.filename(), "LiberationSans-Bold.ttf");
   EXPECT_TRUE(arialBold->bold);
-  std::optional<FontFile> tahoma = FindFontFile("Tahoma", false);
+  std::optional<FontFile> tahoma = FindFontFile(testing::ShippedFonts(), "Tahoma", false);
   ASSERT_TRUE(tahoma);
   EXPECT_EQ(tahoma->path.filename(), "tahoma.ttf");
-  EXPECT_TRUE(FindFontFile("No Such Face At All", false));
+  EXPECT_TRUE(FindFontFile(testing::ShippedFonts(), "No Such Face At All", false));
 }
 
 TEST(Font, HeightsFollowTheDescription) {
   EXPECT_EQ(FontHeightForPoints(7, kPixelsPerInch), -9);
   EXPECT_EQ(FontHeightForPoints(8, kPixelsPerInch), -10);
   EXPECT_EQ(FontHeightForPoints(10, kPixelsPerInch), -13);
-  std::optional<Font> character = Font::Create({"Arial", -10, 0});
+  std::optional<Font> character = Font::Create(testing::ShippedFonts(), {"Arial", -10, 0});
   ASSERT_TRUE(character);
   EXPECT_EQ(character->EmPixels(), 10);
   // A positive height is the whole cell, so the character is smaller.
-  std::optional<Font> cell = Font::Create({"Arial", 10, 0});
+  std::optional<Font> cell = Font::Create(testing::ShippedFonts(), {"Arial", 10, 0});
   ASSERT_TRUE(cell);
   EXPECT_EQ(cell->LineHeight(), 10);
   EXPECT_LT(cell->EmPixels(), 10);
   // Extreme heights are held to a sane size rather than overflowing.
-  EXPECT_TRUE(Font::Create({"Arial", std::numeric_limits<int>::min(), 0}));
+  EXPECT_TRUE(Font::Create(testing::ShippedFonts(), {"Arial", std::numeric_limits<int>::min(), 0}));
 }
 
 TEST(Text, LineStartsAtItsTopLeftCornerInBlack) {
   Bitmap b(100, 30);
   Surface s(b);
   s.SetBackground(TextBackground::kTransparent);
-  ASSERT_TRUE(DrawTextLine(s, FontSpec{"Arial", -10, 0}, {5, 7}, u"Hello"));
+  ASSERT_TRUE(
+      DrawTextLine(s, testing::ShippedFonts(), FontSpec{"Arial", -10, 0}, {5, 7}, u"Hello"));
   Rect ink = InkBounds(b);
   EXPECT_GE(ink.left, 5);
   EXPECT_LE(ink.left, 7);
@@ -77,7 +79,8 @@ TEST(Text, SameTextSamePixelsAndBoldIsHeavier) {
   auto draw = [](int weight) {
     Bitmap b(120, 20);
     Surface s(b);
-    DrawTextLine(s, FontSpec{"Arial", -10, weight}, {0, 0}, u"Agent Morvane 1998");
+    DrawTextLine(s, testing::ShippedFonts(), FontSpec{"Arial", -10, weight}, {0, 0},
+                 u"Agent Morvane 1998");
     return b;
   };
   EXPECT_EQ(draw(0), draw(0));
@@ -89,7 +92,8 @@ TEST(Text, OneBitFontsDrawOnlyFullInk) {
   auto greys = [](bool antialiased) {
     Bitmap b(120, 20);
     Surface s(b);
-    DrawTextLine(s, FontSpec{"Arial", -9, 0, antialiased}, {0, 0}, u"Agent Morvane 1998");
+    DrawTextLine(s, testing::ShippedFonts(), FontSpec{"Arial", -9, 0, antialiased}, {0, 0},
+                 u"Agent Morvane 1998");
     int n = 0;
     for (int y = 0; y < b.Height(); ++y) {
       for (int x = 0; x < b.Width(); ++x) n += b.At(x, y) != kWhite && b.At(x, y) != kBlack;
@@ -107,7 +111,7 @@ TEST(Text, OpaqueBackgroundFillsTheCellsTransparentLeavesThem) {
     Bitmap b(100, 40, grey);
     Surface s(b);
     s.SetBackground(mode);
-    DrawTextInBox(s, FontSpec{"Arial", -10, 0}, {0, 0, 100, 40}, u"Memo");
+    DrawTextInBox(s, testing::ShippedFonts(), FontSpec{"Arial", -10, 0}, {0, 0, 100, 40}, u"Memo");
     EXPECT_EQ(b.At(1, 1) == kWhite, mode == TextBackground::kOpaque);
     EXPECT_EQ(b.At(90, 1), grey);
   }
@@ -117,7 +121,7 @@ TEST(Text, OpaqueBackgroundFillsTheCellsTransparentLeavesThem) {
 // top lies inside.
 TEST(Text, WrappedParagraphShowsOnlyTheLinesTheBoxHolds) {
   const FontSpec spec{"Arial", -10, 0};
-  const Font* font = SharedFont(spec);
+  const Font* font = SharedFont(testing::ShippedFonts(), spec);
   ASSERT_TRUE(font);
   const int h = font->LineHeight();
   const std::u16string_view report =
@@ -128,7 +132,7 @@ TEST(Text, WrappedParagraphShowsOnlyTheLinesTheBoxHolds) {
     Bitmap b(240, 240);
     Surface s(b);
     const Rect box{10, 20, 110, 20 + 2 * h + extra};
-    DrawTextInBox(s, spec, box, report);
+    DrawTextInBox(s, testing::ShippedFonts(), spec, box, report);
     Rect ink = InkBounds(b);
     EXPECT_GE(ink.left, box.left);
     EXPECT_GE(ink.top, box.top);
@@ -139,7 +143,7 @@ TEST(Text, WrappedParagraphShowsOnlyTheLinesTheBoxHolds) {
 }
 
 TEST(Text, FitToWidthCutsWithAnEllipsisBetweenCharacters) {
-  const Font* font = SharedFont(FontSpec{"Tahoma", -11, 0});
+  const Font* font = SharedFont(testing::ShippedFonts(), FontSpec{"Tahoma", -11, 0});
   ASSERT_TRUE(font);
   const std::u16string name = u"Santiago de Compostela";
   EXPECT_EQ(FitToWidth(*font, name, font->TextWidth(name)), name);
@@ -166,7 +170,7 @@ TEST(Text, CrLfStartsANewLine) {
   auto lines = [](std::u16string_view text) {
     Bitmap b(200, 60);
     Surface s(b);
-    DrawTextInBox(s, FontSpec{"Arial", -10, 0}, {0, 0, 200, 60}, text);
+    DrawTextInBox(s, testing::ShippedFonts(), FontSpec{"Arial", -10, 0}, {0, 0, 200, 60}, text);
     return InkBounds(b);
   };
   Rect one = lines(u"Paris");
@@ -179,9 +183,10 @@ TEST(Text, EmptyBoxOrTextDrawsNothing) {
   Bitmap b(50, 50, Rgb(1, 2, 3));
   const Bitmap before = b;
   Surface s(b);
-  DrawTextInBox(s, FontSpec{"Arial", -10, 0}, {0, 0, 0, 0}, u"Nothing shows");
-  DrawTextInBox(s, FontSpec{"Arial", -10, 0}, {0, 0, 50, 50}, u"");
-  DrawTextLine(s, FontSpec{"Arial", -10, 0}, {0, 0}, u"");
+  DrawTextInBox(s, testing::ShippedFonts(), FontSpec{"Arial", -10, 0}, {0, 0, 0, 0},
+                u"Nothing shows");
+  DrawTextInBox(s, testing::ShippedFonts(), FontSpec{"Arial", -10, 0}, {0, 0, 50, 50}, u"");
+  DrawTextLine(s, testing::ShippedFonts(), FontSpec{"Arial", -10, 0}, {0, 0}, u"");
   EXPECT_EQ(b, before);
 }
 

@@ -4,12 +4,13 @@
 
 #include "game/game_state.h"
 #include "platform/gfx/font.h"
+#include "tests/support/shipped_fonts.h"
 
 namespace morvane::testing {
 
 // The name of the game's persons that runs widest in `font`: the hardest case for a layout.
 inline std::u16string WidestName(const GameState& game, const gfx::FontSpec& spec) {
-  std::optional<gfx::Font> font = gfx::Font::Create(spec);
+  std::optional<gfx::Font> font = gfx::Font::Create(ShippedFonts(), spec);
   std::u16string widest;
   int widestPixels = -1;
   for (const auto& person : game.persons) {

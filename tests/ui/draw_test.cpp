@@ -8,6 +8,7 @@
 #include "platform/gfx/text.h"
 #include "platform/sound/recording_sound_player.h"
 #include "tests/platform/bmp_bytes.h"
+#include "tests/support/shipped_fonts.h"
 
 namespace morvane::ui {
 namespace {
@@ -147,9 +148,9 @@ Bitmap Reference(const gfx::FontSpec& font, std::u16string_view text, const gfx:
   gfx::Surface s(b);
   s.SetBackground(gfx::TextBackground::kTransparent);
   if (box != nullptr) {
-    gfx::DrawTextInBox(s, font, *box, text);
+    gfx::DrawTextInBox(s, testing::ShippedFonts(), font, *box, text);
   } else {
-    gfx::DrawTextLine(s, font, {5, 5}, text);
+    gfx::DrawTextLine(s, testing::ShippedFonts(), font, {5, 5}, text);
   }
   return b;
 }
@@ -177,7 +178,7 @@ TEST_F(DrawTest, TextAtHeightAndWeightFromPointsAndBold) {
 
 TEST_F(DrawTest, CentredTextStartsHalfItsWidthLeftOfTheCentre) {
   const gfx::FontSpec spec{"Arial", -9, 0, false};
-  std::optional<gfx::Font> font = gfx::Font::Create(spec);
+  std::optional<gfx::Font> font = gfx::Font::Create(testing::ShippedFonts(), spec);
   ASSERT_TRUE(font);
   const int width = font->TextWidth(u"September");
   DrawCentredTextAt(dc_, 5 + width / 2, 5, std::u16string_view(u"September\0junk", 14), 7, 0);

@@ -8,6 +8,7 @@
 #include "base/utf.h"
 #include "game/names.h"
 #include "platform/gfx/shared_font.h"
+#include "tests/support/shipped_fonts.h"
 #include "tests/support/shipped_game.h"
 #include "ui/draw/draw.h"
 #include "ui/reader/reader_text.h"
@@ -88,7 +89,7 @@ class ReaderTextFit : public ::testing::Test {
 
   DataFolder data_{MORVANE_TEST_DATA_DIR};
   std::unique_ptr<GameState> game_ = testing::ShippedGame(data_);
-  const gfx::Font* font_ = gfx::SharedFont({"Arial", -10, 0});
+  const gfx::Font* font_ = gfx::SharedFont(testing::ShippedFonts(), {"Arial", -10, 0});
   std::u16string widestName_;
   std::u16string widestLandmark_;
   std::u16string widestPlace_;

@@ -58,13 +58,17 @@ int DrawKeyedBitmap(DrawContext& dc, std::u16string_view name, int x, int y) {
                            gfx::Point to) { s.BlitKeyed(b, from, to, gfx::kWhite); });
 }
 
-std::vector<std::string> FontProblems() {
+std::filesystem::path FontFolder(const DataFolder& data) {
+  return data.Dir() / "fonts";
+}
+
+std::vector<std::string> FontProblems(const DataFolder& data) {
   std::vector<std::string> problems;
   for (const char* face : {kFace, kControlFace}) {
     for (int weight : {0, gfx::kBoldWeight}) {
       gfx::FontSpec wanted{face, gfx::FontHeightForPoints(kSmallestPoints, gfx::kPixelsPerInch),
                            weight, false};
-      if (std::optional<std::string> problem = gfx::FontFileProblem(wanted)) {
+      if (std::optional<std::string> problem = gfx::FontFileProblem(FontFolder(data), wanted)) {
         problems.push_back(std::move(*problem));
       }
     }
@@ -79,14 +83,14 @@ gfx::FontSpec LineFont(const DrawContext& dc, int points, int bold) {
 
 void DrawTextAt(DrawContext& dc, int x, int y, std::u16string_view text, int points, int bold) {
   dc.surface.SetBackground(gfx::TextBackground::kTransparent);
-  if (const gfx::Font* font = gfx::SharedFont(LineFont(dc, points, bold))) {
+  if (const gfx::Font* font = gfx::SharedFont(FontFolder(dc.data), LineFont(dc, points, bold))) {
     gfx::DrawTextLine(dc.surface, *font, {x, y}, UpToTerminator(text));
   }
 }
 
 void DrawCentredTextAt(DrawContext& dc, int centreX, int y, std::u16string_view text, int points,
                        int bold) {
-  const gfx::Font* font = gfx::SharedFont(LineFont(dc, points, bold));
+  const gfx::Font* font = gfx::SharedFont(FontFolder(dc.data), LineFont(dc, points, bold));
   if (!font) return;
   text = UpToTerminator(text);
   dc.surface.SetBackground(gfx::TextBackground::kTransparent);
@@ -96,6 +100,7 @@ void DrawCentredTextAt(DrawContext& dc, int centreX, int y, std::u16string_view 
 void DrawWrappedText(DrawContext& dc, std::u16string_view text, const gfx::Rect& rect,
                      bool transparent) {
   const gfx::Font* font = gfx::SharedFont(
+      FontFolder(dc.data),
       {kFace, gfx::FontHeightForPoints(kWrappedTextPoints, dc.surface.PixelsPerInchY()), 0});
   if (transparent) dc.surface.SetBackground(gfx::TextBackground::kTransparent);
   if (font) gfx::DrawTextInBox(dc.surface, *font, rect, UpToTerminator(text));

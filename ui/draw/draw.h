@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,10 +32,13 @@ int DrawBitmap(DrawContext& dc, std::u16string_view name, int x, int y);
 // The same, leaving the surface unchanged under every pixel of the picture that is pure white.
 int DrawKeyedBitmap(DrawContext& dc, std::u16string_view name, int x, int y);
 
-// Why the fonts the screens and the controls draw their text in cannot draw, one sentence
-// naming the file for each that fails (missing, not a font, cut short, metrics of 0); empty
-// when all of them draw.
-std::vector<std::string> FontProblems();
+// The folder of the data folder's font files, which every text of the game is drawn with.
+std::filesystem::path FontFolder(const DataFolder& data);
+
+// Why the fonts of `data` the screens and the controls draw their text in cannot draw, one
+// sentence naming the file for each that fails (missing, not a font, cut short, metrics of 0);
+// empty when all of them draw.
+std::vector<std::string> FontProblems(const DataFolder& data);
 
 // One line of Arial at `points` points, bold only if `bold` is 1, top-left at (x, y), black on
 // whatever lies below. Leaves the surface's text background transparent. Below 8 points the

@@ -6,6 +6,7 @@
 #include "ui/arrest/arrest_screen.h"
 #include "ui/desk/desk_bar.h"
 #include "ui/desk/map_screen.h"
+#include "ui/draw/draw.h"
 #include "ui/reader/reader_screen.h"
 #include "ui/shell/mission_files.h"
 #include "ui/shell/resources.h"
@@ -27,6 +28,7 @@ App::App(win::WindowSystem& windowSystem, sound::SoundPlayer& soundPlayer, DataF
               .main = main},
       suspect_(std::make_unique<SuspectDialog>(context, *this)) {
   game.data = std::move(data);
+  system.fontFolder = FontFolder(game.data);
   for (const ScreenRow& row : ScreenTable()) {
     screens_.push_back({row.id, row.make(context, *this), row.inTopArea});
   }

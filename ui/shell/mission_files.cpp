@@ -9,7 +9,7 @@
 #include "base/text_file.h"
 #include "base/utf.h"
 #include "game/names.h"
-#include "platform/host/host.h"
+#include "platform/services/services.h"
 #include "platform/win/message_box.h"
 #include "platform/win/window.h"
 #include "save/saved_mission.h"
@@ -41,7 +41,7 @@ void Save(App& app, const std::filesystem::path& path) {
     Tell(app, SaveFailure(errno));
     return;
   }
-  host::WhenKept(path, [&app](const std::optional<std::string>& failure) {
+  services::WhenKept(path, [&app](const std::optional<std::string>& failure) {
     if (failure) Tell(app, u"The mission could not be saved: " + Utf8ToUtf16(*failure) + u".");
   });
 }
@@ -147,7 +147,7 @@ void LeaveGame(App& app) {
 }
 
 void ForgetResumeSlot(const App& app) {
-  host::RemoveFile(ResumeSlotPath(app));
+  services::RemoveFile(ResumeSlotPath(app));
 }
 
 ResumeSlotAtStart LoadResumeSlot(App& app, std::ostream& errors) {

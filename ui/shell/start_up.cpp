@@ -57,8 +57,8 @@ bool LoadTables(App& app, std::ostream& errors) {
 
 // A font that cannot draw would leave the game's texts blank, or lay a dialog out as nothing:
 // the game does not start without its fonts, and names each one that fails.
-bool FontsDraw(std::ostream& errors) {
-  std::vector<std::string> problems = FontProblems();
+bool FontsDraw(const App& app, std::ostream& errors) {
+  std::vector<std::string> problems = FontProblems(app.game.data);
   for (const std::string& problem : problems) errors << "morvane: " << problem << '\n';
   return problems.empty();
 }
@@ -72,7 +72,7 @@ bool StartGame(App& app, std::ostream& errors, std::u16string_view notice) {
                            [&app](win::Hwnd window, const win::Message& message) {
                              return GameWindowProc(app, window, message);
                            });
-  if (!LoadTables(app, errors) || !FontsDraw(errors)) return false;
+  if (!LoadTables(app, errors) || !FontsDraw(app, errors)) return false;
   // A mission kept when the program last ended waits on the continue screen.
   const ResumeSlotAtStart slot = LoadResumeSlot(app, errors);
   if (slot.loaded) app.game.phase = GamePhase::kContinue;

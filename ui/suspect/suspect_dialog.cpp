@@ -134,7 +134,7 @@ void ShowOnOneLine(win::Hwnd control, std::u16string_view text, const OneLineLoo
   const gfx::Font* font = nullptr;
   for (int size : look.points) {
     points = size;
-    font = gfx::SharedFont(FontOf(look, points));
+    font = gfx::SharedFont(control.system->fontFolder, FontOf(look, points));
     if (!font || font->TextWidth(text) <= width) break;
   }
   win::SetControlFont(control, FontOf(look, points));

@@ -10,6 +10,7 @@
 #include "platform/win/radio_button.h"
 #include "platform/win/scroll_bar.h"
 #include "tests/platform/win/win_test_support.h"
+#include "tests/support/shipped_fonts.h"
 
 namespace morvane::win {
 namespace {
@@ -99,7 +100,7 @@ TEST_F(ControlTest, RadioButtonTicksItselfAndUnticksItsGroup) {
 // A list box made with a scroll bar (as the file dialogs' are) shows it only while its items
 // do not all fit, and again hides it when a shorter list replaces them.
 TEST_F(ControlTest, AListBoxShowsItsScrollBarOnlyWhileItemsLieOutOfSight) {
-  const Rect box{10, 10, 150, 10 + 4 * ListBoxItemHeight() + 2};
+  const Rect box{10, 10, 150, 10 + 4 * ListBoxItemHeight(morvane::testing::ShippedFonts()) + 2};
   Hwnd list = CreateListBox(screen, 5, box, screen, true);
   ShowWindow(list, true);
   auto barShown = [&] {
@@ -157,7 +158,7 @@ TEST_F(ControlTest, ScrollBarPartsSendTheirRequests) {
 // a list box stops at most that many lines on, a scroll bar sends that many line requests, and
 // the window under the wheel (the instructions, say) is told of no more.
 TEST_F(ControlTest, AWheelTurnedAsFarAsAnIntGoesCountsAsTheFurthestTurn) {
-  const Rect box{10, 10, 150, 10 + 4 * ListBoxItemHeight() + 2};
+  const Rect box{10, 10, 150, 10 + 4 * ListBoxItemHeight(morvane::testing::ShippedFonts()) + 2};
   Hwnd list = CreateListBox(screen, 5, box, screen, true);
   ShowWindow(list, true);
   SetListBoxItems(list, std::vector<ListItem>(3 * kMaxWheelNotches, ListItem{u"a.VQM"}));
@@ -270,7 +271,7 @@ TEST_F(DropDownTest, TheDroppedListHasAScrollBarOnlyWhenItsItemsDoNotFit) {
     return bar;
   };
   EXPECT_FALSE(hasScrollBar()) << "three items fit";
-  int fit = (100 - kDropDownFieldHeight - 2) / ListBoxItemHeight();
+  int fit = (100 - kDropDownFieldHeight - 2) / ListBoxItemHeight(morvane::testing::ShippedFonts());
   while (ListItemCount(list) < fit) AddListItem(list, u"More");
   EXPECT_FALSE(hasScrollBar()) << fit << " items fit exactly";
   AddListItem(list, u"One too many");

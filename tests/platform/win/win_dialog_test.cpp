@@ -8,6 +8,7 @@
 #include "platform/win/radio_button.h"
 #include "platform/win/window_system.h"
 #include "tests/platform/win/win_test_support.h"
+#include "tests/support/shipped_fonts.h"
 
 namespace morvane::win {
 namespace {
@@ -56,7 +57,7 @@ TEST(DialogTest, BuiltFromTemplateInDialogUnitsAtTheGivenPlace) {
   ShowWindow(dialog, true);
   EXPECT_EQ(WindowText(dialog), u"Moderate surveillance");
 
-  DialogBaseUnits units = BaseUnitsOf(kTemplate);
+  DialogBaseUnits units = BaseUnitsOf(morvane::testing::ShippedFonts(), kTemplate);
   Rect client = DialogUnitsToPixels(units, 0, 0, 123, 90);
   EXPECT_EQ(WindowRect(dialog),
             (Rect{48, 48, 48 + client.Width() + 2, 48 + client.Height() + kCaptionHeight + 2}));

@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/sdl/frame_layout.h"
-#include "platform/sdl/user_settings.h"
+#include "platform/window/frame_layout.h"
+#include "platform/window/user_settings.h"
 
-namespace morvane::sdl {
+namespace morvane::window {
 namespace {
 
 TEST(FrameLayoutTest, WindowPixelsMapToFramePixels) {
@@ -87,4 +87,4 @@ TEST(FrameLayoutTest, FittingScaleIsTheLargestWholeFrameThatFits) {
 }
 
 }  // namespace
-}  // namespace morvane::sdl
+}  // namespace morvane::window

@@ -1,0 +1,30 @@
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "platform/browser/page_hooks.h"
+#include "platform/services/services.h"
+
+namespace morvane::services {
+
+// The browser's file system lives in memory, so the temporary file needs no flush to a disk:
+// the rename alone makes the replacement whole. The page is told afterwards, so that it writes
+// the saves folder back to the browser's storage.
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+  std::filesystem::path temp = path;
+  temp += ".tmp-web";
+  bool ok = false;
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    ok = out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) && out.flush();
+  }
+  ok = ok && std::rename(temp.c_str(), path.c_str()) == 0;
+  if (!ok) {
+    std::remove(temp.c_str());
+    return false;
+  }
+  morvane_page_saved(path.c_str());
+  return true;
+}
+
+}  // namespace morvane::services

@@ -1,0 +1,151 @@
+#include "platform/browser/browser_host.h"
+
+#include <emscripten/emscripten.h>
+
+#include <cstdint>
+#include <deque>
+#include <string_view>
+
+#include "base/utf.h"
+#include "platform/browser/kept_files.h"
+#include "platform/browser/page_hooks.h"
+#include "platform/script/script.h"
+#include "platform/win/input.h"
+#include "platform/win/window.h"
+
+namespace morvane::browser {
+namespace {
+
+win::WindowSystem* running = nullptr;
+std::function<void()> onLeave;
+bool quitSent = false;
+bool textWanted = false;
+// Input that came while a save waited for the browser's storage, handled once it has answered,
+// so that nothing the player does lands before the game has said whether the save was kept.
+std::deque<win::InputEvent> held;
+
+bool Accepting() {
+  return running && !running->quitCode;
+}
+
+// What every call ends with: the paints the input asked for, the frame shown, and the page
+// told whether typing is wanted (a file dialog's name field) and whether the program ended.
+void Finish() {
+  win::WindowSystem& system = *running;
+  win::RunPendingPaints(system);
+  morvane_page_present(system.Frame().Row(0));
+  bool wantText = system.modalStep.has_value();
+  if (wantText != textWanted) {
+    textWanted = wantText;
+    morvane_page_text_input(wantText ? 1 : 0);
+  }
+  if (system.quitCode && !quitSent) {
+    quitSent = true;
+    win::EndModalStep(system);
+    morvane_page_quit(*system.quitCode);
+  }
+}
+
+void Handle(const win::InputEvent& event) {
+  if (!Accepting()) return;
+  if (services::AwaitingKept()) {
+    held.push_back(event);
+    return;
+  }
+  win::HandleInput(*running, event);
+  Finish();
+}
+
+// The page's answer for a saved file: the save learns whether it was kept (a failure is told
+// in a message box), then the input held meanwhile is handled, unless another save waits.
+void AnswerKept(const std::filesystem::path& path, const std::optional<std::string>& failure) {
+  services::AnswerKept(path, failure);
+  if (!Accepting()) return;
+  while (!held.empty() && !services::AwaitingKept() && Accepting()) {
+    const win::InputEvent event = std::move(held.front());
+    held.pop_front();
+    win::HandleInput(*running, event);
+  }
+  Finish();
+}
+
+}  // namespace
+
+void Start(win::WindowSystem& system, std::function<void()> leaving) {
+  running = &system;
+  onLeave = std::move(leaving);
+  Finish();
+}
+
+void PageSoundPlayer::PlayAsync(const std::filesystem::path& path) {
+  morvane_page_sound(path.c_str());
+}
+
+}  // namespace morvane::browser
+
+// The exports the page calls (contract.md).
+extern "C" {
+
+using morvane::win::InputEvent;
+
+EMSCRIPTEN_KEEPALIVE void morvane_input(int kind, int x, int y) {
+  static constexpr InputEvent::Kind kKinds[] = {InputEvent::Kind::kDown, InputEvent::Kind::kMove,
+                                                InputEvent::Kind::kUp,
+                                                InputEvent::Kind::kDoubleTap};
+  const morvane::gfx::Bitmap* frame =
+      morvane::browser::running ? &morvane::browser::running->Frame() : nullptr;
+  if (!frame || kind < 0 || kind > 3 || x < 0 || y < 0 || x >= frame->Width() ||
+      y >= frame->Height())
+    return;
+  morvane::browser::Handle(InputEvent{.kind = kKinds[kind], .point = {x, y}});
+}
+
+EMSCRIPTEN_KEEPALIVE void morvane_wheel(int x, int y, int notches) {
+  const morvane::gfx::Bitmap* frame =
+      morvane::browser::running ? &morvane::browser::running->Frame() : nullptr;
+  if (!frame || notches == 0 || x < 0 || y < 0 || x >= frame->Width() || y >= frame->Height())
+    return;
+  morvane::browser::Handle(
+      InputEvent{.kind = InputEvent::Kind::kWheel, .point = {x, y}, .notches = notches});
+}
+
+EMSCRIPTEN_KEEPALIVE void morvane_text(const char* utf8) {
+  if (!utf8) return;
+  morvane::browser::Handle(
+      InputEvent{.kind = InputEvent::Kind::kText, .text = morvane::Utf8ToUtf16(utf8)});
+}
+
+EMSCRIPTEN_KEEPALIVE void morvane_key(const char* name) {
+  if (!name) return;
+  if (std::optional<morvane::win::Key> key = morvane::script::KeyFromName(name))
+    morvane::browser::Handle(InputEvent{.kind = InputEvent::Kind::kKey, .key = *key});
+}
+
+EMSCRIPTEN_KEEPALIVE void morvane_dialog_answer(const char* path) {
+  std::optional<std::filesystem::path> answer;
+  if (path) answer = std::filesystem::path(path);
+  morvane::browser::Handle(InputEvent{.kind = InputEvent::Kind::kDialogAnswer, .answer = answer});
+}
+
+EMSCRIPTEN_KEEPALIVE int morvane_control_centre(int id) {
+  if (!morvane::browser::Accepting()) return -1;
+  morvane::win::Hwnd control = morvane::win::FindShownControl(*morvane::browser::running, id);
+  if (!control) return -1;
+  morvane::win::Rect r = morvane::win::ScreenRect(control);
+  return ((r.left + r.right) / 2) << 16 | (r.top + r.bottom) / 2;
+}
+
+EMSCRIPTEN_KEEPALIVE void morvane_kept(const char* path, const char* failure) {
+  if (!path) return;
+  morvane::browser::AnswerKept(path, failure ? std::optional<std::string>(failure) : std::nullopt);
+}
+
+EMSCRIPTEN_KEEPALIVE void morvane_leave() {
+  if (morvane::browser::Accepting() && morvane::browser::onLeave) morvane::browser::onLeave();
+}
+
+EMSCRIPTEN_KEEPALIVE const std::uint32_t* morvane_frame() {
+  return morvane::browser::running ? morvane::browser::running->Frame().Row(0) : nullptr;
+}
+
+}  // extern "C"

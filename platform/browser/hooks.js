@@ -1,0 +1,28 @@
+// The calls the wasm program makes into the page (an emscripten --js-library, declared to the
+// program in page_hooks.h). Each forwards to Module.morvane, the object page.js installs; the
+// script player (tests/browser/play.mjs) drives that same page, and the benchmarks under node
+// install an object that does nothing (bench/web_pre.js).
+mergeInto(LibraryManager.library, {
+  // A finished frame: 240 × 320 pixels of 0x00RRGGBB, rows top to bottom, at `pixels`.
+  morvane_page_present: function (pixels) {
+    Module.morvane.present(pixels);
+  },
+  // The program asked for a sound; `path` names the WAV file in the program's file system.
+  morvane_page_sound: function (path) {
+    Module.morvane.sound(UTF8ToString(path));
+  },
+  // The program finished writing or removing a file: a saved mission or the resume slot, the
+  // only files it writes in the browser. The page keeps those of /saves in the browser's storage.
+  morvane_page_saved: function (path) {
+    Module.morvane.saved(UTF8ToString(path));
+  },
+  // The program wants typed text (a file name field has the focus) or no longer does; on a
+  // phone this brings up the on-screen keyboard.
+  morvane_page_text_input: function (on) {
+    Module.morvane.textInput(on !== 0);
+  },
+  // The program ended through its own Exit.
+  morvane_page_quit: function (code) {
+    Module.morvane.quit(code);
+  },
+});

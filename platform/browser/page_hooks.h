@@ -1,0 +1,13 @@
+#pragma once
+
+// The calls the program makes into the page (platform/browser/hooks.js, contract.md).
+
+#include <cstdint>
+
+extern "C" {
+void morvane_page_present(const std::uint32_t* pixels);
+void morvane_page_sound(const char* path);
+void morvane_page_saved(const char* path);
+void morvane_page_text_input(int on);
+void morvane_page_quit(int code);
+}

@@ -1,0 +1,68 @@
+#include "platform/window/user_settings.h"
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "base/int_parse.h"
+#include "base/text_file.h"
+#include "base/utf.h"
+#include "platform/services/services.h"
+
+namespace morvane::window {
+namespace {
+
+constexpr int kMaxShots = 9999;
+
+// The number on the first line of `folder`/`name`, if it is from `low` to `high`.
+std::optional<int> LoadNumber(const std::filesystem::path& folder, const char* name, int low,
+                              int high) {
+  std::optional<TextReader> reader = TextReader::Open(folder / name);
+  std::u16string line;
+  if (!reader || !reader->ReadLine(line, 16)) return std::nullopt;
+  int n = ParseLeadingInt(line);
+  if (n < low || n > high) return std::nullopt;
+  return n;
+}
+
+bool SaveNumber(const std::filesystem::path& folder, const char* name, int n) {
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  return services::WriteFileAtomically(folder / name, std::to_string(n) + "\n");
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> ScreenshotFolder() {
+  std::optional<std::filesystem::path> data = services::UserFolderPath(services::UserFolder::kData);
+  return data ? std::optional(*data / "screenshots") : std::nullopt;
+}
+
+std::optional<int> LoadScale(const std::filesystem::path& folder, int maxScale) {
+  return LoadNumber(folder, "scale", 1, maxScale);
+}
+
+bool SaveScale(const std::filesystem::path& folder, int scale) {
+  return SaveNumber(folder, "scale", scale);
+}
+
+std::optional<bool> LoadFullScreen(const std::filesystem::path& folder) {
+  std::optional<int> n = LoadNumber(folder, "fullscreen", 0, 1);
+  return n ? std::optional(*n == 1) : std::nullopt;
+}
+
+bool SaveFullScreen(const std::filesystem::path& folder, bool fullScreen) {
+  return SaveNumber(folder, "fullscreen", fullScreen ? 1 : 0);
+}
+
+std::filesystem::path NextScreenshotPath(const std::filesystem::path& folder) {
+  std::error_code ec;
+  for (int n = 1; n < kMaxShots; ++n) {
+    char name[32];
+    std::snprintf(name, sizeof name, "shot-%04d.png", n);
+    if (!std::filesystem::exists(folder / name, ec)) return folder / name;
+  }
+  return folder / "shot-9999.png";
+}
+
+}  // namespace morvane::window

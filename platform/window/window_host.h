@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include "platform/gfx/bitmap.h"
+#include "platform/win/input.h"
+#include "platform/win/window_system.h"
+
+namespace morvane::window {
+
+// The largest window scale, on the command line and for the fit of full screen.
+constexpr int kMaxScale = 16;
+
+struct WindowOptions {
+  std::optional<int> scale;              // --scale N; remembered as the new choice
+  std::optional<bool> fullScreen;        // --fullscreen / --windowed; remembered
+  win::InputJournal* journal = nullptr;  // told of every input (--record)
+  std::optional<gfx::Bitmap> icon;       // the game's icon
+  // Asked now and then while the program waits for input: whether another copy of the game
+  // asked this one to come to the front.
+  std::function<bool()> raiseRequested = {};
+  // Told of each F12 screenshot: the file written, or nothing when it could not be.
+  std::function<void(const std::optional<std::filesystem::path>&)> screenshotTaken = {};
+};
+
+// Shows the frame of `system` in a window titled "Morvane" and runs its message loop on the
+// host's mouse and keyboard until the program quits or a stop signal (SIGINT, SIGTERM, SIGHUP)
+// ends the input. The stylus is the left mouse button; presses outside the frame are ignored.
+// Ctrl+= and Ctrl+− change the scale (remembered, and never past what the display holds), F11
+// and Alt+Enter toggle full screen (remembered), F12 writes a numbered screenshot. Closing the
+// window is an input like the others, which the program may answer with a question.
+// Answers the quit code (0 when the input ended), or 1 after a message on `errors` when the
+// display cannot be opened.
+int RunWindow(win::WindowSystem& system, const WindowOptions& options, std::ostream& errors);
+
+// Shows `text` in the desktop's own message box titled `title` and waits until the player
+// closes it: for a problem that stops the game before its window exists, which the game's own
+// message box could not draw (its fonts may be what failed). False when no display answers.
+bool ShowProblem(const std::string& title, const std::string& text);
+
+}  // namespace morvane::window

@@ -1,0 +1,109 @@
+// Checks the page around the program in headless Chromium: taps land on the right game pixel at
+// every scale, with the mouse and with touch; a mission saved into the browser's storage
+// survives a reload; the page plays offline once visited.
+//
+//   node tests/browser/check-page.mjs SITE_DIR SCRIPT
+//
+// SCRIPT is played up to its first `dialog` line, whose answer becomes a save in /saves.
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { check, launch, open, playUntilDialog, runChecks } from './chromium.mjs';
+import { parseScript } from './script.mjs';
+import { serve } from './serve.mjs';
+
+const kWidth = 240;
+const kHeight = 320;
+
+// The game pixels each page point reached, as the page sent them to the program (the presses
+// are only recorded, so that the game itself is left as it was).
+async function tapsSeen(page, points, touch) {
+  const box = await page.$eval('#screen', (c) => c.getBoundingClientRect().toJSON());
+  await page.evaluate(() => {
+    window.__pressed = [];
+    Module._morvane_input = (kind, x, y) => kind === 0 && window.__pressed.push([x, y]);
+  });
+  for (const p of points) {
+    const x = box.left + ((p.x + 0.5) * box.width) / kWidth;
+    const y = box.top + ((p.y + 0.5) * box.height) / kHeight;
+    if (touch) {
+      // Far enough apart in time that no two make a double tap.
+      await page.touchscreen.tap(x, y);
+      await new Promise((r) => setTimeout(r, 450));
+    } else {
+      await page.mouse.click(x, y);
+    }
+  }
+  return { box, pressed: await page.evaluate(() => window.__pressed) };
+}
+
+const kPoints = [{ x: 0, y: 0 }, { x: 239, y: 319 }, { x: 17, y: 203 }, { x: 151, y: 42 }, { x: 238, y: 1 }];
+const kViewports = [
+  { name: 'desktop 1280 × 1024, whole factor 3', viewport: { width: 1280, height: 1024, deviceScaleFactor: 1 }, scale: 3 },
+  { name: 'desktop 1000 × 700 at device scale 2, whole factor 4 device pixels', viewport: { width: 1000, height: 700, deviceScaleFactor: 2 }, scale: 2 },
+  { name: 'window smaller than the game', viewport: { width: 200, height: 300, deviceScaleFactor: 1 }, scale: null },
+  { name: 'phone upright 390 × 844, fills the width', viewport: { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true }, scale: 390 / 240, touch: true },
+];
+
+async function main() {
+  const [site, scriptFile] = process.argv.slice(2);
+  const server = await serve(site);
+  const url = `http://localhost:${server.address().port}/`;
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'morvane-chromium-'));
+  const browser = await launch(profile);
+  try {
+    for (const v of kViewports) {
+      const page = await open(browser, url, v.viewport);
+      const { box, pressed } = await tapsSeen(page, kPoints, v.touch);
+      // Below scale 1 not every game pixel has a page pixel of its own (mouse positions are
+      // whole page pixels), so only the picture's place is checked there.
+      if (v.scale) {
+        const want = kPoints.map((p) => `${p.x},${p.y}`).sort();
+        const got = pressed.map(([x, y]) => `${x},${y}`).sort();
+        check(JSON.stringify(got) === JSON.stringify(want), `${v.name}: taps land on ${want.join(' ')} (got ${got.join(' ')})`);
+        check(Math.abs(box.width - kWidth * v.scale) < 0.01, `${v.name}: picture ${box.width} CSS pixels wide`);
+      }
+      const vw = v.viewport.width, vh = v.viewport.height;
+      check(box.left >= 0 && box.top >= 0 && box.left + box.width <= vw + 0.01 && box.top + box.height <= vh + 0.01 &&
+        Math.abs(box.left - (vw - box.width - box.left)) <= 1 && Math.abs(box.top - (vh - box.height - box.top)) <= 1,
+        `${v.name}: picture inside the window and centred`);
+      await page.close();
+    }
+
+    // A mission saved into the saves folder is there again, byte for byte, after a reload.
+    const lines = parseScript(fs.readFileSync(scriptFile, 'utf8')).lines;
+    const page = await open(browser, url, { width: 240, height: 320, deviceScaleFactor: 1 });
+    const saved = () => page.evaluate(() => {
+      try {
+        return [...Module.FS.readFile('/saves/reload.VQM')].join(',');
+      } catch {
+        return null;
+      }
+    });
+    await playUntilDialog(page, lines, '/saves/reload.VQM');
+    const before = await saved();
+    await page.waitForFunction(() => window.__stored > 0);
+    await page.reload();
+    await page.waitForFunction(() => window.__presents > 0);
+    const after = await saved();
+    check(before !== null && after === before, `a saved mission survives a reload (${before ? before.split(',').length : 0} bytes)`);
+
+    // Offline: once the worker controls the page, the page comes back without the server.
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.reload();
+    await page.waitForFunction(() => window.__presents > 0);
+    const controlled = await page.evaluate(() => navigator.serviceWorker.controller !== null);
+    await page.setOfflineMode(true);
+    server.close();
+    await page.reload();
+    const offline = await page.waitForFunction(() => window.__presents > 0, { timeout: 20000 }).then(() => true, () => false);
+    check(controlled && offline, 'the page plays offline after the first visit');
+    if (offline) console.log(`     first frame from the cache after ${Math.round(await page.evaluate(() => window.__firstFrameMs))} ms`);
+  } finally {
+    await browser.close();
+    server.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+}
+
+runChecks(main);

@@ -8,6 +8,7 @@
 #include "platform/win/scroll_bar.h"
 #include "platform/win/window.h"
 #include "platform/win/window_system.h"
+#include "ui/draw/failure_words.h"
 #include "ui/shell/mission_files.h"
 
 namespace morvane::ui {
@@ -131,7 +132,8 @@ void TitleScreens::StartMission() {
   GameState& game = app_.game;
   const std::int32_t cursor = game.random.cursor;
   SetCursor(game.random, game.CurrentMission().seed);
-  if (GenerateMission(game)) {
+  const MissionExpected built = GenerateMission(game);
+  if (built) {
     EnterPlay();
     return;
   }
@@ -139,8 +141,8 @@ void TitleScreens::StartMission() {
   game.missionIndex = missionInHand_;
   win::InvalidateRect(app_.main, kMissionCardArea, false);
   win::ShowNotice(app_.main, u"Morvane",
-                  u"The mission could not be started: the person names (name.txt) cannot be "
-                  u"read. The mission in hand is kept.");
+                  u"The mission could not be started: " + MissionWords(built.error()) +
+                      u". The mission in hand is kept.");
 }
 
 void TitleScreens::Paint(DrawContext& dc) {

@@ -112,6 +112,13 @@ TEST(FailedStart, KeepsTheMissionInHandWithItsIndexAndTellsThePlayer) {
   }
   EXPECT_FALSE(sameCard);
 
+  // The box says why.
+  game.Tap(120, 150);
+  EXPECT_EQ(game.BoxText(),
+            u"The mission could not be started: the person names (name.txt) cannot be read. The "
+            u"mission in hand is kept.");
+  game.Input({.kind = win::InputEvent::Kind::kKey, .key = win::Key::kEnter});
+
   // Back on the title the mission in hand is the old one.
   game.Play("tap 120 50\n");
   EXPECT_EQ(game.app.game.phase, GamePhase::kTitle);

@@ -187,12 +187,6 @@ bool ReadSavedLine(TextReader& reader, std::u16string& out) {
   return true;
 }
 
-std::optional<std::int32_t> ReadSavedInt(TextReader& reader) {
-  std::u16string line;
-  if (!ReadSavedLine(reader, line)) return std::nullopt;
-  return ParseLeadingInt(line);
-}
-
 std::string SavedMissionText(const GameState& game) {
   SavedFileWriter out;
   out.WriteText(kSavedMissionHeader);

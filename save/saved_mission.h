@@ -77,7 +77,5 @@ std::string SavedMissionText(const GameState& game);
 // Reads the next line of a saved file with "~" and "^" standing for a line feed and a carriage
 // return. Returns false at the end of the file.
 bool ReadSavedLine(TextReader& reader, std::u16string& out);
-// The next line's leading integer; nothing at the end of the file.
-std::optional<std::int32_t> ReadSavedInt(TextReader& reader);
 
 }  // namespace morvane

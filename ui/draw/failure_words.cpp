@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cctype>
-#include <string_view>
 
 #include "base/utf.h"
 
@@ -19,19 +18,19 @@ constexpr std::array<DataFileName, 3> kDataFileNames = {{
     {u"zelvik.txt", u"the lead templates"},
 }};
 
-// What the data file holds: one of the tables above, else a country's locations.
-std::u16string_view WhatItHolds(std::u16string_view file) {
-  for (const DataFileName& name : kDataFileNames) {
-    if (name.file == file) return name.what;
-  }
-  return u"the locations";
-}
-
 std::u16string LineWords(std::u16string_view before, std::int32_t line, std::u16string_view after) {
   return std::u16string(before) + Utf8ToUtf16(std::to_string(line)) + std::u16string(after);
 }
 
 }  // namespace
+
+// One of the tables above, else a country's locations.
+std::u16string_view DataFileContents(std::u16string_view file) {
+  for (const DataFileName& name : kDataFileNames) {
+    if (name.file == file) return name.what;
+  }
+  return u"the locations";
+}
 
 std::u16string ReasonWords(const FileError& error) {
   using Kind = FileError::Kind;
@@ -61,7 +60,7 @@ std::u16string ReasonWords(const FileError& error) {
 
 std::u16string DataFileWords(const DataFileError& error) {
   std::u16string words =
-      std::u16string(WhatItHolds(error.file)) + u" (" + error.file + u") cannot be read";
+      std::u16string(DataFileContents(error.file)) + u" (" + error.file + u") cannot be read";
   if (!error.error.Is(std::errc::no_such_file_or_directory)) {
     words += u": " + ReasonWords(error.error);
   }

@@ -25,9 +25,9 @@ std::string PathOf(const App& app, std::u16string_view name) {
 }
 
 // "cannot read the random table DATA/rand.txt: no such file or directory"
-std::string CannotRead(const App& app, std::string_view what, const DataFileError& error) {
-  return "cannot read " + std::string(what) + " " + PathOf(app, error.file) + ": " +
-         Utf16ToUtf8(ReasonWords(error.error));
+std::string CannotRead(const App& app, const DataFileError& error) {
+  return "cannot read " + Utf16ToUtf8(DataFileContents(error.file)) + " " +
+         PathOf(app, error.file) + ": " + Utf16ToUtf8(ReasonWords(error.error));
 }
 
 bool LoadTables(App& app, std::ostream& errors) {
@@ -39,7 +39,7 @@ bool LoadTables(App& app, std::ostream& errors) {
   GameState& game = app.game;
   SetCursor(game.random, kStartUpCursor);
   if (auto table = LoadRandomTable(game.random, game.data); !table) {
-    errors << "morvane: " << CannotRead(app, "the random table", table.error()) << '\n';
+    errors << "morvane: " << CannotRead(app, table.error()) << '\n';
     return false;
   }
   if (std::int32_t bad = FirstNegativeEntry(game.random); bad >= 0) {
@@ -57,13 +57,12 @@ bool LoadTables(App& app, std::ostream& errors) {
   }
   // Without templates every lead is empty: the game still plays, and says so.
   if (auto templates = LoadLeadTemplates(game.templates, game.data); !templates) {
-    errors << "morvane: " << CannotRead(app, "the lead templates", templates.error())
-           << "; every lead will be empty\n";
+    errors << "morvane: " << CannotRead(app, templates.error()) << "; every lead will be empty\n";
   }
   if (MissionExpected mission = GenerateMission(game); !mission) {
     errors << "morvane: "
            << (mission.error().kind == MissionError::Kind::kNames
-                   ? CannotRead(app, "the person names", mission.error().names)
+                   ? CannotRead(app, mission.error().names)
                    : Utf16ToUtf8(MissionWords(mission.error())))
            << '\n';
     return false;

@@ -1,5 +1,6 @@
 #include "base/text_file.h"
 
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 
@@ -25,19 +26,29 @@ std::u16string DecodeText(std::string_view bytes) {
 
 }  // namespace
 
-std::optional<TextReader> TextReader::Open(const std::filesystem::path& path) {
+FileExpected<TextReader> TextReader::Open(const std::filesystem::path& path) {
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-  auto size = std::filesystem::file_size(path, ec);
-  if (ec || size > kMaxFileBytes) return std::nullopt;
+  const std::filesystem::file_status status = std::filesystem::status(path, ec);
+  if (ec) return Unexpected{FileError::System(ec)};
+  if (std::filesystem::is_directory(status)) {
+    return Unexpected{FileError::System(std::make_error_code(std::errc::is_a_directory))};
+  }
+  // Only a plain file: a pipe or a device could keep the game waiting or never end.
+  if (!std::filesystem::is_regular_file(status)) {
+    return Unexpected{FileError::Of(FileError::Kind::kNotAFile)};
+  }
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  if (ec) return Unexpected{FileError::System(ec)};
+  if (size > kMaxFileBytes) return Unexpected{FileError::Of(FileError::Kind::kTooLarge)};
+  errno = 0;
   std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
+  if (!in) return Unexpected{FileError::FromErrno(errno)};
   std::string bytes(static_cast<std::size_t>(size), '\0');
   in.read(bytes.data(), static_cast<std::streamsize>(size));
   bytes.resize(static_cast<std::size_t>(in.gcount()));
   // A file that grew since it was measured is read to its end all the same.
   bytes.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
+  if (in.bad()) return Unexpected{FileError::FromErrno(errno)};
   return TextReader(DecodeText(bytes));
 }
 

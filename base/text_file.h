@@ -2,9 +2,10 @@
 
 #include <cstddef>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
+
+#include "base/file_error.h"
 
 namespace morvane {
 
@@ -15,7 +16,9 @@ class TextReader {
   // Files larger than this are not text files of the game and are refused.
   static constexpr std::uintmax_t kMaxFileBytes = 64u << 20;
 
-  static std::optional<TextReader> Open(const std::filesystem::path& path);
+  // The file at `path`, read whole; why not when it is missing, no plain file, larger than
+  // kMaxFileBytes, or cannot be read.
+  static FileExpected<TextReader> Open(const std::filesystem::path& path);
   static TextReader FromBytes(std::string_view bytes);
 
   // One read into a buffer of `limit` units counting the terminator: at most limit - 1 units,

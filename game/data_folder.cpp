@@ -26,10 +26,15 @@ std::optional<std::filesystem::path> DataPath(const DataFolder& folder, std::u16
   return path;
 }
 
-std::optional<TextReader> OpenDataFile(const DataFolder& folder, std::u16string_view name) {
+DataFileExpected<TextReader> OpenDataFile(const DataFolder& folder, std::u16string_view name) {
+  auto failed = [name](FileError error) {
+    return Unexpected{DataFileError{std::u16string(name), error}};
+  };
   auto path = DataPath(folder, name);
-  if (!path) return std::nullopt;
-  return TextReader::Open(*path);
+  if (!path) return failed(FileError::Of(FileError::Kind::kBadPath));
+  auto reader = TextReader::Open(*path);
+  if (!reader) return failed(reader.error());
+  return std::move(*reader);
 }
 
 }  // namespace morvane

@@ -2,8 +2,11 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
+#include "base/expected.h"
+#include "base/file_error.h"
 #include "base/text_file.h"
 
 namespace morvane {
@@ -40,7 +43,15 @@ class DataFolder {
 // longer than kMaxPathLength, is refused rather than cut into a different path.
 std::optional<std::filesystem::path> DataPath(const DataFolder& folder, std::u16string_view name);
 
-// The text file `name` of the data folder, opened for reading; nothing if it cannot be read.
-std::optional<TextReader> OpenDataFile(const DataFolder& folder, std::u16string_view name);
+// A file of the data folder that could not be read: its name, and why.
+struct DataFileError {
+  std::u16string file;
+  FileError error;
+};
+template <class T>
+using DataFileExpected = Expected<T, DataFileError>;
+
+// The text file `name` of the data folder, opened for reading; why not when it cannot be read.
+DataFileExpected<TextReader> OpenDataFile(const DataFolder& folder, std::u16string_view name);
 
 }  // namespace morvane

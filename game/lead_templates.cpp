@@ -63,11 +63,11 @@ void ReadLeadTemplates(LeadTemplates& templates, TextReader& reader) {
   }
 }
 
-bool LoadLeadTemplates(LeadTemplates& templates, const DataFolder& data) {
+DataFileExpected<void> LoadLeadTemplates(LeadTemplates& templates, const DataFolder& data) {
   auto reader = OpenDataFile(data, u"zelvik.txt");
-  if (!reader) return false;
+  if (!reader) return Unexpected{reader.error()};
   ReadLeadTemplates(templates, *reader);
-  return true;
+  return {};
 }
 
 void PickLead(const LeadTemplates& templates, RandomTable& random, std::int32_t category,

@@ -40,9 +40,9 @@ struct LeadTemplates {
 };
 
 // Reads zelvik.txt: a line whose leading number is not 0 switches the category, any other line
-// is a template of the current category. Returns false, leaving the list as it was, when the
+// is a template of the current category. Answers why, leaving the list as it was, when the
 // file cannot be read.
-bool LoadLeadTemplates(LeadTemplates& templates, const DataFolder& data);
+DataFileExpected<void> LoadLeadTemplates(LeadTemplates& templates, const DataFolder& data);
 // The same from an open file.
 void ReadLeadTemplates(LeadTemplates& templates, TextReader& reader);
 

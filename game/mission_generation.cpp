@@ -94,16 +94,18 @@ bool TableCanBuildMission(const RandomTable& random) {
   return DistinctDraws(random, kPersonCount) >= kCellSize;
 }
 
-bool GenerateMission(GameState& game) {
+MissionExpected GenerateMission(GameState& game) {
   NameList names;
-  if (!LoadNames(names, game.data)) return false;
+  if (auto read = LoadNames(names, game.data); !read) {
+    return Unexpected{MissionError{.kind = MissionError::Kind::kNames, .names = read.error()}};
+  }
   // The cell is drawn before anything is torn down, so that a table that cannot give it leaves
   // the game, its cursor included, as it was.
   const std::int32_t cursor = game.random.cursor;
   auto cell = DrawCell(game.random);
   if (!cell) {
     SetCursor(game.random, cursor);
-    return false;
+    return Unexpected{MissionError{.kind = MissionError::Kind::kCell}};
   }
   const auto [a, p, f, s] = *cell;
 
@@ -146,19 +148,23 @@ bool GenerateMission(GameState& game) {
   }
 
   game.phase = GamePhase::kTitle;
-  return true;
+  return {};
 }
 
-bool StartMissionFromSeed(GameState& game, std::int32_t mission) {
-  if (mission < 0 || mission >= kMissionCount) return false;
+MissionExpected StartMissionFromSeed(GameState& game, std::int32_t mission) {
+  if (mission < 0 || mission >= kMissionCount) {
+    return Unexpected{MissionError{.kind = MissionError::Kind::kNoSuchMission}};
+  }
   const std::int32_t oldMission = game.missionIndex;
   const std::int32_t cursor = game.random.cursor;
   game.missionIndex = mission;
   SetCursor(game.random, kMissions[mission].seed);
-  if (GenerateMission(game)) return true;
-  game.missionIndex = oldMission;
-  SetCursor(game.random, cursor);
-  return false;
+  MissionExpected built = GenerateMission(game);
+  if (!built) {
+    game.missionIndex = oldMission;
+    SetCursor(game.random, cursor);
+  }
+  return built;
 }
 
 void GiveStartingLead(GameState& game, Person& person) {

@@ -13,12 +13,12 @@ void ReadNames(NameList& list, TextReader& reader) {
   }
 }
 
-bool LoadNames(NameList& list, const DataFolder& data) {
+DataFileExpected<void> LoadNames(NameList& list, const DataFolder& data) {
   list.count = 0;
   auto reader = OpenDataFile(data, u"name.txt");
-  if (!reader) return false;
+  if (!reader) return Unexpected{reader.error()};
   ReadNames(list, *reader);
-  return true;
+  return {};
 }
 
 bool GetName(const NameList& list, std::int32_t i, Text40& out) {

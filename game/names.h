@@ -16,9 +16,9 @@ struct NameList {
   std::int32_t count = 0;
 };
 
-// Reads name.txt (at most 39 characters a read, 76 names). Returns false with a count of 0 when
+// Reads name.txt (at most 39 characters a read, 76 names). Answers why, with a count of 0, when
 // the file cannot be read.
-bool LoadNames(NameList& list, const DataFolder& data);
+DataFileExpected<void> LoadNames(NameList& list, const DataFolder& data);
 // Appends the names of an open file, up to the list's capacity.
 void ReadNames(NameList& list, TextReader& reader);
 

@@ -16,11 +16,11 @@ void ReadRandomTable(RandomTable& table, TextReader& reader) {
   }
 }
 
-bool LoadRandomTable(RandomTable& table, const DataFolder& data) {
+DataFileExpected<void> LoadRandomTable(RandomTable& table, const DataFolder& data) {
   auto reader = OpenDataFile(data, u"rand.txt");
-  if (!reader) return false;
+  if (!reader) return Unexpected{reader.error()};
   ReadRandomTable(table, *reader);
-  return true;
+  return {};
 }
 
 std::int32_t FirstNegativeEntry(const RandomTable& table) {

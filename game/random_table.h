@@ -18,8 +18,8 @@ struct RandomTable {
 };
 
 // Reads rand.txt of the data folder into the table, one integer per line; reading stops once
-// the table is full. Returns false, leaving the table unchanged, when the file cannot be read.
-bool LoadRandomTable(RandomTable& table, const DataFolder& data);
+// the table is full. Answers why, leaving the table unchanged, when the file cannot be read.
+DataFileExpected<void> LoadRandomTable(RandomTable& table, const DataFolder& data);
 // The same from an open file.
 void ReadRandomTable(RandomTable& table, TextReader& reader);
 

@@ -111,12 +111,15 @@ std::int32_t ReadLocations(Locations& locations, TextReader& reader) {
   return moved;
 }
 
-bool LoadLocations(Locations& locations, std::int32_t country, const DataFolder& data) {
-  if (country < 0 || country >= kCountryCount) return false;
+DataFileExpected<void> LoadLocations(Locations& locations, std::int32_t country,
+                                     const DataFolder& data) {
+  if (country < 0 || country >= kCountryCount) {
+    return Unexpected{DataFileError{u"", FileError::Of(FileError::Kind::kBadPath)}};
+  }
   auto reader = OpenDataFile(data, kCountries[country].locationFile);
-  if (!reader) return false;
+  if (!reader) return Unexpected{reader.error()};
   ReadLocations(locations, *reader);
-  return true;
+  return {};
 }
 
 std::vector<std::string> CheckLocationFiles(const DataFolder& data) {

@@ -50,9 +50,10 @@ using Locations = std::array<Location, kLocationCount>;
 extern const std::array<Mission, kMissionCount> kMissions;
 extern const std::array<Country, kCountryCount> kCountries;
 
-// Reads the country's location file into the six locations, record by record. Returns false
-// when the file cannot be read; locations the file does not reach keep what they held.
-bool LoadLocations(Locations& locations, std::int32_t country, const DataFolder& data);
+// Reads the country's location file into the six locations, record by record. Answers why when
+// the file cannot be read; locations the file does not reach keep what they held.
+DataFileExpected<void> LoadLocations(Locations& locations, std::int32_t country,
+                                     const DataFolder& data);
 // The same from an open location file. A map point off the map is moved to the map's nearest
 // edge (numbers near the integer limit would otherwise overflow as the map lays persons out);
 // returns how many were moved.

@@ -4,8 +4,8 @@
 #include <cerrno>
 #include <fstream>
 #include <limits>
-#include <set>
 #include <system_error>
+#include <tuple>
 #include <vector>
 
 #include "base/int_parse.h"
@@ -41,18 +41,41 @@ class SavedFileWriter : public RecordWriter {
   std::u16string text_;
 };
 
+// Reads the records after the header line and counts the lines, so that a file that is no
+// saved mission can be told by where it stops being one.
 class SavedFileReader : public RecordReader {
  public:
   explicit SavedFileReader(TextReader& reader) : reader_(reader) {}
-  std::optional<std::int32_t> ReadInt() override { return ReadSavedInt(reader_); }
+  std::optional<std::int32_t> ReadInt() override {
+    auto line = ReadText();
+    if (!line) return std::nullopt;
+    return ParseLeadingInt(*line);
+  }
   std::optional<std::u16string> ReadText() override {
     std::u16string line;
-    if (!ReadSavedLine(reader_, line)) return std::nullopt;
+    if (!ReadSavedLine(reader_, line)) {
+      ranOut_ = true;
+      return std::nullopt;
+    }
+    ++line_;
     return line;
+  }
+  // How many lines were read.
+  std::int32_t Line() const { return line_; }
+  // Marks an earlier line as the one that is wrong.
+  void Refuse(std::int32_t line) { refused_ = line; }
+  // Why the file read so far is no saved mission: it ran out, or a line is wrong (the last one
+  // read, unless another was refused).
+  FileError Failure() const {
+    if (ranOut_) return FileError::Of(FileError::Kind::kCutShort, line_);
+    return FileError::Of(FileError::Kind::kMalformed, refused_.value_or(line_));
   }
 
  private:
   TextReader& reader_;
+  std::int32_t line_ = 0;
+  bool ranOut_ = false;
+  std::optional<std::int32_t> refused_;
 };
 
 // A saved mission read whole and checked, before anything in hand is touched.
@@ -66,8 +89,11 @@ struct SavedMission {
   std::vector<Event> events;
 };
 
-bool InRange(std::int32_t value, std::int32_t low, std::int32_t high) {
-  return value >= low && value <= high;
+// The next number, when it lies from `low` to `high`.
+std::optional<std::int32_t> ReadInRange(SavedFileReader& in, std::int32_t low, std::int32_t high) {
+  auto value = in.ReadInt();
+  if (!value || *value < low || *value > high) return std::nullopt;
+  return value;
 }
 
 std::unique_ptr<Person> MakeKindFor(std::int32_t id, const std::array<std::int32_t, 4>& cellIds) {
@@ -78,61 +104,69 @@ std::unique_ptr<Person> MakeKindFor(std::int32_t id, const std::array<std::int32
   return std::make_unique<Person>();
 }
 
+// An event's numbers in file order: read, observed, day, kind, actor, other, location.
+constexpr std::int32_t kAny = std::numeric_limits<std::int32_t>::max();
+constexpr std::array<std::pair<std::int32_t, std::int32_t>, 7> kEventRanges = {{
+    {-kAny - 1, kAny},
+    {-kAny - 1, kAny},
+    {1, kLastDay},
+    {0, kEventKindCount - 1},
+    {-1, kPersonCount - 1},
+    {0, kPersonCount - 1},
+    {0, kLocationCount - 1},
+}};
+
 bool ReadEvent(SavedFileReader& in, Event& event) {
   std::array<std::int32_t, 7> v{};
-  for (std::int32_t& value : v) {
-    auto read = in.ReadInt();
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    auto read = ReadInRange(in, kEventRanges[i].first, kEventRanges[i].second);
     if (!read) return false;
-    value = *read;
+    v[i] = *read;
   }
   auto text = in.ReadText();
   if (!text || text->size() > Text300::kMaxLength) return false;
-  if (!InRange(v[2], 1, kLastDay) || !InRange(v[3], 0, kEventKindCount - 1) ||
-      !InRange(v[4], -1, kPersonCount - 1) || !InRange(v[5], 0, kPersonCount - 1) ||
-      !InRange(v[6], 0, kLocationCount - 1)) {
-    return false;
-  }
   event = {v[0] != 0, v[1] != 0, v[2], static_cast<EventKind>(v[3]),
            v[4],      v[5],      v[6], Text300(*text)};
   return true;
 }
 
-// Reads everything after the header line; nothing when any line is missing or out of range.
-std::optional<SavedMission> ReadSavedMission(TextReader& reader) {
-  SavedFileReader in(reader);
+// Reads everything after the header line, each value checked as it is read; nothing when a
+// line is missing or out of range, and `in` then tells which.
+std::optional<SavedMission> ReadSavedMission(SavedFileReader& in) {
   SavedMission saved;
-  std::array<std::int32_t*, 7> header = {&saved.cellIds[0], &saved.cellIds[1], &saved.cellIds[2],
-                                         &saved.cellIds[3], &saved.day,        &saved.mission,
-                                         &saved.country};
-  for (std::int32_t* value : header) {
-    auto read = in.ReadInt();
+  for (auto id = saved.cellIds.begin(); id != saved.cellIds.end(); ++id) {
+    auto read = ReadInRange(in, 0, kPersonCount - 1);
+    if (!read || std::find(saved.cellIds.begin(), id, *read) != id) return std::nullopt;
+    *id = *read;
+  }
+  const std::array<std::tuple<std::int32_t*, std::int32_t, std::int32_t>, 3> calendar = {{
+      {&saved.day, 1, kLastDay},
+      {&saved.mission, 0, kMissionCount - 1},
+      {&saved.country, 0, kCountryCount - 1},
+  }};
+  for (const auto& [value, low, high] : calendar) {
+    auto read = ReadInRange(in, low, high);
     if (!read) return std::nullopt;
     *value = *read;
   }
-  std::set<std::int32_t> distinct(saved.cellIds.begin(), saved.cellIds.end());
-  if (distinct.size() != 4 || *distinct.begin() < 0 || *distinct.rbegin() >= kPersonCount ||
-      !InRange(saved.day, 1, kLastDay) || !InRange(saved.mission, 0, kMissionCount - 1) ||
-      !InRange(saved.country, 0, kCountryCount - 1)) {
-    return std::nullopt;
-  }
 
   for (std::int32_t i = 0; i < kPersonCount; ++i) {
+    const std::int32_t idLine = in.Line() + 2;  // a record begins with the role, then the id
     saved.persons[i] = MakeKindFor(i, saved.cellIds);
-    if (!saved.persons[i]->LoadRecord(in) || saved.persons[i]->id != i) return std::nullopt;
-  }
-  for (Agent& agent : saved.agents) {
-    auto person = in.ReadInt();
-    auto state = in.ReadInt();
-    if (!person || !state || !InRange(*person, 0, kPersonCount - 1) ||
-        !InRange(*state, kFree, kDigger)) {
+    if (!saved.persons[i]->LoadRecord(in)) return std::nullopt;
+    if (saved.persons[i]->id != i) {
+      in.Refuse(idLine);
       return std::nullopt;
     }
+  }
+  for (Agent& agent : saved.agents) {
+    auto person = ReadInRange(in, 0, kPersonCount - 1);
+    auto state = person ? ReadInRange(in, kFree, kDigger) : std::nullopt;
+    if (!state) return std::nullopt;
     agent = {*person, static_cast<AgentState>(*state)};
   }
-  auto count = in.ReadInt();
-  if (!count || !InRange(*count, 0, static_cast<std::int32_t>(EventLog::kCapacity))) {
-    return std::nullopt;
-  }
+  auto count = ReadInRange(in, 0, static_cast<std::int32_t>(EventLog::kCapacity));
+  if (!count) return std::nullopt;
   saved.events.resize(*count);
   for (Event& event : saved.events) {
     if (!ReadEvent(in, event)) return std::nullopt;
@@ -151,12 +185,6 @@ bool ReadSavedLine(TextReader& reader, std::u16string& out) {
     out += c == kEscapedLineFeed ? u'\n' : c == kEscapedCarriageReturn ? u'\r' : c;
   }
   return true;
-}
-
-std::optional<std::int32_t> ReadSavedInt(TextReader& reader) {
-  std::u16string line;
-  if (!ReadSavedLine(reader, line)) return std::nullopt;
-  return ParseLeadingInt(line);
 }
 
 std::string SavedMissionText(const GameState& game) {
@@ -186,7 +214,7 @@ std::string SavedMissionText(const GameState& game) {
   return Utf16ToUtf8(out.Text());
 }
 
-bool SaveMissionTo(const GameState& game, const std::filesystem::path& path) {
+FileExpected<void> SaveMissionTo(const GameState& game, const std::filesystem::path& path) {
   return services::WriteFileAtomically(path, SavedMissionText(game));
 }
 
@@ -199,68 +227,81 @@ void SaveMission(const GameState& game, FileChooser& chooser, MissionFileDone do
 
 namespace {
 
-bool LoadMissionFromReader(GameState& game, TextReader& reader) {
+LoadExpected LoadMissionFromReader(GameState& game, TextReader& reader) {
   std::u16string header;
-  if (!ReadSavedLine(reader, header) || header != kSavedMissionHeader) return false;
-  auto saved = ReadSavedMission(reader);
-  if (!saved) return false;
+  if (!ReadSavedLine(reader, header) || header != kSavedMissionHeader) {
+    return Unexpected{LoadError{FileError::Of(FileError::Kind::kForeign)}};
+  }
+  SavedFileReader in(reader);
+  auto saved = ReadSavedMission(in);
+  if (!saved) {
+    FileError failure = in.Failure();
+    ++failure.line;  // counted from the header line
+    return Unexpected{LoadError{failure}};
+  }
 
   // The mission is rebuilt twice, for the index in hand and then for the saved one, exactly as
   // loading always has; this is where the random cursor is left after a load.
-  if (!GenerateMission(game)) return false;
-  game.missionIndex = saved->mission;
-  game.countryIndex = saved->country;
-  if (!GenerateMission(game)) return false;
+  for (bool again : {false, true}) {
+    if (again) {
+      game.missionIndex = saved->mission;
+      game.countryIndex = saved->country;
+    }
+    if (MissionExpected built = GenerateMission(game); !built) {
+      return Unexpected{LoadError{built.error()}};
+    }
+  }
   game.day = saved->day;
   game.persons = std::move(saved->persons);
   const auto& ids = saved->cellIds;
   game.cell = CellAt(game.persons, ids[0], ids[1], ids[2], ids[3]);
   game.agents = saved->agents;
   game.log.events = std::move(saved->events);
-  return true;
+  return {};
 }
 
 }  // namespace
 
-std::optional<std::string> ReadSavedFileBytes(const std::filesystem::path& path,
-                                              std::error_code& error) {
-  error.clear();
+FileExpected<std::string> ReadSavedFileBytes(const std::filesystem::path& path) {
+  std::error_code error;
   const std::filesystem::file_status status = std::filesystem::status(path, error);
-  if (error) return std::nullopt;
+  if (error) return Unexpected{FileError::System(error)};
   if (std::filesystem::is_directory(status)) {
-    error = std::make_error_code(std::errc::is_a_directory);
-    return std::nullopt;
+    return Unexpected{FileError::System(std::make_error_code(std::errc::is_a_directory))};
   }
   // Only a plain file: a pipe or a device could keep the game waiting or never end.
-  if (!std::filesystem::is_regular_file(status)) return std::nullopt;
+  if (!std::filesystem::is_regular_file(status)) {
+    return Unexpected{FileError::Of(FileError::Kind::kNotAFile)};
+  }
   const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (error) return std::nullopt;
+  if (error) return Unexpected{FileError::System(error)};
   errno = 0;
   std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = std::error_code(errno, std::generic_category());
-    return std::nullopt;
-  }
+  if (!in) return Unexpected{FileError::FromErrno(errno)};
   // One byte more than a saved mission can hold, so that a larger file (or one that grew since
   // it was measured) shows as larger.
   std::string bytes(static_cast<std::size_t>(std::min(size, kLargestSavedFile) + 1), '\0');
   in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (in.bad()) {
-    error = std::error_code(errno, std::generic_category());
-    return std::nullopt;
-  }
+  if (in.bad()) return Unexpected{FileError::FromErrno(errno)};
   bytes.resize(static_cast<std::size_t>(in.gcount()));
   return bytes;
 }
 
-bool LoadMissionFrom(GameState& game, const std::filesystem::path& path) {
-  std::error_code error;
-  std::optional<std::string> bytes = ReadSavedFileBytes(path, error);
-  return bytes && LoadMissionText(game, *bytes);
+LoadExpected LoadMissionFrom(GameState& game, const std::filesystem::path& path) {
+  FileExpected<std::string> bytes = ReadSavedFileBytes(path);
+  if (!bytes) return Unexpected{LoadError{bytes.error()}};
+  return LoadMissionText(game, *bytes);
 }
 
-bool LoadMissionText(GameState& game, std::string_view bytes) {
-  if (bytes.size() > kLargestSavedFile) return false;
+LoadExpected LoadMissionText(GameState& game, std::string_view bytes) {
+  if (bytes.size() > kLargestSavedFile) {
+    // Told by its first line whether it is a saved mission at all; never decoded whole.
+    TextReader start = TextReader::FromBytes(bytes.substr(0, 64));
+    std::u16string header;
+    const bool foreign = !ReadSavedLine(start, header) || header != kSavedMissionHeader;
+    return Unexpected{
+        LoadError{FileError::Of(foreign ? FileError::Kind::kForeign : FileError::Kind::kTooLarge)}};
+  }
   TextReader reader = TextReader::FromBytes(bytes);
   return LoadMissionFromReader(game, reader);
 }

@@ -5,10 +5,12 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <system_error>
+#include <variant>
 
+#include "base/file_error.h"
 #include "base/text_file.h"
 #include "game/game_state.h"
+#include "game/mission_generation.h"
 #include "save/file_chooser.h"
 
 namespace morvane {
@@ -41,11 +43,15 @@ inline constexpr std::uintmax_t kLargestSavedFile =
     kPersonCount * saved_file_size::kPersonRecord + kAgentCount * saved_file_size::kAgentRecord +
     saved_file_size::kNumberLine + EventLog::kCapacity * saved_file_size::kEventRecord;
 
+// Why a saved mission could not be loaded: the file is none (missing, unreadable, foreign, too
+// large, damaged at a line or cut short), or the mission it names could not be built.
+using LoadError = std::variant<FileError, MissionError>;
+using LoadExpected = Expected<void, LoadError>;
+
 // The bytes of the file at `path`, read no further than one byte past kLargestSavedFile: a
-// larger file is no saved mission, and shows as one by that byte. Nothing when the file cannot
-// be read, with the reason in `error` when the system gave one.
-std::optional<std::string> ReadSavedFileBytes(const std::filesystem::path& path,
-                                              std::error_code& error);
+// larger file is no saved mission, and shows as one by that byte. Why not when the file cannot
+// be read.
+FileExpected<std::string> ReadSavedFileBytes(const std::filesystem::path& path);
 
 // Writes the mission in hand to a file the player chooses, once chosen; `game` must live until
 // then. An existing file of that name is replaced only once the new one is completely written.
@@ -59,11 +65,11 @@ void SaveMission(const GameState& game, FileChooser& chooser, MissionFileDone do
 // success.
 void LoadMission(GameState& game, FileChooser& chooser, MissionFileDone done);
 
-// The same two without the dialog.
-bool SaveMissionTo(const GameState& game, const std::filesystem::path& path);
-bool LoadMissionFrom(GameState& game, const std::filesystem::path& path);
+// The same two without the dialog, answering why they failed.
+FileExpected<void> SaveMissionTo(const GameState& game, const std::filesystem::path& path);
+LoadExpected LoadMissionFrom(GameState& game, const std::filesystem::path& path);
 // Loads a saved mission from the file's bytes; more than kLargestSavedFile are refused.
-bool LoadMissionText(GameState& game, std::string_view bytes);
+LoadExpected LoadMissionText(GameState& game, std::string_view bytes);
 
 // The saved file's text for the mission in hand.
 std::string SavedMissionText(const GameState& game);
@@ -71,7 +77,5 @@ std::string SavedMissionText(const GameState& game);
 // Reads the next line of a saved file with "~" and "^" standing for a line feed and a carriage
 // return. Returns false at the end of the file.
 bool ReadSavedLine(TextReader& reader, std::u16string& out);
-// The next line's leading integer; nothing at the end of the file.
-std::optional<std::int32_t> ReadSavedInt(TextReader& reader);
 
 }  // namespace morvane

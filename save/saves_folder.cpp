@@ -79,8 +79,7 @@ std::optional<std::filesystem::path> DefaultSavesFolder() {
   return PrepareSavesFolder(*data / "saves");
 }
 
-std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file, std::time_t when,
-                                              std::error_code& error) {
+FileExpected<std::filesystem::path> SetAside(const std::filesystem::path& file, std::time_t when) {
   const std::string stem = file.stem().string() + "-" + DateStamp(when);
   for (int n = 1; n <= kAsideNames; ++n) {
     const std::string number = n > 1 ? "-" + std::to_string(n) : "";
@@ -88,12 +87,11 @@ std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file,
         file.parent_path() / (stem + number + file.extension().string());
     std::error_code ec;
     if (std::filesystem::exists(std::filesystem::symlink_status(aside, ec))) continue;
-    std::filesystem::rename(file, aside, error);
-    if (error) return std::nullopt;
+    std::filesystem::rename(file, aside, ec);
+    if (ec) return Unexpected{FileError::System(ec)};
     return aside;
   }
-  error = std::make_error_code(std::errc::file_exists);
-  return std::nullopt;
+  return Unexpected{FileError::System(std::make_error_code(std::errc::file_exists))};
 }
 
 }  // namespace morvane

@@ -3,7 +3,8 @@
 #include <ctime>
 #include <filesystem>
 #include <optional>
-#include <system_error>
+
+#include "base/file_error.h"
 
 namespace morvane {
 
@@ -19,8 +20,7 @@ std::optional<std::filesystem::path> DefaultSavesFolder();
 // Moves what stands at `file` (a saved mission that cannot be read, or a folder in its place)
 // out of the way without losing it: NAME.VQM becomes NAME-YYYY-MM-DD-HHMMSS.VQM in the same
 // folder, stamped with `when` in local time, with -2, -3, … added where that name is taken.
-// Answers the new path; nothing, with `error` set, when it could not be moved.
-std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file, std::time_t when,
-                                              std::error_code& error);
+// Answers the new path, or why it could not be moved.
+FileExpected<std::filesystem::path> SetAside(const std::filesystem::path& file, std::time_t when);
 
 }  // namespace morvane

@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -10,9 +11,10 @@ namespace morvane::services {
 // The browser's file system lives in memory, so the temporary file needs no flush to a disk:
 // the rename alone makes the replacement whole. The page is told afterwards, so that it writes
 // the saves folder back to the browser's storage.
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+FileExpected<void> WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
   std::filesystem::path temp = path;
   temp += ".tmp-web";
+  errno = 0;
   bool ok = false;
   {
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
@@ -20,11 +22,12 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
   }
   ok = ok && std::rename(temp.c_str(), path.c_str()) == 0;
   if (!ok) {
+    const int error = errno;
     std::remove(temp.c_str());
-    return false;
+    return Unexpected{FileError::FromErrno(error)};
   }
   morvane_page_saved(path.c_str());
-  return true;
+  return {};
 }
 
 }  // namespace morvane::services

@@ -34,7 +34,7 @@ void Finish() {
   win::WindowSystem& system = *running;
   win::RunPendingPaints(system);
   morvane_page_present(system.Frame().Row(0));
-  bool wantText = system.modalStep.has_value();
+  bool wantText = win::WantsText(system);
   if (wantText != textWanted) {
     textWanted = wantText;
     morvane_page_text_input(wantText ? 1 : 0);

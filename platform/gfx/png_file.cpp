@@ -54,7 +54,8 @@ bool WritePngFile(const Bitmap& bitmap, const std::filesystem::path& path) {
     rows.push_back(pixels.data() + static_cast<std::size_t>(y) * bitmap.Width() * 3);
   }
   std::string encoded;
-  return EncodePng(bitmap, rows, encoded) && services::WriteFileAtomically(path, encoded);
+  return EncodePng(bitmap, rows, encoded) &&
+         services::WriteFileAtomically(path, encoded).has_value();
 }
 
 std::optional<Bitmap> ReadPngFile(const std::filesystem::path& path) {

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/file_error.h"
+
 namespace morvane::services {
 
 // --- Paths
@@ -35,9 +37,9 @@ std::optional<std::filesystem::path> FallbackFolder();
 
 // Writes `bytes` to `path` so that an existing file of that name is only ever replaced whole:
 // the bytes go to a temporary file in the same folder, are flushed to disk, and the temporary
-// file is then renamed over the target. Returns false, leaving any old file untouched, when
-// any step fails.
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+// file is then renamed over the target. When a step fails, any old file is left untouched and
+// the answer says why.
+FileExpected<void> WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 // What tells one version of a file from another without reading it: a file replaced or
 // rewritten gets another inode, size or modification time.

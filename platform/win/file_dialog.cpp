@@ -248,9 +248,10 @@ void Show(WindowSystem& system, const std::shared_ptr<Session>& s, FileChosen ch
     Answer(system, std::nullopt, s->folder, chosen);
     return;
   }
-  system.modal = s->dialog.id;
   ShowWindow(s->dialog, true);
-  BeginModalStep(system, {.answered = [s] { return s->done || !IsWindow(s->dialog); },
+  BeginModalStep(system, {.dialog = s->dialog.id,
+                          .takesText = true,
+                          .answered = [s] { return s->done || !IsWindow(s->dialog); },
                           .finish =
                               [&system, s, chosen = std::move(chosen)] {
                                 DestroyWindow(s->dialog);

@@ -103,10 +103,10 @@ void ShowMessageBox(Hwnd owner, std::u16string_view caption, std::u16string_view
     if (answered) answered(false);
     return;
   }
-  system.modal = s->box.id;
   ShowWindow(s->box, true);
   BeginModalStep(system,
-                 {.answered = [s] { return s->done || !IsWindow(s->box); },
+                 {.dialog = s->box.id,
+                  .answered = [s] { return s->done || !IsWindow(s->box); },
                   .finish =
                       [&system, s, answered = std::move(answered)] {
                         const Rect area = ScreenRect(s->box);

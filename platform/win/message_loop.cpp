@@ -38,8 +38,8 @@ void DeliverToCapture(WindowSystem& system, Point screen, MessageKind kind) {
 }
 
 void DeliverKey(WindowSystem& system, Key key) {
-  if (system.modal) {
-    SendMessage(system.Handle(system.modal), Message{.kind = MessageKind::kKey, .key = key});
+  if (std::uint32_t dialog = ModalDialog(system)) {
+    SendMessage(system.Handle(dialog), Message{.kind = MessageKind::kKey, .key = key});
   } else if (system.popup && system.dismissPopup) {
     if (key == Key::kEscape) FoldPopupAway(system);
   } else {
@@ -77,8 +77,8 @@ void DeliverInput(WindowSystem& system, const InputEvent& event) {
       ReleaseCapture(system);
       break;
     case Kind::kText:
-      if (system.modal) {
-        SendMessage(system.Handle(system.modal),
+      if (WantsText(system)) {
+        SendMessage(system.Handle(ModalDialog(system)),
                     Message{.kind = MessageKind::kText, .text = event.text});
       }
       break;
@@ -99,22 +99,22 @@ void DeliverInput(WindowSystem& system, const InputEvent& event) {
 }
 
 void BeginModalStep(WindowSystem& system, ModalStep step) {
-  assert(!system.modalStep && "one modal step at a time");
-  system.modalStep = std::move(step);
+  assert(!system.modal && "one modal step at a time");
+  system.modal = std::move(step);
 }
 
 void EndModalStep(WindowSystem& system) {
-  if (!system.modalStep) return;
-  ModalStep step = std::move(*system.modalStep);
-  system.modalStep.reset();
+  if (!system.modal) return;
+  ModalStep step = std::move(*system.modal);
+  system.modal.reset();
   step.finish();
 }
 
 void HandleInput(WindowSystem& system, const InputEvent& event) {
   if (event.kind == InputEvent::Kind::kClose) EndModalStep(system);
-  if (system.journal && !system.modalStep) system.journal->Record(event);
+  if (system.journal && !system.modal) system.journal->Record(event);
   DeliverInput(system, event);
-  if (system.modalStep && system.modalStep->answered()) EndModalStep(system);
+  if (system.modal && system.modal->answered()) EndModalStep(system);
 }
 
 int RunMessageLoop(WindowSystem& system, InputSource& source, InputJournal* journal) {

@@ -79,6 +79,13 @@ void PaintWindow(WindowSystem& system, std::uint32_t id) {
   SendMessage(system.Handle(id), Message{.kind = MessageKind::kPaint, .surface = &surface});
 }
 
+// Where painting and hit-testing start: the open modal dialog, which alone shows and takes
+// input, else the main window.
+std::uint32_t ShownRoot(const WindowSystem& system) {
+  const std::uint32_t dialog = ModalDialog(system);
+  return dialog ? dialog : system.MainId();
+}
+
 }  // namespace
 
 gfx::Region VisibleRegion(const WindowSystem& system, std::uint32_t id) {
@@ -141,7 +148,7 @@ void UpdateWindow(Hwnd window) {
 
 void RunPendingPaints(WindowSystem& system) {
   std::vector<std::uint32_t> order;
-  CollectPaintOrder(system, system.modal ? system.modal : system.MainId(), order);
+  CollectPaintOrder(system, ShownRoot(system), order);
   for (std::uint32_t id : order) {
     if (IsWindowVisible(system.Handle(id))) PaintWindow(system, id);
   }
@@ -163,7 +170,7 @@ gfx::Bitmap PaintFreshFrame(WindowSystem& system) {
 
 Hwnd FindShownControl(const WindowSystem& system, int id) {
   std::vector<std::uint32_t> order;
-  CollectPaintOrder(system, system.modal ? system.modal : system.MainId(), order);
+  CollectPaintOrder(system, ShownRoot(system), order);
   for (auto it = order.rbegin(); it != order.rend(); ++it) {
     const WindowData* w = system.Find(*it);
     if (w->parent != 0 && w->controlId == id &&
@@ -185,7 +192,7 @@ Hwnd WindowFromPoint(const WindowSystem& system, Point screen) {
     }
     return w->passesTaps ? 0 : id;
   };
-  std::uint32_t found = hit(hit, system.modal ? system.modal : system.MainId());
+  std::uint32_t found = hit(hit, ShownRoot(system));
   return found ? Hwnd{const_cast<WindowSystem*>(&system), found} : Hwnd{};
 }
 

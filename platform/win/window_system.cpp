@@ -38,6 +38,14 @@ const WindowProc* WindowSystem::ClassProc(const std::u16string& name) const {
   return it == classes_.end() ? nullptr : &it->second;
 }
 
+std::uint32_t ModalDialog(const WindowSystem& system) {
+  return system.modal && system.Find(system.modal->dialog) ? system.modal->dialog : 0;
+}
+
+bool WantsText(const WindowSystem& system) {
+  return ModalDialog(system) != 0 && system.modal->takesText;
+}
+
 void AssertCorrectUse([[maybe_unused]] bool ok, [[maybe_unused]] const char* error) {
   assert(ok && error);
 }

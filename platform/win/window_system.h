@@ -50,12 +50,16 @@ struct WindowData {
   bool eraseInvalid = false;
 };
 
-// A modal step (a file dialog waiting for its answer) is a state of the one message loop,
-// never a loop of its own: after each input the loop asks `answered`, and once it says yes,
-// ends the step and calls `finish`, which hands the answer on. A loop that ends first calls
-// `finish` too. While a step is open the journal records none of the input: the step records
-// its answer itself.
+// A modal dialog (a message box, a file dialog) open and waiting for its answer: a step of the
+// one message loop, never a loop of its own. While it is open the dialog alone takes input and
+// paints. After each input the loop asks `answered`, and once it says yes, ends the step and
+// calls `finish`, which hands the answer on. A loop that ends first calls `finish` too. While a
+// step is open the journal records none of the input: the step records its answer itself.
 struct ModalStep {
+  std::uint32_t dialog = 0;
+  // Typed text has a field to go to (a file dialog's name): a host with a keyboard of its own
+  // on screen shows it only then.
+  bool takesText = false;
   std::function<bool()> answered;
   std::function<void()> finish;
 };
@@ -99,10 +103,8 @@ class WindowSystem {
   // folds it.
   std::uint32_t popup = 0;
   std::function<void()> dismissPopup;
-  // The modal dialog: it alone takes input and paints while it is open.
-  std::uint32_t modal = 0;
   // The modal step the loop is in, if any (see ModalStep).
-  std::optional<ModalStep> modalStep;
+  std::optional<ModalStep> modal;
 
   // Where the running message loop takes its input and records it; set by the loop.
   InputSource* input = nullptr;
@@ -117,6 +119,12 @@ class WindowSystem {
   std::uint32_t nextId_ = 1;
   std::uint32_t mainId_ = 0;
 };
+
+// The window of the open modal dialog while it stands; 0 when none is open.
+std::uint32_t ModalDialog(const WindowSystem& system);
+
+// Whether typed text has somewhere to go: a modal dialog with a text field is open.
+bool WantsText(const WindowSystem& system);
 
 // Stops a debug build at a programmer error in the use of the window system (`ok` false):
 // a handle of the wrong kind, a class never registered.

@@ -37,7 +37,6 @@ void RemoveTree(WindowSystem& system, std::uint32_t id) {
   std::vector<std::uint32_t> children = w->children;
   for (std::uint32_t child : children) RemoveTree(system, child);
   if (system.capture == id) system.capture = 0;
-  if (system.modal == id) system.modal = 0;
   if (system.popup == id) {
     system.popup = 0;
     system.dismissPopup = nullptr;

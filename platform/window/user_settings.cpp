@@ -17,7 +17,7 @@ constexpr int kMaxShots = 9999;
 // The number on the first line of `folder`/`name`, if it is from `low` to `high`.
 std::optional<int> LoadNumber(const std::filesystem::path& folder, const char* name, int low,
                               int high) {
-  std::optional<TextReader> reader = TextReader::Open(folder / name);
+  auto reader = TextReader::Open(folder / name);
   std::u16string line;
   if (!reader || !reader->ReadLine(line, 16)) return std::nullopt;
   int n = ParseLeadingInt(line);
@@ -28,7 +28,7 @@ std::optional<int> LoadNumber(const std::filesystem::path& folder, const char* n
 bool SaveNumber(const std::filesystem::path& folder, const char* name, int n) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
-  return services::WriteFileAtomically(folder / name, std::to_string(n) + "\n");
+  return services::WriteFileAtomically(folder / name, std::to_string(n) + "\n").has_value();
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "base/text_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -63,6 +65,45 @@ TEST(ParseLeadingInt, ReadsLikeTheStandardConversion) {
       {u"-99999999999", -2147483647 - 1},
   };
   for (const auto& c : cases) EXPECT_EQ(ParseLeadingInt(c.text), c.value);
+}
+
+// A file that cannot be read says why: the system's reason, or what stands in its place.
+TEST(TextReader, OpenSaysWhyAFileCannotBeRead) {
+  const auto dir = std::filesystem::path(MORVANE_TEST_TMP_DIR) / "text_file_open";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir / "folder.txt");
+  std::ofstream(dir / "plain.txt") << "1\n";
+  std::ofstream(dir / "huge.txt") << "1\n";
+  std::filesystem::resize_file(dir / "huge.txt", TextReader::kMaxFileBytes + 1);
+  std::ofstream(dir / "locked.txt") << "1\n";
+  std::filesystem::permissions(dir / "locked.txt", std::filesystem::perms::none);
+  ASSERT_EQ(mkfifo((dir / "pipe.txt").c_str(), 0600), 0);
+
+  using Kind = FileError::Kind;
+  struct Case {
+    const char* file;
+    Kind kind;
+    std::errc code;
+  };
+  const Case cases[] = {
+      {"missing.txt", Kind::kSystem, std::errc::no_such_file_or_directory},
+      {"folder.txt", Kind::kSystem, std::errc::is_a_directory},
+      {"plain.txt/inside", Kind::kSystem, std::errc::not_a_directory},
+      {"locked.txt", Kind::kSystem, std::errc::permission_denied},
+      {"pipe.txt", Kind::kNotAFile, {}},
+      {"huge.txt", Kind::kTooLarge, {}},
+  };
+  for (const Case& c : cases) {
+    if (c.code == std::errc::permission_denied && getuid() == 0) continue;  // root reads all
+    SCOPED_TRACE(c.file);
+    const FileExpected<TextReader> reader = TextReader::Open(dir / c.file);
+    ASSERT_FALSE(reader);
+    EXPECT_EQ(reader.error().kind, c.kind);
+    if (c.kind == Kind::kSystem) {
+      EXPECT_TRUE(reader.error().Is(c.code));
+    }
+  }
+  EXPECT_TRUE(TextReader::Open(dir / "plain.txt"));
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "base/utf.h"
 #include "game/lead_templates.h"
 #include "game/names.h"
 #include "game/random_table.h"
@@ -207,6 +209,41 @@ TEST(Names, ReadsUpToSeventySixAndSplitsLongLines) {
   NameList missing;
   EXPECT_FALSE(LoadNames(missing, TempDataFolder().Folder()));
   EXPECT_EQ(missing.count, 0);
+}
+
+// Every reader of the data folder names its file and says why it could not be read.
+TEST(DataFiles, ReadersNameTheFileAndTheReason) {
+  TempDataFolder dir;
+  RandomTable table;
+  LeadTemplates templates;
+  NameList names;
+  Locations locations;
+  struct Case {
+    std::u16string_view file;
+    std::function<DataFileExpected<void>(const DataFolder&)> load;
+  };
+  const Case cases[] = {
+      {u"rand.txt", [&](const DataFolder& d) { return LoadRandomTable(table, d); }},
+      {u"zelvik.txt", [&](const DataFolder& d) { return LoadLeadTemplates(templates, d); }},
+      {u"name.txt", [&](const DataFolder& d) { return LoadNames(names, d); }},
+      {u"italy.dat", [&](const DataFolder& d) { return LoadLocations(locations, 5, d); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Utf16ToUtf8(c.file));
+    DataFileExpected<void> missing = c.load(dir.Folder());
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(missing.error().file, c.file);
+    EXPECT_TRUE(missing.error().error.Is(std::errc::no_such_file_or_directory));
+    std::filesystem::create_directory(dir.Dir() / Utf16ToUtf8(c.file));
+    DataFileExpected<void> folder = c.load(dir.Folder());
+    ASSERT_FALSE(folder);
+    EXPECT_TRUE(folder.error().error.Is(std::errc::is_a_directory));
+  }
+  // A data folder whose paths are too long for the game is refused, not cut.
+  const DataFolder deep(std::filesystem::path("/") / std::string(DataFolder::kMaxPathLength, 'd'));
+  DataFileExpected<void> tooLong = LoadNames(names, deep);
+  ASSERT_FALSE(tooLong);
+  EXPECT_EQ(tooLong.error().error.kind, FileError::Kind::kBadPath);
 }
 
 TEST(Locations, ReadsSixRecordsOfSixLines) {

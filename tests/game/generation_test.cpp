@@ -109,7 +109,11 @@ TEST_F(GenerationTest, MissingNamesChangeNothing) {
   std::filesystem::remove(dir_.Dir() / "name.txt");
   game_.random.cursor = 0;
   game_.day = 9;
-  EXPECT_FALSE(GenerateMission(game_));
+  const MissionExpected built = GenerateMission(game_);
+  ASSERT_FALSE(built);
+  EXPECT_EQ(built.error().kind, MissionError::Kind::kNames);
+  EXPECT_EQ(built.error().names.file, u"name.txt");
+  EXPECT_TRUE(built.error().names.error.Is(std::errc::no_such_file_or_directory));
   EXPECT_EQ(game_.day, 9);
   EXPECT_EQ(game_.random.cursor, 0);
   EXPECT_EQ(game_.cell.planner->id, 2);
@@ -174,7 +178,9 @@ TEST_F(GenerationTest, ATableThatCannotGiveFourPersonsBuildsNothingAndChangesNot
     ASSERT_TRUE(LoadRandomTable(game_.random, game_.data)) << name;
     EXPECT_FALSE(TableCanBuildMission(game_.random)) << name;
     SetCursor(game_.random, 123);
-    EXPECT_FALSE(GenerateMission(game_)) << name;
+    const MissionExpected built = GenerateMission(game_);
+    ASSERT_FALSE(built) << name;
+    EXPECT_EQ(built.error().kind, MissionError::Kind::kCell) << name;
     EXPECT_EQ(game_.random.cursor, 123) << name;
     EXPECT_EQ(game_.day, 9) << name;
     EXPECT_EQ(game_.cell.planner->id, 2) << name;
@@ -209,7 +215,9 @@ TEST_F(GenerationTest, AStartThatFailsLeavesMissionCursorAndCalendar) {
   EXPECT_EQ(game_.random.cursor, cursor);
   EXPECT_EQ(game_.day, 6);
   EXPECT_EQ(game_.cell.planner->id, planner);
-  EXPECT_FALSE(StartMissionFromSeed(game_, kMissionCount));
+  const MissionExpected none = StartMissionFromSeed(game_, kMissionCount);
+  ASSERT_FALSE(none);
+  EXPECT_EQ(none.error().kind, MissionError::Kind::kNoSuchMission);
 
   // Started again from its seed, a mission comes out the same.
   WriteNames();

@@ -101,11 +101,18 @@ TEST(WriteFileAtomically, ReplacesWholeOrNotAtAll) {
   std::ifstream in(target);
   std::string text((std::istreambuf_iterator<char>(in)), {});
   EXPECT_EQ(text, "new contents");
-  // A folder that does not exist cannot be written; nothing is left behind.
-  EXPECT_FALSE(WriteFileAtomically(dir / "missing" / "x.VQM", "x"));
+  // Neither a folder that does not exist nor a folder in the file's place can be written; the
+  // answer says which, and nothing is left behind.
+  const auto missing = WriteFileAtomically(dir / "missing" / "x.VQM", "x");
+  ASSERT_FALSE(missing);
+  EXPECT_TRUE(missing.error().Is(std::errc::no_such_file_or_directory));
+  std::filesystem::create_directories(dir / "folder.VQM");
+  const auto folder = WriteFileAtomically(dir / "folder.VQM", "x");
+  ASSERT_FALSE(folder);
+  EXPECT_TRUE(folder.error().Is(std::errc::is_a_directory));
   int files = 0;
   for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(dir)) ++files;
-  EXPECT_EQ(files, 1);
+  EXPECT_EQ(files, 2);
 }
 
 // Each test gets a runtime folder of its own, so parallel runs never share a lock.

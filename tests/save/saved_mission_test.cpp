@@ -79,7 +79,7 @@ class SavedMissionTest : public testing::ModelTest {
   std::filesystem::path SavePath(std::string_view name) const { return dir_.Dir() / name; }
 
   // Writes `text` as a saved file and loads it; the game must be untouched when it is refused.
-  bool LoadText(const std::string& text) {
+  LoadExpected LoadText(const std::string& text) {
     auto path = SavePath("case.VQM");
     std::ofstream(path, std::ios::binary) << text;
     return LoadMissionFrom(game_, path);
@@ -195,10 +195,11 @@ TEST_F(SavedMissionTest, SavingOverAFileReplacesItWhole) {
   // A save that cannot be written leaves the old file as it was.
   std::filesystem::permissions(
       dir_.Dir(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-  bool written = SaveMissionTo(game_, path);
+  FileExpected<void> written = SaveMissionTo(game_, path);
   std::filesystem::permissions(dir_.Dir(), std::filesystem::perms::owner_all);
   if (getuid() != 0) {  // root writes anywhere
-    EXPECT_FALSE(written);
+    ASSERT_FALSE(written);
+    EXPECT_TRUE(written.error().Is(std::errc::permission_denied));
   }
   EXPECT_EQ(ReadFile(path), SavedMissionText(game_));
 }
@@ -226,57 +227,90 @@ TEST_F(SavedMissionTest, MalformedFilesAreRefusedAndChangeNothing) {
   }
   ASSERT_EQ(lines[plannerRecord], "3");
 
-  std::vector<std::pair<std::string, std::string>> cases = {
-      {"empty", ""},
-      {"wrong header", replaced(0, "12346")},
-      {"header with a tail", replaced(0, "12345x")},
-      {"planner id out of range", replaced(1, "76")},
-      {"negative id", replaced(2, "-1")},
-      {"repeated id", replaced(3, lines[1])},
-      {"mission out of range", replaced(6, "22")},
-      {"person id not its index", replaced(persons + 1, "5")},
-      {"location out of range", replaced(persons + 19, "6")},
-      {"activity mode out of range", replaced(persons + 21, "3")},
-      {"over-long name", replaced(persons + 2, std::string(40, 'n'))},
-      {"agent state out of range", replaced(agents + 1, "4")},
-      {"agent person out of range", replaced(agents, "76")},
-      {"event count too large", replaced(count, "2001")},
-      {"event count negative", replaced(count, "-1")},
+  // Each refusal says why: where the file stops being a saved mission, counted from line 1.
+  struct Case {
+    std::string name;
+    std::string text;
+    FileError why;
+  };
+  const FileError foreign = FileError::Of(FileError::Kind::kForeign);
+  auto Malformed = [](std::size_t index) {
+    return FileError::Of(FileError::Kind::kMalformed, static_cast<std::int32_t>(index + 1));
+  };
+  auto CutShort = [](std::size_t lineCount) {
+    return FileError::Of(FileError::Kind::kCutShort, static_cast<std::int32_t>(lineCount));
+  };
+  std::vector<Case> cases = {
+      {"empty", "", foreign},
+      {"wrong header", replaced(0, "12346"), foreign},
+      {"header with a tail", replaced(0, "12345x"), foreign},
+      {"planner id out of range", replaced(1, "76"), Malformed(1)},
+      {"negative id", replaced(2, "-1"), Malformed(2)},
+      {"repeated id", replaced(3, lines[1]), Malformed(3)},
+      {"mission out of range", replaced(6, "22"), Malformed(6)},
+      {"person id not its index", replaced(persons + 1, "5"), Malformed(persons + 1)},
+      {"location out of range", replaced(persons + 19, "6"), Malformed(persons + 19)},
+      {"activity mode out of range", replaced(persons + 21, "3"), Malformed(persons + 21)},
+      {"over-long name", replaced(persons + 2, std::string(40, 'n')), Malformed(persons + 2)},
+      {"agent state out of range", replaced(agents + 1, "4"), Malformed(agents + 1)},
+      {"agent person out of range", replaced(agents, "76"), Malformed(agents)},
+      {"event count too large", replaced(count, "2001"), Malformed(count)},
+      {"event count negative", replaced(count, "-1"), Malformed(count)},
       {"event count beyond the events",
-       replaced(count, std::to_string(game_.log.events.size() + 1))},
-      {"event kind out of range", replaced(firstEvent + 3, "9")},
-      {"event actor out of range", replaced(firstEvent + 4, "-2")},
-      {"event other person out of range", replaced(firstEvent + 5, "76")},
-      {"event location out of range", replaced(firstEvent + 6, "6")},
-      {"over-long event text", replaced(firstEvent + 7, std::string(300, 't'))},
-      {"binary garbage", std::string("12345\n\xff\xfe\x00\x01garbage\n", 18)},
+       replaced(count, std::to_string(game_.log.events.size() + 1)), CutShort(lines.size())},
+      {"event kind out of range", replaced(firstEvent + 3, "9"), Malformed(firstEvent + 3)},
+      {"event actor out of range", replaced(firstEvent + 4, "-2"), Malformed(firstEvent + 4)},
+      {"event other person out of range", replaced(firstEvent + 5, "76"),
+       Malformed(firstEvent + 5)},
+      {"event location out of range", replaced(firstEvent + 6, "6"), Malformed(firstEvent + 6)},
+      {"over-long event text", replaced(firstEvent + 7, std::string(300, 't')),
+       Malformed(firstEvent + 7)},
+      {"binary garbage", std::string("12345\n\xff\xfe\x00\x01garbage\n", 18), CutShort(2)},
       // Numbers past what play can give: the next day would overflow or a rule misfire.
-      {"day at the integer limit", replaced(5, "2147483647")},
-      {"day after the last", replaced(5, std::to_string(kLastDay + 1))},
-      {"day 0", replaced(5, "0")},
-      {"country out of range", replaced(7, "6")},
-      {"role out of range", replaced(persons, "5")},
-      {"negative role", replaced(persons, "-1")},
-      {"chance above certain", replaced(persons + 22, "101")},
-      {"negative chance", replaced(persons + 24, "-1")},
-      {"day counter at the integer limit", replaced(plannerRecord + 26, "2147483647")},
-      {"negative day counter", replaced(plannerRecord + 26, "-1")},
-      {"event day at the integer limit", replaced(firstEvent + 2, "2147483647")},
-      {"event day 0", replaced(firstEvent + 2, "0")},
+      {"day at the integer limit", replaced(5, "2147483647"), Malformed(5)},
+      {"day after the last", replaced(5, std::to_string(kLastDay + 1)), Malformed(5)},
+      {"day 0", replaced(5, "0"), Malformed(5)},
+      {"country out of range", replaced(7, "6"), Malformed(7)},
+      {"role out of range", replaced(persons, "5"), Malformed(persons)},
+      {"negative role", replaced(persons, "-1"), Malformed(persons)},
+      {"chance above certain", replaced(persons + 22, "101"), Malformed(persons + 22)},
+      {"negative chance", replaced(persons + 24, "-1"), Malformed(persons + 24)},
+      {"day counter at the integer limit", replaced(plannerRecord + 26, "2147483647"),
+       Malformed(plannerRecord + 26)},
+      {"negative day counter", replaced(plannerRecord + 26, "-1"), Malformed(plannerRecord + 26)},
+      {"event day at the integer limit", replaced(firstEvent + 2, "2147483647"),
+       Malformed(firstEvent + 2)},
+      {"event day 0", replaced(firstEvent + 2, "0"), Malformed(firstEvent + 2)},
   };
   for (std::size_t cut = 1; cut < lines.size(); cut += 37) {
-    cases.push_back({"cut after line " + std::to_string(cut), Join(lines, cut)});
+    cases.push_back({"cut after line " + std::to_string(cut), Join(lines, cut), CutShort(cut)});
   }
-  cases.push_back(
-      {"cut inside the last line", good.substr(0, good.size() - 1 - lines.back().size())});
+  cases.push_back({"cut inside the last line",
+                   good.substr(0, good.size() - 1 - lines.back().size()),
+                   CutShort(lines.size() - 1)});
 
-  for (const auto& [name, text] : cases) {
+  for (const auto& [name, text, why] : cases) {
     std::int32_t cursor = game_.random.cursor;
-    EXPECT_FALSE(LoadText(text)) << name;
+    const LoadExpected load = LoadText(text);
+    ASSERT_FALSE(load) << name;
+    const FileError* error = std::get_if<FileError>(&load.error());
+    ASSERT_TRUE(error) << name;
+    EXPECT_EQ(error->kind, why.kind) << name;
+    EXPECT_EQ(error->line, why.line) << name;
     EXPECT_EQ(SavedMissionText(game_), good) << name;
     EXPECT_EQ(game_.random.cursor, cursor) << name;
   }
   EXPECT_TRUE(LoadText(good));
+
+  // A sound file whose mission cannot be built says why, and changes nothing either.
+  std::filesystem::remove(dir_.Dir() / "name.txt");
+  const LoadExpected unnamed = LoadText(good);
+  ASSERT_FALSE(unnamed);
+  const MissionError* mission = std::get_if<MissionError>(&unnamed.error());
+  ASSERT_TRUE(mission);
+  EXPECT_EQ(mission->names.file, u"name.txt");
+  EXPECT_TRUE(mission->names.error.Is(std::errc::no_such_file_or_directory));
+  EXPECT_EQ(SavedMissionText(game_), good);
 }
 
 TEST_F(SavedMissionTest, FlagsReadAnyNumberButZeroAsSet) {
@@ -320,11 +354,12 @@ TEST_F(SavedMissionTest, FilesLargerThanTheGameCanWriteAreRefused) {
   const std::filesystem::path huge = SavePath("huge.VQM");
   std::ofstream(huge, std::ios::binary) << good;
   std::filesystem::resize_file(huge, 60u << 20);
-  std::error_code error;
-  std::optional<std::string> bytes = ReadSavedFileBytes(huge, error);
-  ASSERT_TRUE(bytes) << error.message();
+  FileExpected<std::string> bytes = ReadSavedFileBytes(huge);
+  ASSERT_TRUE(bytes) << bytes.error().code.message();
   EXPECT_EQ(bytes->size(), kLargestSavedFile + 1);
-  EXPECT_FALSE(LoadMissionFrom(game_, huge));
+  const LoadExpected load = LoadMissionFrom(game_, huge);
+  ASSERT_FALSE(load);
+  EXPECT_EQ(std::get<FileError>(load.error()).kind, FileError::Kind::kTooLarge);
   std::string crlf = "\xEF\xBB\xBF";
   for (char c : largest) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
   EXPECT_LE(crlf.size(), kLargestSavedFile);

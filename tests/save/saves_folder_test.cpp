@@ -65,11 +65,10 @@ TEST(SavesFolder, SetAsideKeepsTheFileUnderADatedNameBesideIt) {
   tzset();
   const std::time_t when = 1781524800;  // 2026-06-15 12:00:00 UTC
   const auto slot = dir.Dir() / "resume.VQM";
-  std::error_code error;
   for (const char* bytes : {"first", "second"}) {
     dir.Write("resume.VQM", bytes);
-    std::optional<std::filesystem::path> aside = SetAside(slot, when, error);
-    ASSERT_TRUE(aside) << error.message();
+    FileExpected<std::filesystem::path> aside = SetAside(slot, when);
+    ASSERT_TRUE(aside) << aside.error().code.message();
     EXPECT_FALSE(std::filesystem::exists(slot));
     std::ifstream in(*aside);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes);
@@ -78,11 +77,15 @@ TEST(SavesFolder, SetAsideKeepsTheFileUnderADatedNameBesideIt) {
   EXPECT_TRUE(std::filesystem::exists(dir.Dir() / "resume-2026-06-15-120000-2.VQM"));
 
   std::filesystem::create_directories(slot / "inside");
-  EXPECT_EQ(SetAside(slot, when, error), dir.Dir() / "resume-2026-06-15-120000-3.VQM");
+  FileExpected<std::filesystem::path> folder = SetAside(slot, when);
+  ASSERT_TRUE(folder);
+  EXPECT_EQ(*folder, dir.Dir() / "resume-2026-06-15-120000-3.VQM");
   EXPECT_TRUE(std::filesystem::is_directory(dir.Dir() / "resume-2026-06-15-120000-3.VQM/inside"));
 
-  EXPECT_EQ(SetAside(slot, when, error), std::nullopt);
-  EXPECT_TRUE(error);
+  // Nothing left to move: the system says so.
+  FileExpected<std::filesystem::path> gone = SetAside(slot, when);
+  ASSERT_FALSE(gone);
+  EXPECT_TRUE(gone.error().Is(std::errc::no_such_file_or_directory));
 }
 
 }  // namespace

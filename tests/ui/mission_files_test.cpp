@@ -3,6 +3,7 @@
 #include "ui/shell/mission_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -103,7 +104,7 @@ TEST(FailedStart, KeepsTheMissionInHandWithItsIndexAndTellsThePlayer) {
   const auto after = gfx::ReadPngFile(dir / "after.png");
   ASSERT_TRUE(select && box && after);
   EXPECT_NE(select->At(120, 160), box->At(120, 160));
-  EXPECT_EQ(game.system.modal, 0u);
+  EXPECT_FALSE(game.system.modal);
   // The card shows the mission in hand again, not the one Next had shown.
   bool sameCard = true;
   for (int y = 100; y < 210; ++y) {
@@ -111,41 +112,72 @@ TEST(FailedStart, KeepsTheMissionInHandWithItsIndexAndTellsThePlayer) {
   }
   EXPECT_FALSE(sameCard);
 
+  // The box says why.
+  game.Tap(120, 150);
+  EXPECT_EQ(game.BoxText(),
+            u"The mission could not be started: the person names (name.txt) cannot be read. The "
+            u"mission in hand is kept.");
+  game.Input({.kind = win::InputEvent::Kind::kKey, .key = win::Key::kEnter});
+
   // Back on the title the mission in hand is the old one.
   game.Play("tap 120 50\n");
   EXPECT_EQ(game.app.game.phase, GamePhase::kTitle);
   EXPECT_EQ(SavedMissionText(game.app.game), before);
 }
 
+// Each failed load is told by its cause, as the load found it.
 TEST(LoadFailure, NamesTheReason) {
   const auto dir = TestDir();
   const auto data = CopyOfData(dir);
+  Game game(data, dir / "saves");
+  ASSERT_TRUE(game.Start());
+  std::ofstream(dir / "valid.VQM", std::ios::binary) << SavedMissionText(game.app.game);
   std::ofstream(dir / "foreign.VQM") << "hello\n";
   std::ofstream(dir / "short.VQM") << "12345\n1\n2\n";
+  std::ofstream(dir / "damaged.VQM") << "12345\n1\n76\n";
   // Far larger than a save: told from its first bytes, not read whole.
   std::ofstream(dir / "huge.VQM") << "12345\n1\n2\n";
   std::filesystem::resize_file(dir / "huge.VQM", 60u << 20);
   std::filesystem::create_directory(dir / "folder.VQM");
+  ASSERT_EQ(mkfifo((dir / "pipe.VQM").c_str(), 0600), 0);
   struct Case {
-    std::filesystem::path file;
-    std::u16string_view reason;
+    std::string file;
+    std::u16string_view words;
   };
   const Case cases[] = {
-      {dir / "missing.VQM", u"The file could not be opened: "},
-      {dir / "foreign.VQM", u"This file is not a saved mission: it does not begin as one does."},
-      {dir / "short.VQM", u"This file is not a saved mission: it is damaged or cut short."},
-      {dir / "huge.VQM",
+      {"missing.VQM", u"The file could not be opened: no such file or directory."},
+      {"foreign.VQM", u"This file is not a saved mission: it does not begin as one does."},
+      {"short.VQM",
+       u"This file is not a saved mission: it is damaged or cut short. It ends after line 3."},
+      {"damaged.VQM",
+       u"This file is not a saved mission: it is damaged or cut short. It is damaged at line 3."},
+      {"huge.VQM",
        u"This file is not a saved mission: it is larger than any saved mission can be."},
-      {dir / "folder.VQM", u"The file could not be opened: is a directory."},
+      {"folder.VQM", u"The file could not be opened: is a directory."},
+      {"pipe.VQM", u"The file could not be opened: it is not a plain file."},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.file.string());
-    EXPECT_EQ(ui::LoadFailure(DataFolder(data), c.file).substr(0, c.reason.size()), c.reason);
+    SCOPED_TRACE(c.file);
+    const LoadExpected load = LoadMissionFrom(game.app.game, dir / c.file);
+    ASSERT_FALSE(load);
+    EXPECT_EQ(ui::LoadFailure(load.error()), c.words);
   }
+
+  // A sound file whose mission cannot be built: the names are gone, or a folder stands there.
   std::filesystem::remove(data / "name.txt");
-  EXPECT_EQ(ui::LoadFailure(DataFolder(data), dir / "short.VQM"),
+  LoadExpected load = LoadMissionFrom(game.app.game, dir / "valid.VQM");
+  ASSERT_FALSE(load);
+  EXPECT_EQ(ui::LoadFailure(load.error()),
             u"The mission could not be loaded: the person names (name.txt) cannot be read.");
-  EXPECT_EQ(ui::SaveFailure(ENOSPC), u"The mission could not be saved: no space left on device.");
+  std::filesystem::create_directory(data / "name.txt");
+  load = LoadMissionFrom(game.app.game, dir / "valid.VQM");
+  ASSERT_FALSE(load);
+  EXPECT_EQ(ui::LoadFailure(load.error()),
+            u"The mission could not be loaded: the person names (name.txt) cannot be read: is a "
+            u"directory.");
+
+  EXPECT_EQ(ui::SaveFailure(FileError::FromErrno(ENOSPC)),
+            u"The mission could not be saved: no space left on device.");
 }
 
 std::string FileBytes(const std::filesystem::path& path) {
@@ -216,7 +248,7 @@ TEST(ResumeSlot, WhatCannotBeLoadedIsToldAndSetAside) {
         << Utf16ToUtf8(text);
 
     game.Input({.kind = win::InputEvent::Kind::kKey, .key = win::Key::kEnter});
-    EXPECT_EQ(game.system.modal, 0u);
+    EXPECT_FALSE(game.system.modal);
     StartFirstMission(game);
     game.Tap(kOptions.x, kOptions.y);
     game.Tap(kExit.x, kExit.y);
@@ -268,7 +300,7 @@ TEST(ResumeSlot, LeavingAMissionThatCannotBeKeptAsksFirst) {
     EXPECT_EQ(game.BoxText(), question);
     EXPECT_TRUE(game.Running());
     game.Input({.kind = win::InputEvent::Kind::kKey, .key = win::Key::kEscape});
-    EXPECT_EQ(game.system.modal, 0u);
+    EXPECT_FALSE(game.system.modal);
     EXPECT_TRUE(game.Running());
     EXPECT_EQ(game.app.game.phase, GamePhase::kPlaying);
     EXPECT_EQ(SavedMissionText(game.app.game), mission);

@@ -99,7 +99,7 @@ class ScreenPlayer {
   // is open.
   std::vector<gfx::Rect> Controls() {
     std::vector<gfx::Rect> found;
-    Collect(system_.modal ? system_.modal : system_.MainId(), found);
+    Collect(win::ModalDialog(system_) ? win::ModalDialog(system_) : system_.MainId(), found);
     return found;
   }
 

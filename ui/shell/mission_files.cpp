@@ -1,33 +1,22 @@
 #include "ui/shell/mission_files.h"
 
-#include <cerrno>
-#include <cstring>
 #include <ctime>
 #include <iostream>
 #include <system_error>
 
-#include "base/text_file.h"
 #include "base/utf.h"
-#include "game/names.h"
 #include "platform/services/services.h"
 #include "platform/win/message_box.h"
 #include "platform/win/window.h"
 #include "save/saved_mission.h"
 #include "save/saves_folder.h"
+#include "ui/draw/failure_words.h"
 #include "ui/shell/saves_chooser.h"
 
 namespace morvane::ui {
 namespace {
 
 constexpr std::u16string_view kCaption = u"Morvane";
-
-// The system's words for an error, as the end of a sentence: "permission denied".
-std::u16string ErrorWords(int error) {
-  std::string words = std::strerror(error);
-  if (!words.empty())
-    words[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(words[0])));
-  return Utf8ToUtf16(words);
-}
 
 void Tell(App& app, std::u16string_view text) {
   win::ShowNotice(app.main, kCaption, text);
@@ -36,9 +25,8 @@ void Tell(App& app, std::u16string_view text) {
 // A save is done once the file is kept for good; in the browser the browser's storage says so
 // after the write, and may still refuse it.
 void Save(App& app, const std::filesystem::path& path) {
-  errno = 0;
-  if (!SaveMissionTo(app.game, path)) {
-    Tell(app, SaveFailure(errno));
+  if (FileExpected<void> saved = SaveMissionTo(app.game, path); !saved) {
+    Tell(app, SaveFailure(saved.error()));
     return;
   }
   services::WhenKept(path, [&app](const std::optional<std::string>& failure) {
@@ -48,53 +36,57 @@ void Save(App& app, const std::filesystem::path& path) {
 
 // Writes the slot; answers why it could not be written, or nothing.
 std::optional<std::u16string> WriteResumeSlot(const App& app, const std::filesystem::path& slot) {
-  errno = 0;
-  if (SaveMissionTo(app.game, slot)) return std::nullopt;
-  const int error = errno;
-  std::error_code ec;
-  if (std::filesystem::is_directory(slot, ec)) {
+  FileExpected<void> written = SaveMissionTo(app.game, slot);
+  if (written) return std::nullopt;
+  if (written.error().Is(std::errc::is_a_directory)) {
     return u"a folder named " + std::u16string(kResumeSlotName) + u" stands in its place";
   }
-  return error != 0 ? ErrorWords(error) : std::u16string(u"the file could not be written");
+  return ReasonWords(written.error());
 }
 
 // Why what stands in the slot could not be loaded, as the player is told it.
-std::u16string UnreadableSlot(const App& app, const std::filesystem::path& slot) {
-  std::error_code ec;
-  const std::filesystem::file_status status = std::filesystem::status(slot, ec);
-  if (std::filesystem::is_regular_file(status)) return LoadFailure(app.game.data, slot);
-  return std::filesystem::is_directory(status)
-             ? u"A folder stands in its place."
-             : u"Something other than a file stands in its place.";
+std::u16string UnreadableSlot(const LoadError& error) {
+  if (const FileError* file = std::get_if<FileError>(&error)) {
+    if (file->Is(std::errc::is_a_directory)) return u"A folder stands in its place.";
+    if (file->kind == FileError::Kind::kNotAFile) {
+      return u"Something other than a file stands in its place.";
+    }
+  }
+  return LoadFailure(error);
+}
+
+// The words of a reason as a sentence of its own: "It ends after line 12."
+std::u16string AsSentence(std::u16string words) {
+  if (!words.empty() && words[0] >= u'a' && words[0] <= u'z') words[0] -= u'a' - u'A';
+  return words + u".";
 }
 
 }  // namespace
 
-std::u16string SaveFailure(int error) {
-  return u"The mission could not be saved: " +
-         (error != 0 ? ErrorWords(error) : std::u16string(u"the file could not be written")) + u".";
+std::u16string SaveFailure(const FileError& error) {
+  return u"The mission could not be saved: " + ReasonWords(error) + u".";
 }
 
-std::u16string LoadFailure(const DataFolder& data, const std::filesystem::path& path) {
-  std::error_code error;
-  std::optional<std::string> bytes = ReadSavedFileBytes(path, error);
-  if (!bytes) {
-    return u"The file could not be opened: " +
-           (error ? ErrorWords(error.value()) : std::u16string(u"it cannot be read")) + u".";
+std::u16string LoadFailure(const LoadError& error) {
+  if (const MissionError* mission = std::get_if<MissionError>(&error)) {
+    return u"The mission could not be loaded: " + MissionWords(*mission) + u".";
   }
-  TextReader reader = TextReader::FromBytes(*bytes);
-  std::u16string header;
-  if (!ReadSavedLine(reader, header) || header != kSavedMissionHeader) {
-    return u"This file is not a saved mission: it does not begin as one does.";
+  const FileError& file = std::get<FileError>(error);
+  switch (file.kind) {
+    case FileError::Kind::kSystem:
+    case FileError::Kind::kNotAFile:
+    case FileError::Kind::kBadPath:
+      return u"The file could not be opened: " + ReasonWords(file) + u".";
+    case FileError::Kind::kForeign:
+      return u"This file is not a saved mission: it does not begin as one does.";
+    case FileError::Kind::kTooLarge:
+      return u"This file is not a saved mission: it is larger than any saved mission can be.";
+    case FileError::Kind::kCutShort:
+    case FileError::Kind::kMalformed:
+      break;
   }
-  if (bytes->size() > kLargestSavedFile) {
-    return u"This file is not a saved mission: it is larger than any saved mission can be.";
-  }
-  NameList names;
-  if (!LoadNames(names, data)) {
-    return u"The mission could not be loaded: the person names (name.txt) cannot be read.";
-  }
-  return u"This file is not a saved mission: it is damaged or cut short.";
+  return u"This file is not a saved mission: it is damaged or cut short. " +
+         AsSentence(ReasonWords(file));
 }
 
 void SaveFromDialog(App& app) {
@@ -109,11 +101,11 @@ void LoadFromDialog(App& app, std::function<void()> loaded) {
   chooser.ChooseFileToOpen(kSavedMissionFilter, [&app, loaded = std::move(loaded)](
                                                     std::optional<std::filesystem::path> path) {
     if (!path) return;
-    if (LoadMissionFrom(app.game, *path)) {
-      loaded();
+    if (LoadExpected load = LoadMissionFrom(app.game, *path); !load) {
+      Tell(app, LoadFailure(load.error()));
       return;
     }
-    Tell(app, LoadFailure(app.game.data, *path));
+    loaded();
   });
 }
 
@@ -154,20 +146,19 @@ ResumeSlotAtStart LoadResumeSlot(App& app, std::ostream& errors) {
   const std::filesystem::path slot = ResumeSlotPath(app);
   std::error_code ec;
   if (!std::filesystem::exists(std::filesystem::symlink_status(slot, ec))) return {};
-  // A pipe or a device would keep the reader waiting: only a file is read.
-  if (std::filesystem::is_regular_file(slot, ec) && LoadMissionFrom(app.game, slot)) {
-    return {.loaded = true};
-  }
+  // The reader takes only a plain file: a pipe or a device would keep it waiting.
+  const LoadExpected load = LoadMissionFrom(app.game, slot);
+  if (load) return {.loaded = true};
   std::u16string trouble =
-      u"The mission you left last time could not be loaded. " + UnreadableSlot(app, slot);
+      u"The mission you left last time could not be loaded. " + UnreadableSlot(load.error());
   errors << "morvane: the mission kept in " << slot.string() << " could not be loaded";
-  std::error_code moveError;
-  if (std::optional<std::filesystem::path> aside = SetAside(slot, std::time(nullptr), moveError)) {
+  if (FileExpected<std::filesystem::path> aside = SetAside(slot, std::time(nullptr))) {
     trouble += u" It is kept as " + Utf8ToUtf16(aside->filename().string()) + u".";
     errors << "; it is kept as " << aside->string() << '\n';
   } else {
-    trouble += u" It could not be set aside: " + ErrorWords(moveError.value()) + u".";
-    errors << " nor set aside: " << moveError.message() << '\n';
+    const std::u16string why = ReasonWords(aside.error());
+    trouble += u" It could not be set aside: " + why + u".";
+    errors << " nor set aside: " << Utf16ToUtf8(why) << '\n';
   }
   return {.trouble = trouble};
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "save/saved_mission.h"
 #include "ui/shell/app.h"
 
 namespace morvane::ui {
@@ -20,10 +21,10 @@ void SaveFromDialog(App& app);
 // Asks for a saved mission and loads it; `loaded` runs only when one was.
 void LoadFromDialog(App& app, std::function<void()> loaded);
 
-// Why a save into `path` failed, from the error the write left (errno), for the message box.
-std::u16string SaveFailure(int error);
-// Why `path` could not be loaded, found by looking at the file again.
-std::u16string LoadFailure(const DataFolder& data, const std::filesystem::path& path);
+// What the message box says when a save failed, from the write's reason.
+std::u16string SaveFailure(const FileError& error);
+// What the message box says when a load failed, from the load's reason.
+std::u16string LoadFailure(const LoadError& error);
 
 // The resume slot: a mission under way when the program ends (Exit, the window closed, or a
 // stop signal) is kept as an ordinary saved mission of this name in the saves folder, and the

@@ -3,10 +3,12 @@
 #include <ostream>
 #include <system_error>
 
+#include "base/utf.h"
 #include "game/mission_generation.h"
 #include "platform/win/message_box.h"
 #include "platform/win/window.h"
 #include "ui/draw/draw.h"
+#include "ui/draw/failure_words.h"
 #include "ui/shell/mission_files.h"
 #include "ui/shell/resources.h"
 #include "ui/shell/window_procedure.h"
@@ -22,6 +24,12 @@ std::string PathOf(const App& app, std::u16string_view name) {
   return path ? path->string() : app.game.data.Dir().string();
 }
 
+// "cannot read the random table DATA/rand.txt: no such file or directory"
+std::string CannotRead(const App& app, const DataFileError& error) {
+  return "cannot read " + Utf16ToUtf8(DataFileContents(error.file)) + " " +
+         PathOf(app, error.file) + ": " + Utf16ToUtf8(ReasonWords(error.error));
+}
+
 bool LoadTables(App& app, std::ostream& errors) {
   std::error_code ec;
   if (!std::filesystem::is_directory(app.game.data.Dir(), ec)) {
@@ -30,8 +38,8 @@ bool LoadTables(App& app, std::ostream& errors) {
   }
   GameState& game = app.game;
   SetCursor(game.random, kStartUpCursor);
-  if (!LoadRandomTable(game.random, game.data)) {
-    errors << "morvane: cannot read the random table " << PathOf(app, u"rand.txt") << '\n';
+  if (auto table = LoadRandomTable(game.random, game.data); !table) {
+    errors << "morvane: " << CannotRead(app, table.error()) << '\n';
     return false;
   }
   if (std::int32_t bad = FirstNegativeEntry(game.random); bad >= 0) {
@@ -47,9 +55,16 @@ bool LoadTables(App& app, std::ostream& errors) {
   for (const std::string& problem : CheckLocationFiles(game.data)) {
     errors << "morvane: " << problem << '\n';
   }
-  LoadLeadTemplates(game.templates, game.data);  // without templates every lead is empty
-  if (!GenerateMission(game)) {
-    errors << "morvane: cannot read the person names " << PathOf(app, u"name.txt") << '\n';
+  // Without templates every lead is empty: the game still plays, and says so.
+  if (auto templates = LoadLeadTemplates(game.templates, game.data); !templates) {
+    errors << "morvane: " << CannotRead(app, templates.error()) << "; every lead will be empty\n";
+  }
+  if (MissionExpected mission = GenerateMission(game); !mission) {
+    errors << "morvane: "
+           << (mission.error().kind == MissionError::Kind::kNames
+                   ? CannotRead(app, mission.error().names)
+                   : Utf16ToUtf8(MissionWords(mission.error())))
+           << '\n';
     return false;
   }
   return true;

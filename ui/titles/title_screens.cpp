@@ -8,6 +8,7 @@
 #include "platform/win/scroll_bar.h"
 #include "platform/win/window.h"
 #include "platform/win/window_system.h"
+#include "ui/draw/failure_words.h"
 
 namespace morvane::ui {
 
@@ -128,15 +129,16 @@ void TitleScreens::MissionSelectTap(int y) {
 // mission in hand, its index and calendar, and the random cursor; the player is told.
 void TitleScreens::StartMission() {
   GameState& game = context_.game;
-  if (StartMissionFromSeed(game, game.missionIndex)) {
+  const MissionExpected built = StartMissionFromSeed(game, game.missionIndex);
+  if (built) {
     EnterPlay();
     return;
   }
   game.missionIndex = missionInHand_;
   win::InvalidateRect(context_.main, kMissionCardArea, false);
   win::ShowNotice(context_.main, u"Morvane",
-                  u"The mission could not be started: the person names (name.txt) cannot be "
-                  u"read. The mission in hand is kept.");
+                  u"The mission could not be started: " + MissionWords(built.error()) +
+                      u". The mission in hand is kept.");
 }
 
 void TitleScreens::Paint(DrawContext& dc) {

@@ -10,24 +10,30 @@
 
 namespace morvane::services {
 
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+FileExpected<void> WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
   std::filesystem::path temp = path;
   temp += ".tmp-XXXXXX";
   std::string pattern = temp.string();
   int fd = mkstemp(pattern.data());
-  if (fd < 0) return false;
-  bool ok = true;
-  for (std::size_t done = 0; ok && done < bytes.size();) {
+  if (fd < 0) return Unexpected{FileError::FromErrno(errno)};
+  // The first step that fails says why; the clean-up after it must not change that.
+  int error = 0;
+  auto step = [&error](bool ok) {
+    if (!ok && error == 0) error = errno != 0 ? errno : EIO;
+    return ok;
+  };
+  for (std::size_t done = 0; error == 0 && done < bytes.size();) {
+    errno = 0;
     ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    ok = n > 0;
-    if (ok) done += static_cast<std::size_t>(n);
+    if (step(n > 0)) done += static_cast<std::size_t>(n);
   }
-  ok = ok && fchmod(fd, 0644) == 0 && fsync(fd) == 0;
-  ok = close(fd) == 0 && ok;
-  ok = ok && std::rename(pattern.c_str(), path.c_str()) == 0;
-  if (!ok) unlink(pattern.c_str());
-  return ok;
+  if (error == 0 && step(fchmod(fd, 0644) == 0)) step(fsync(fd) == 0);
+  step(close(fd) == 0);
+  if (error == 0) step(std::rename(pattern.c_str(), path.c_str()) == 0);
+  if (error == 0) return {};
+  unlink(pattern.c_str());
+  return Unexpected{FileError::FromErrno(error)};
 }
 
 // The write flushed the file to the disk before its rename: it is kept already.

@@ -173,7 +173,7 @@ TEST_F(DemoTest, FileDialogDrivenByTapsAndKeys) {
       {"control 11\ntext ../outside\nkey Enter\ncontrol 2\n", u"Cancelled"},
       {"control 11\ntext fresh\ncontrol 1\n", u"Chose fresh.VQM"},
   };
-  ExpectStatuses(cases, [](win::WindowSystem& system) { EXPECT_EQ(system.modal, 0u); });
+  ExpectStatuses(cases, [](win::WindowSystem& system) { EXPECT_FALSE(system.modal); });
 }
 
 TEST_F(DemoTest, AnsweredOrShownTheDialogLeavesTheSameFrame) {
@@ -272,7 +272,7 @@ TEST_F(DemoTest, FileDialogShowsItsFolderAndEachFilesDate) {
   fs::last_write_time(file, fs::file_time_type::clock::now());
   win::Rect open = win::ScreenRect(win::FindShownControl(system, 10));
   win::testing::Tap(system, (open.left + open.right) / 2, (open.top + open.bottom) / 2);
-  ASSERT_NE(system.modal, 0u);
+  ASSERT_TRUE(system.modal);
 
   std::u16string folder = win::WindowText(win::FindShownControl(system, win::kFileDialogFolder));
   EXPECT_EQ(folder.substr(0, 4), u"In: ");
@@ -292,7 +292,7 @@ TEST_F(DemoTest, FileDialogShowsItsFolderAndEachFilesDate) {
   win::testing::Tap(system, 20, 51);
   EXPECT_EQ(win::WindowText(win::FindShownControl(system, win::kFileDialogName)), u"A.vqm");
   win::HandleInput(system, {.kind = win::InputEvent::Kind::kKey, .key = win::Key::kEscape});
-  EXPECT_EQ(system.modal, 0u);
+  EXPECT_FALSE(system.modal);
   EXPECT_EQ(Status(system), u"Cancelled");
 }
 

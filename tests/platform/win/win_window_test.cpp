@@ -7,6 +7,7 @@
 #include "base/utf.h"
 #include "platform/gfx/surface.h"
 #include "platform/win/file_dialog.h"
+#include "platform/win/message_box.h"
 #include "tests/platform/win/win_test_support.h"
 
 namespace morvane::win {
@@ -229,14 +230,14 @@ TEST_F(WindowTest, FileDialogIsAStepOfTheLoopAnsweredThroughItsCallback) {
   auto chosen = [&answers](std::optional<std::filesystem::path> p) { answers.push_back(p); };
   ChooseFile(main, FileDialogMode::kSave, {u"VQM", u"*.VQM"}, folder, chosen);
   EXPECT_TRUE(answers.empty());
-  EXPECT_NE(system.modal, 0u);
+  EXPECT_TRUE(system.modal);
   HandleInput(system, {.kind = InputEvent::Kind::kText, .text = u"game"});
   EXPECT_TRUE(answers.empty());
   HandleInput(system, {.kind = InputEvent::Kind::kKey, .key = Key::kEnter});
   ASSERT_EQ(answers.size(), 1u);
   ASSERT_TRUE(answers[0]);
   EXPECT_EQ(answers[0]->filename(), "game.VQM");
-  EXPECT_EQ(system.modal, 0u);
+  EXPECT_FALSE(system.modal);
 
   // A dialog still open when the input ends is answered with nothing.
   ChooseFile(main, FileDialogMode::kOpen, {u"VQM", u"*.VQM"}, folder, chosen);
@@ -244,6 +245,28 @@ TEST_F(WindowTest, FileDialogIsAStepOfTheLoopAnsweredThroughItsCallback) {
   RunMessageLoop(system, ended, nullptr);
   ASSERT_EQ(answers.size(), 2u);
   EXPECT_EQ(answers[1], std::nullopt);
+}
+
+// Typed text has somewhere to go only while a file dialog's name field is open: a host with a
+// keyboard of its own on the screen brings it up then, never for a message box.
+TEST_F(WindowTest, OnlyAFileDialogWantsText) {
+  EXPECT_FALSE(WantsText(system));
+  bool told = false;
+  ShowNotice(main, u"Box", u"Something happened.", [&told](bool) { told = true; });
+  ASSERT_TRUE(system.modal);
+  EXPECT_FALSE(WantsText(system));
+  HandleInput(system, {.kind = InputEvent::Kind::kKey, .key = Key::kEnter});
+  EXPECT_TRUE(told);
+  EXPECT_FALSE(system.modal);
+
+  const std::filesystem::path folder =
+      std::filesystem::path(::testing::TempDir()) / "file_dialog_text";
+  std::filesystem::create_directories(folder);
+  ChooseFile(main, FileDialogMode::kSave, {u"VQM", u"*.VQM"}, folder,
+             [](std::optional<std::filesystem::path>) {});
+  EXPECT_TRUE(WantsText(system));
+  HandleInput(system, {.kind = InputEvent::Kind::kKey, .key = Key::kEscape});
+  EXPECT_FALSE(WantsText(system));
 }
 
 }  // namespace

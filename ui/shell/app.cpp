@@ -6,6 +6,7 @@
 #include "ui/arrest/arrest_screen.h"
 #include "ui/desk/desk_bar.h"
 #include "ui/desk/map_screen.h"
+#include "ui/layout/screen_layout.h"
 #include "ui/reader/reader_screen.h"
 #include "ui/shell/mission_files.h"
 #include "ui/shell/resources.h"
@@ -60,7 +61,7 @@ Screen* App::ScreenOf(win::Hwnd window) {
 win::Hwnd App::CreateScreenWindow(bool visible) {
   return win::CreateAppWindow(system, {.className = LoadStringResource(kClassNameString),
                                        .parent = main,
-                                       .rect = {0, 0, 240, 240},
+                                       .rect = layout::kTopArea,
                                        .visible = visible});
 }
 

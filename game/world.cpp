@@ -100,9 +100,9 @@ std::int32_t ReadLocations(Locations& locations, TextReader& reader) {
     if (!ReadDataLine(reader, kLineLimit, line)) return moved;
     location.name.Assign(line);
     if (!reader.ReadLine(line, kLineLimit)) return moved;
-    ReadCoordinate(line, kMapWidth, location.x, moved);
+    ReadCoordinate(line, kMapScreenWidth, location.x, moved);
     if (!reader.ReadLine(line, kLineLimit)) return moved;
-    ReadCoordinate(line, kMapHeight, location.y, moved);
+    ReadCoordinate(line, kMapScreenHeight, location.y, moved);
     for (Text40& landmark : location.landmarks) {
       if (!reader.ReadLine(line, kLineLimit)) return moved;
       landmark.Assign(CutAtControl(line));
@@ -130,8 +130,9 @@ std::vector<std::string> CheckLocationFiles(const DataFolder& data) {
     Locations locations;
     if (std::int32_t moved = ReadLocations(locations, *reader); moved > 0) {
       problems.push_back(Utf16ToUtf8(country.locationFile) + ": " + std::to_string(moved) +
-                         " map coordinate(s) lie off the " + std::to_string(kMapWidth) + " x " +
-                         std::to_string(kMapHeight) + " map; they are drawn at its edge");
+                         " map coordinate(s) lie off the " + std::to_string(kMapScreenWidth) +
+                         " x " + std::to_string(kMapScreenHeight) +
+                         " map; they are drawn at its edge");
     }
   }
   return problems;

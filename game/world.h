@@ -39,9 +39,10 @@ constexpr std::int32_t kMissionCount = 22;
 constexpr std::int32_t kCountryCount = 6;
 constexpr std::int32_t kLocationCount = 6;
 constexpr std::int32_t kLandmarkCount = 3;
-// The country map the persons are drawn on, in pixels. A location's map point lies on it.
-constexpr std::int32_t kMapWidth = 240;
-constexpr std::int32_t kMapHeight = 240;
+// The map screen the persons are drawn on, in pixels: the country's picture and the strip of
+// free agents below it. A location's map point lies on it.
+constexpr std::int32_t kMapScreenWidth = 240;
+constexpr std::int32_t kMapScreenHeight = 240;
 // The attack ends every mission by this day at the latest, so no day number of play is larger.
 constexpr std::int32_t kLastDay = 41;
 

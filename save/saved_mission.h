@@ -12,6 +12,7 @@
 #include "game/game_state.h"
 #include "game/mission_generation.h"
 #include "save/file_chooser.h"
+#include "save/saved_layout.h"
 
 namespace morvane {
 
@@ -33,10 +34,14 @@ inline constexpr std::uintmax_t kNumberLine = 11 + kLineEnd;  // "-2147483648"
 inline constexpr std::uintmax_t kPersonTextLine = Text40::kMaxLength * 3 + kLineEnd;
 inline constexpr std::uintmax_t kEventTextLine = Text300::kMaxLength * 3 + kLineEnd;
 inline constexpr std::uintmax_t kHeader = kSavedMissionHeader.size() + kLineEnd;
-inline constexpr std::uintmax_t kCellAndGame = 7 * kNumberLine;  // four cell ids, day, indexes
-inline constexpr std::uintmax_t kPersonRecord = 3 * kPersonTextLine + 27 * kNumberLine;
-inline constexpr std::uintmax_t kAgentRecord = 2 * kNumberLine;
-inline constexpr std::uintmax_t kEventRecord = 7 * kNumberLine + kEventTextLine;
+// The header's numbers: four cell ids, the day and two indexes.
+inline constexpr std::uintmax_t kCellAndGame = (saved_layout::kHeaderLines - 1) * kNumberLine;
+inline constexpr std::uintmax_t kPersonRecord =
+    saved_layout::kPersonTextLines * kPersonTextLine +
+    (saved_layout::kLongestPersonLines - saved_layout::kPersonTextLines) * kNumberLine;
+inline constexpr std::uintmax_t kAgentRecord = saved_layout::kAgentLines * kNumberLine;
+inline constexpr std::uintmax_t kEventRecord =
+    saved_layout::kEventNumberLines * kNumberLine + kEventTextLine;
 }  // namespace saved_file_size
 inline constexpr std::uintmax_t kLargestSavedFile =
     saved_file_size::kByteOrderMark + saved_file_size::kHeader + saved_file_size::kCellAndGame +

@@ -5,6 +5,9 @@
 
 #include "content/art/draw.h"
 #include "content/art/palette.h"
+#include "ui/layout/desk_layout.h"
+#include "ui/layout/map_layout.h"
+#include "ui/layout/reader_layout.h"
 
 namespace morvane::art {
 namespace {
@@ -25,6 +28,9 @@ class MockScreen {
   MockScreen& Put(const std::string& file, int x, int y, bool keyed = false) {
     Paste(screen_, FindPicture(pictures_, file), {x, y}, keyed);
     return *this;
+  }
+  MockScreen& Put(const std::string& file, Point at, bool keyed = false) {
+    return Put(file, at.x, at.y, keyed);
   }
   // Text as the game's wrapped text draws it: black, on white cells when opaque.
   MockScreen& Text(const Rect& box, const std::string& text, bool opaque = true) {
@@ -50,12 +56,17 @@ class MockScreen {
     return *this;
   }
   MockScreen& Desk() {
-    Put("desk.bmp", 0, 240).Put("desk_globe.bmp", 0, 245).Put("desk_agent.bmp", 36, 245);
-    Put("desk_newday.bmp", 144, 247).Put("desk_options.bmp", 190, 245);
-    Put("desk_memo.bmp", 72, 245).Put("desk_memo_empty.bmp", 108, 245);
+    Put("desk.bmp", layout::kDeskAt).Put("desk_globe.bmp", layout::kGlobeAt);
+    Put("desk_agent.bmp", layout::kAgentAt).Put("desk_newday.bmp", layout::kNewDayAt);
+    Put("desk_options.bmp", layout::kOptionsAt).Put("desk_memo.bmp", layout::kMemoTrayAt);
+    Put("desk_memo_empty.bmp", layout::kDispatchTrayAt);
     // The date centred on the calendar's page, as the desk bar draws it.
-    Label({164 - fonts_.Width(kDateText, "12th") / 2, 243}, "12th", kDateText);
-    return Label({164 - fonts_.Width(kDateText, "September") / 2, 253}, "September", kDateText);
+    auto centred = [&](const std::string& text, int top) -> MockScreen& {
+      return Label({layout::kCalendarCentre - fonts_.Width(kDateText, text) / 2, top}, text,
+                   kDateText);
+    };
+    centred("12th", layout::kDayTextTop);
+    return centred("September", layout::kMonthTextTop);
   }
   const Bitmap& Result() const { return screen_; }
 
@@ -73,13 +84,20 @@ std::vector<Bitmap> MockScreens(const std::vector<Picture>& pictures, const ArtS
   screens.push_back(mock().Put("select_mission.bmp", 0, 0).Put("m_1.bmp", 20, 105).Result());
 
   MockScreen map = mock();
-  map.Put("france.bmp", 0, 0).Put("freeagents.bmp", 0, 220);
-  for (int i = 0; i < 11; ++i) map.Put("smallagent.bmp", 40 + 12 * i, 224, true);
+  map.Put("france.bmp", {layout::kMapPicture.left, layout::kMapPicture.top});
+  map.Put("freeagents.bmp", {layout::kFreeAgentStrip.left, layout::kFreeAgentStrip.top});
+  for (int i = 0; i < 11; ++i) {
+    map.Put("smallagent.bmp", layout::kFirstFreeAgent.x + layout::kFreeAgentStep * i,
+            layout::kFirstFreeAgent.y, true);
+  }
   // Seven people at France's second location, their icons growing from its map point.
   Place at = sources.places[0].size() > 1 ? sources.places[0][1] : Place{"", 60, 100};
   for (int k = 0; k < 7; ++k) {
-    int cx = at.x + 17 * (k % 5), cy = at.y + 22 * (k / 5);
-    map.Box({cx - 1, cy - 1, cx + 17, cy + 22}).Put("b_" + std::to_string(k + 1) + ".bmp", cx, cy);
+    const int cx = at.x + layout::kCellStep.x * (k % layout::kUsualColumns),
+              cy = at.y + layout::kCellStep.y * (k / layout::kUsualColumns);
+    const Rect picture = layout::kCellPicture.Offset(cx, cy);
+    map.Box({picture.left - 1, picture.top - 1, picture.right + 1, picture.bottom + 1})
+        .Put("b_" + std::to_string(k + 1) + ".bmp", cx, cy);
   }
   screens.push_back(map.Desk().Result());
   // The suspect dialog over the map: the whole portrait, the name on one line, the agents.
@@ -95,28 +113,28 @@ std::vector<Bitmap> MockScreens(const std::vector<Picture>& pictures, const ArtS
   auto paper = [&](const char* sheet, int top, const std::vector<const char*>& photos = {},
                    const char* text = nullptr) {
     MockScreen screen = mock();
-    screen.Put("background.bmp", 0, 0).Put(sheet, 30, top);
-    for (std::size_t i = 0; i < photos.size(); ++i)
-      screen.Put(photos[i], 150, 55 + 80 * static_cast<int>(i));
-    if (text) screen.Text({40, 60, photos.empty() ? 195 : 145, 220}, text);
+    screen.Put("background.bmp", 0, 0).Put(sheet, layout::kSheetAt.x, top);
+    const Point portraits[] = {layout::kActorPortraitAt, layout::kOtherPortraitAt};
+    for (std::size_t i = 0; i < photos.size(); ++i) screen.Put(photos[i], portraits[i]);
+    if (text) screen.Text(photos.empty() ? layout::kWideText : layout::kTextBesidePortraits, text);
     return screen.Desk().Result();
   };
-  screens.push_back(paper("memo1.bmp", 10, {},
+  screens.push_back(paper("memo1.bmp", layout::kSheetAt.y, {},
                           "8th September,\r\nRe: Anouk Verhaegen\r\n\r\nSeen leaving the harbour "
                           "office twice after dark. She carried a heavy case both times."));
-  screens.push_back(paper("fax1.bmp", 10, {"a_1.bmp", "a_2.bmp"},
+  screens.push_back(paper("fax1.bmp", layout::kSheetAt.y, {"a_1.bmp", "a_2.bmp"},
                           "9th September,\r\nRe: Anouk Verhaegen\r\n\r\n\r\n\r\n\r\nCalled Dieter "
                           "Holzapfel from a public telephone."));
-  screens.push_back(paper("memo2.bmp", 10, {},
+  screens.push_back(paper("memo2.bmp", layout::kSheetAt.y, {},
                           "8th September,\r\n\r\nThe German Police captured some computer data "
                           "this morning in a raid in Berlin.  Take a look at it."));
   // A research finding: the subject's photo alone.
-  screens.push_back(paper("fax2_subject.bmp", 10, {"a_3.bmp"},
+  screens.push_back(paper("fax2_subject.bmp", layout::kSheetAt.y, {"a_3.bmp"},
                           "10th September,\r\nRe: Anouk Verhaegen\r\n\r\n\r\n\r\n\r\nHas a "
                           "brother in the merchant navy."));
-  screens.push_back(paper("news_attack.bmp", 0));
-  screens.push_back(paper("news_arrest.bmp", 0));
-  screens.push_back(paper("emptytray.bmp", 10));
+  screens.push_back(paper("news_attack.bmp", layout::kNewsAt.y));
+  screens.push_back(paper("news_arrest.bmp", layout::kNewsAt.y));
+  screens.push_back(paper("emptytray.bmp", layout::kSheetAt.y));
 
   MockScreen arrest = mock();
   arrest.Put("background.bmp", 0, 0).Put("request.bmp", 0, 0, true);

@@ -7,6 +7,10 @@
 namespace morvane::art {
 namespace {
 
+using layout::kCellStep;
+using layout::kMarkerReach;
+using layout::kUsualColumns;
+
 constexpr int kGap = 2;  // between a marker and its name, and between two names
 
 // Something a name should not cover, and how much each covered pixel costs.
@@ -30,11 +34,11 @@ int Cost(const Rect& label, const std::vector<Obstacle>& obstacles) {
 // A grid's icons fill it row by row from the top-left, so its first cells are covered often
 // and its last ones rarely: each cell weighs by how many cells come after it.
 void AddIconCells(const Rect& grid, std::vector<Obstacle>& obstacles) {
-  int cells = grid.Height() / kIconRowHeight * kIconColumns;
+  int cells = grid.Height() / kCellStep.y * kUsualColumns;
   for (int k = 0; k < cells; ++k) {
-    int x = grid.left + k % kIconColumns * kIconWidth,
-        y = grid.top + k / kIconColumns * kIconRowHeight;
-    obstacles.push_back({{x, y, x + kIconWidth, y + kIconRowHeight}, cells - k});
+    int x = grid.left + k % kUsualColumns * kCellStep.x,
+        y = grid.top + k / kUsualColumns * kCellStep.y;
+    obstacles.push_back({{x, y, x + kCellStep.x, y + kCellStep.y}, cells - k});
   }
 }
 
@@ -58,7 +62,7 @@ std::vector<Rect> Candidates(Point at, Point size) {
 
 Rect IconGrid(const Place& place, int index) {
   int rows = index == 0 ? 1 : 2;
-  return {place.x, place.y, place.x + kIconColumns * kIconWidth, place.y + rows * kIconRowHeight};
+  return {place.x, place.y, place.x + kUsualColumns * kCellStep.x, place.y + rows * kCellStep.y};
 }
 
 Rect Marker(const Place& place) {

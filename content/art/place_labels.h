@@ -3,17 +3,13 @@
 #include <vector>
 
 #include "content/art/sources.h"
+#include "ui/layout/map_layout.h"
 
 namespace morvane::art {
 
-// The grid of person icons the map screen draws from each location's point rightwards and
-// downwards. Location 0 only ever holds a few travellers, so it keeps one row.
-inline constexpr int kIconColumns = 5;
-inline constexpr int kIconWidth = 17;
-inline constexpr int kIconRowHeight = 22;
-// A location's marker reaches this far from its point on every side.
-inline constexpr int kMarkerReach = 3;
-
+// The usual grid of person icons the map screen draws from each location's point rightwards
+// and downwards, each cell a step of the layout. Location 0 only ever holds a few travellers,
+// so it keeps one row.
 Rect IconGrid(const Place& place, int index);
 Rect Marker(const Place& place);
 

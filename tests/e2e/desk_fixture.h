@@ -2,7 +2,7 @@
 
 // Shared by the desk, map and suspect-dialog tests: the game states they start from, the
 // scripts that load and save them, where the dialog's controls and the map's cells lie, and
-// what the shots should show there.
+// how to find what the shots show there.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +21,8 @@
 #include "tests/e2e/e2e_support.h"
 #include "tests/support/shipped_fonts.h"
 #include "tests/support/shipped_game.h"
+#include "ui/desk/person_cells.h"
+#include "ui/layout/map_layout.h"
 #include "ui/suspect/suspect_template.h"
 
 namespace morvane::testing {
@@ -68,7 +70,7 @@ inline std::string LeaveAndSave(const std::string& file) {
 
 // Where the suspect dialog and its controls lie on the screen: the dialog opens at (48,48) of
 // the map, which lies at (0,0).
-inline constexpr gfx::Point kDialogCorner{48, 48};
+inline constexpr gfx::Point kDialogCorner = layout::kSuspectDialogAt;
 
 inline gfx::Rect DialogRect() {
   const auto& t = ui::kSuspectDialogTemplate;
@@ -105,36 +107,11 @@ inline std::string CloseBoxTap() {
   return TapAt({d.right - 1 - win::kCaptionHeight / 2, d.top + 1 + win::kCaptionHeight / 2});
 }
 
-// The icon cells of a map where no two icons would cover each other: persons with a watcher or
-// seen today, in index order, each in the next cell of its location, rows of five; a grid
-// whose framed last row would pass the free-agent strip's top (y 220) is lifted until it
-// clears it. Crowded maps move grids; their tests find the faces on the shot.
-struct MapCell {
-  std::int32_t person;
-  gfx::Point corner;
-};
-
-inline bool OnTheMap(const GameState& game, const Person& p) {
-  return CountWatchers(game.agents, p) > 0 || p.seenToday;
-}
+// The persons on the map, each with the corner of its icon's picture, as the map places them.
+using MapCell = ui::PersonCell;
 
 inline std::vector<MapCell> MapCells(const GameState& game) {
-  std::array<int, kLocationCount> count{};
-  for (std::int32_t id = 0; id < kPersonCount; ++id) {
-    if (OnTheMap(game, game.PersonAt(id))) ++count[game.PersonAt(id).location];
-  }
-  std::array<int, kLocationCount> taken{};
-  std::vector<MapCell> cells;
-  for (std::int32_t id = 0; id < kPersonCount; ++id) {
-    const Person& p = game.PersonAt(id);
-    if (!OnTheMap(game, p)) continue;
-    const Location& at = game.locations[p.location];
-    const int rows = (count[p.location] + 4) / 5;
-    const int top = std::min(at.y, 220 - 22 * rows);
-    const int k = taken[p.location]++;
-    cells.push_back({id, {at.x + 17 * (k % 5), top + 22 * (k / 5)}});
-  }
-  return cells;
+  return ui::PersonCells(game, ui::CellRule::kInSight);
 }
 
 inline gfx::Point CellOf(const GameState& game, std::int32_t person) {
@@ -147,8 +124,8 @@ inline gfx::Point CellOf(const GameState& game, std::int32_t person) {
 
 // A tap in the middle of a person's icon.
 inline std::string TapPerson(const GameState& game, std::int32_t person) {
-  gfx::Point c = CellOf(game, person);
-  return TapAt({c.x + 8, c.y + 10});
+  const gfx::Point corner = CellOf(game, person);
+  return TapAt(Centre(layout::kCellPicture.Offset(corner.x, corner.y)));
 }
 
 // The persons of a location, in index order.
@@ -166,7 +143,7 @@ inline std::int32_t PersonClearOfTheDialog(const GameState& game) {
   gfx::Rect dialog = DialogRect();
   for (std::int32_t location = 1; location < kLocationCount; ++location) {
     const Location& at = game.locations[location];
-    gfx::Rect cell{at.x, at.y, at.x + 16, at.y + 21};
+    const gfx::Rect cell = layout::kCellPicture.Offset(at.x, at.y);
     if (cell.Intersect(dialog).Empty() && !PersonsAt(game, location).empty()) {
       return PersonsAt(game, location).front();
     }
@@ -227,22 +204,48 @@ inline bool ShowsPicture(const gfx::Bitmap& shot, gfx::Point at, const gfx::Bitm
   return !area.Empty();
 }
 
-// The free-agent strip, (0,220) to (240,240) of the map, with `free` agent icons on it.
-inline gfx::Bitmap ExpectedStrip(int free) {
-  gfx::Bitmap strip = DataBitmap("freeagents.bmp");
-  gfx::Bitmap agent = DataBitmap("smallagent.bmp");
-  for (int i = 0; i < free; ++i) {
-    for (int y = 0; y < agent.Height() && 4 + y < strip.Height(); ++y) {
-      for (int x = 0; x < agent.Width() && 40 + 12 * i + x < strip.Width(); ++x) {
-        if (agent.At(x, y) != gfx::kWhite) strip.Set(40 + 12 * i + x, 4 + y, agent.At(x, y));
+// Where the small agent shows on the free-agent strip, its white see-through, left to right.
+inline std::vector<gfx::Point> AgentIconsOnStrip(const gfx::Bitmap& shot) {
+  const gfx::Bitmap agent = DataBitmap("smallagent.bmp");
+  const gfx::Rect& strip = layout::kFreeAgentStrip;
+  std::vector<gfx::Point> found;
+  for (int x = strip.left; x + agent.Width() <= strip.right; ++x) {
+    for (int y = strip.top; y + agent.Height() <= strip.bottom; ++y) {
+      bool shows = true;
+      for (int ay = 0; shows && ay < agent.Height(); ++ay) {
+        for (int ax = 0; shows && ax < agent.Width(); ++ax) {
+          const gfx::Color c = agent.At(ax, ay);
+          shows = c == gfx::kWhite || shot.At(x + ax, y + ay) == c;
+        }
       }
+      if (shows) found.push_back({x, y});
     }
   }
-  return strip;
+  return found;
 }
 
+// Whether the strip shows `free` agent icons in a row from the first place, a step apart, on
+// the strip's picture, which shows wherever no icon's ink lies.
 inline bool ShowsStrip(const gfx::Bitmap& shot, int free) {
-  return ShowsPicture(shot, {0, 220}, ExpectedStrip(free), {0, 220, 240, 240});
+  std::vector<gfx::Point> row;
+  for (int i = 0; i < free; ++i) {
+    row.push_back(
+        {layout::kFirstFreeAgent.x + layout::kFreeAgentStep * i, layout::kFirstFreeAgent.y});
+  }
+  if (AgentIconsOnStrip(shot) != row) return false;
+  const gfx::Bitmap picture = DataBitmap("freeagents.bmp");
+  const gfx::Bitmap agent = DataBitmap("smallagent.bmp");
+  const gfx::Rect& strip = layout::kFreeAgentStrip;
+  for (int y = strip.top; y < strip.bottom; ++y) {
+    for (int x = strip.left; x < strip.right; ++x) {
+      const bool ink = std::any_of(row.begin(), row.end(), [&](gfx::Point at) {
+        return agent.Bounds().Offset(at.x, at.y).Contains({x, y}) &&
+               agent.At(x - at.x, y - at.y) != gfx::kWhite;
+      });
+      if (!ink && shot.At(x, y) != picture.At(x - strip.left, y - strip.top)) return false;
+    }
+  }
+  return true;
 }
 
 // A test that starts the program on a mission built with the model.

@@ -16,10 +16,20 @@
 #include "tests/e2e/e2e_support.h"
 #include "tests/support/shipped_fonts.h"
 #include "tests/support/shipped_game.h"
+#include "ui/layout/reader_layout.h"
+#include "ui/reader/reader_layouts.h"
 
 namespace morvane::testing {
 
-inline constexpr gfx::Rect kScreen{0, 0, 240, 240};
+inline constexpr gfx::Rect kScreen = layout::kReaderScreen;
+
+// Where the reader's table puts a layout's sheet and its text.
+inline gfx::Point SheetAt(ui::ReaderLayout layout) {
+  return ui::LookOf(layout).sheetAt;
+}
+inline gfx::Rect TextIn(ui::ReaderLayout layout) {
+  return ui::LookOf(layout).textRect;
+}
 
 // A picture placed on the reader, as the player sees it.
 struct Placed {
@@ -58,9 +68,9 @@ class ModelMissionTest : public E2eTest {
   // in its rectangle.
   gfx::Bitmap Expected(const std::vector<Placed>& pictures, std::u16string_view text = {},
                        gfx::Rect textRect = {}) const {
-    gfx::Bitmap frame(240, 240);
+    gfx::Bitmap frame(kScreen.Width(), kScreen.Height());
     gfx::Surface surface(frame);
-    surface.Blit(Picture(u"background.bmp"), {0, 0, 240, 240}, {0, 0});
+    surface.Blit(Picture(u"background.bmp"), kScreen, {0, 0});
     for (const Placed& p : pictures) {
       gfx::Bitmap picture = Picture(p.name);
       surface.Blit(picture, picture.Bounds(), p.at);
@@ -72,8 +82,9 @@ class ModelMissionTest : public E2eTest {
 
   // A memo of the desk: its date, then its text two lines lower.
   gfx::Bitmap ExpectedMemo(const Event& memo) const {
-    return Expected({{u"memo2.bmp", {30, 10}}},
-                    Date(memo.day).append(u",\r\n\r\n").append(memo.text), {40, 60, 195, 220});
+    return Expected({{u"memo2.bmp", SheetAt(ui::ReaderLayout::kMemo)}},
+                    Date(memo.day).append(u",\r\n\r\n").append(memo.text),
+                    TextIn(ui::ReaderLayout::kMemo));
   }
 
   // Whether the shot shows `expected`, drawn with its top-left corner at `at`, wherever it

@@ -4,10 +4,13 @@
 // MORVANE_UPDATE_GOLDEN=1 rewrites the recorded files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 
+#include "save/saved_layout.h"
 #include "save/saved_mission.h"
 #include "tests/game/temp_data_folder.h"
 #include "tests/support/shipped_game.h"
@@ -20,28 +23,33 @@ using testing::Lines;
 
 // What line `n` (from 0) of a saved file holds, by the layout its header gives.
 std::string DescribeLine(const std::vector<std::string>& lines, std::size_t n) {
-  static const char* kHeader[] = {"header",      "planner id", "financier id", "supplier id",
-                                  "attacker id", "day",        "mission",      "country"};
-  if (n < 8) return kHeader[n];
+  static constexpr std::array<const char*, saved_layout::kHeaderLines> kHeader = {
+      "header",      "planner id", "financier id", "supplier id",
+      "attacker id", "day",        "mission",      "country"};
+  if (n < kHeader.size()) return kHeader[n];
   std::array<int, 4> cell{};
-  for (int i = 0; i < 4; ++i) cell[i] = std::atoi(lines[1 + i].c_str());
-  std::size_t at = 8;
+  for (std::size_t i = 0; i < cell.size(); ++i) {
+    cell[i] = std::atoi(lines[saved_layout::kFirstCellIdLine + i].c_str());
+  }
+  std::size_t at = saved_layout::kHeaderLines;
   for (int person = 0; person < kPersonCount; ++person) {
-    bool sevenLast = person == cell[0] || person == cell[3];
-    std::size_t length =
-        person == cell[0] || person == cell[1] || person == cell[2] || person == cell[3]
-            ? (sevenLast ? 30 : 29)
-            : 25;
+    const auto member = std::find(cell.begin(), cell.end(), person);
+    const std::size_t length = member == cell.end()
+                                   ? saved_layout::kOrdinaryLines
+                                   : saved_layout::kCellMemberLines[member - cell.begin()];
     if (n < at + length) {
       return "person " + std::to_string(person) + ", line " + std::to_string(n - at + 1);
     }
     at += length;
   }
-  if (n < at + 2 * kAgentCount) return "agent " + std::to_string((n - at) / 2);
-  at += 2 * kAgentCount;
-  if (n == at) return "event count";
-  return "event " + std::to_string((n - at - 1) / 8) + ", line " +
-         std::to_string((n - at - 1) % 8 + 1);
+  if (n < at + saved_layout::kAgentLines * kAgentCount) {
+    return "agent " + std::to_string((n - at) / saved_layout::kAgentLines);
+  }
+  at += saved_layout::kAgentLines * kAgentCount;
+  if (n < at + saved_layout::kEventCountLines) return "event count";
+  at += saved_layout::kEventCountLines;
+  return "event " + std::to_string((n - at) / saved_layout::kEventLines) + ", line " +
+         std::to_string((n - at) % saved_layout::kEventLines + 1);
 }
 
 void ExpectSameSave(const std::string& actual, const std::filesystem::path& golden) {

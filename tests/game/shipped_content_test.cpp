@@ -5,6 +5,7 @@
 #include "game/names.h"
 #include "tests/game/temp_data_folder.h"
 #include "tests/support/shipped_game.h"
+#include "ui/layout/map_layout.h"
 
 namespace morvane {
 namespace {
@@ -47,10 +48,11 @@ TEST(ShippedContent, EveryCountryHasSixFullLocations) {
     ASSERT_TRUE(LoadLocations(locations, country, ShippedData())) << country;
     for (const Location& l : locations) {
       EXPECT_FALSE(l.name.Empty()) << country;
-      EXPECT_GE(l.x, 0);
-      EXPECT_LE(l.x, 155);
-      EXPECT_GE(l.y, 0);
-      EXPECT_LT(l.y, 220);
+      // The point lies on the map picture, and a row of icons from it fits across the map.
+      EXPECT_TRUE(layout::kIconArea.Contains({l.x, l.y})) << country;
+      const int rowEnd =
+          l.x + layout::kCellStep.x * (layout::kUsualColumns - 1) + layout::kCellPicture.right;
+      EXPECT_LE(rowEnd, layout::kIconArea.right) << country;
       for (const Text40& landmark : l.landmarks) EXPECT_FALSE(landmark.Empty()) << country;
     }
   }

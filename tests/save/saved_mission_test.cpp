@@ -146,13 +146,39 @@ TEST_F(SavedMissionTest, HeaderIdsChooseEachRecordsLayout) {
   for (int i = 0; i < kPersonCount; ++i) Replace<Person>(i);
   MakeCell(40, 41, 42, 43);
   std::vector<std::string> custom = Lines(SavedMissionText(game_));
-  EXPECT_EQ(custom[1], "40");
-  // 8 header lines, 40 ordinary records of 25, then the planner's 30 lines.
-  EXPECT_EQ(custom[8 + 40 * 25], "3");       // its role line
-  EXPECT_EQ(custom[8 + 40 * 25 + 30], "0");  // the financier's role line follows
+  EXPECT_EQ(custom[saved_layout::kFirstCellIdLine], "40");
+  // The header, 40 ordinary records, then the planner's record and the financier's.
+  const std::size_t planner = saved_layout::kHeaderLines + 40 * saved_layout::kOrdinaryLines;
+  EXPECT_EQ(custom[planner], "3");  // its role line
+  EXPECT_EQ(custom[planner + saved_layout::kCellMemberLines[0]], "0");
   ASSERT_TRUE(LoadText(Join(custom, custom.size())));
   EXPECT_EQ(game_.cell.planner->id, 40);
   EXPECT_EQ(dynamic_cast<Planner*>(&P(40)), game_.cell.planner);
+}
+
+// The file is written as its layout says: every record starts where the lengths before it
+// end, each with the length its kind has, and the file ends after the last event.
+TEST_F(SavedMissionTest, TheFileFollowsItsLayout) {
+  Play(3, 6);
+  ASSERT_FALSE(game_.log.events.empty());
+  const std::vector<std::string> lines = Lines(SavedMissionText(game_));
+  std::array<std::string, 4> cellIds;
+  for (std::size_t i = 0; i < cellIds.size(); ++i) {
+    cellIds[i] = lines[saved_layout::kFirstCellIdLine + i];
+  }
+  std::size_t at = saved_layout::kHeaderLines;
+  for (int person = 0; person < kPersonCount; ++person) {
+    ASSERT_LT(at + 1, lines.size());
+    ASSERT_EQ(lines[at + 1], std::to_string(person)) << "the id line of person " << person;
+    const auto member = std::find(cellIds.begin(), cellIds.end(), std::to_string(person));
+    at += member == cellIds.end() ? saved_layout::kOrdinaryLines
+                                  : saved_layout::kCellMemberLines[member - cellIds.begin()];
+  }
+  at += kAgentCount * saved_layout::kAgentLines;
+  ASSERT_LT(at, lines.size());
+  EXPECT_EQ(lines[at], std::to_string(game_.log.events.size()));
+  at += saved_layout::kEventCountLines + game_.log.events.size() * saved_layout::kEventLines;
+  EXPECT_EQ(at, lines.size());
 }
 
 TEST_F(SavedMissionTest, EmptyEventLogAndOddEscapes) {
@@ -316,7 +342,8 @@ TEST_F(SavedMissionTest, MalformedFilesAreRefusedAndChangeNothing) {
 TEST_F(SavedMissionTest, FlagsReadAnyNumberButZeroAsSet) {
   Play(0, 0);
   std::vector<std::string> lines = Lines(SavedMissionText(game_));
-  lines[8 + 5] = "7";  // person 0, Trait1 value
+  // Person 0's first trait value, after its role, id and texts.
+  lines[saved_layout::kHeaderLines + 2 + saved_layout::kPersonTextLines] = "7";
   ASSERT_TRUE(LoadText(Join(lines, lines.size())));
   EXPECT_EQ(P(0).traits[0].value, 1);
 }

@@ -9,14 +9,17 @@
 namespace morvane::ui {
 namespace {
 
-constexpr int kUsualColumns = 5;
+using layout::kCellPicture;
+using layout::kCellStep;
+using layout::kIconArea;
+using layout::kMarkerReach;
+using layout::kUsualColumns;
+
 // The most rows and columns of framed cells the icon area holds.
 constexpr int kMostColumns = (kIconArea.right - kIconArea.left - 1) / kCellStep.x;
 constexpr int kMostRows = (kIconArea.bottom - kIconArea.top - 1) / kCellStep.y;
 // Map pixels left between the frames of two grids that had to move, so each reads as one.
 constexpr int kGap = 2;
-// The country maps mark a location with a square reaching this far from its point.
-constexpr int kMarkerReach = 3;
 
 int Rows(int count, int columns) {
   return (count + columns - 1) / columns;

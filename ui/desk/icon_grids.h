@@ -5,19 +5,13 @@
 
 #include "game/world.h"
 #include "platform/gfx/geometry.h"
+#include "ui/layout/map_layout.h"
 
 namespace morvane::ui {
 
-// Each location shows its persons in sight as a grid of icons, filled row by row from its top
-// left: a cell's picture is 16 by 21 pixels and the next cell lies a step away.
-inline constexpr gfx::Point kCellStep{17, 22};
-inline constexpr gfx::Rect kCellPicture{0, 0, 16, 21};
-// Where icons may lie: the map above the free-agent strip.
-inline constexpr gfx::Rect kIconArea{0, 0, 240, 220};
-
 struct IconGrid {
   gfx::Point corner;  // the top-left corner of the first cell's picture
-  int columns = 5;
+  int columns = layout::kUsualColumns;
 };
 
 using IconCounts = std::array<int, kLocationCount>;

@@ -1,22 +1,20 @@
 #include "ui/desk/map_screen.h"
 
-#include <algorithm>
 #include <array>
-#include <vector>
 
 #include "game/in_sight.h"
 #include "platform/win/window.h"
 #include "ui/desk/icon_grids.h"
+#include "ui/desk/person_cells.h"
+#include "ui/layout/map_layout.h"
 
 namespace morvane::ui {
 namespace {
 
-// The free-agent strip below the map, with one icon per free agent, a step apart from the
-// first place on.
-constexpr int kFreeAgentStripTop = kIconArea.bottom;
-constexpr gfx::Point kFirstFreeAgent{40, 224};
-constexpr int kFreeAgentStep = 12;
-// What a change of one icon repaints from the left of that icon's place.
+// A location's point may lie anywhere on the map screen.
+static_assert(layout::kMapScreen == gfx::Rect{0, 0, kMapScreenWidth, kMapScreenHeight});
+
+// What a change of one free agent's icon repaints from the left of that icon's place.
 constexpr int kFreeAgentRepaintWidth = 20;
 constexpr int kFreeAgentRepaintBottom = 250;
 
@@ -26,46 +24,14 @@ constexpr gfx::Rect kStampInner{20, 90, 220, 146};
 constexpr int kStampPoints = 16;
 constexpr int kStampNotePoints = 8;
 
-// Who takes a cell: the paint draws persons who are watched or were seen today; the hit test
-// also counts persons with diggers only, who exist only while a suspect dialog is open.
-enum class Cells { kInSight, kWithDiggers };
-
-struct PersonCell {
-  std::int32_t person;
-  gfx::Point corner;  // the top-left corner of the icon's picture area
-};
-
-bool TakesCell(const GameState& game, const Person& person, Cells rule) {
-  return InSight(game, person) ||
-         (rule == Cells::kWithDiggers && CountDiggers(game.agents, person) > 0);
-}
-
-IconCounts CountIcons(const GameState& game, Cells rule) {
-  IconCounts count{};
-  for (std::int32_t id = 0; id < kPersonCount; ++id) {
-    const Person& person = game.PersonAt(id);
-    if (TakesCell(game, person, rule)) ++count[person.location];
-  }
-  return count;
-}
-
-// The persons in sight in index order, each in the next free cell of its location's grid.
-std::vector<PersonCell> PersonCells(const GameState& game, Cells rule) {
-  const std::array<IconGrid, kLocationCount> grids =
-      PlaceIconGrids(game.locations, CountIcons(game, rule));
-  std::array<int, kLocationCount> taken{};
-  std::vector<PersonCell> cells;
-  for (std::int32_t id = 0; id < kPersonCount; ++id) {
-    const Person& person = game.PersonAt(id);
-    if (!TakesCell(game, person, rule)) continue;
-    cells.push_back({id, CellCorner(grids[person.location], taken[person.location]++)});
-  }
-  return cells;
+// Where the icon of free agent `i` stands on the strip.
+int FreeAgentX(std::int32_t i) {
+  return layout::kFirstFreeAgent.x + layout::kFreeAgentStep * i;
 }
 
 // A grid that had to move away from its location is tied to the location's marker by a line.
 void PaintLeaders(DrawContext& dc, const GameState& game) {
-  const IconCounts counts = CountIcons(game, Cells::kInSight);
+  const IconCounts counts = CountIcons(game, CellRule::kInSight);
   const std::array<IconGrid, kLocationCount> grids = PlaceIconGrids(game.locations, counts);
   for (std::int32_t place = 0; place < kLocationCount; ++place) {
     if (counts[place] == 0) continue;
@@ -90,21 +56,22 @@ void PaintCaseClosed(DrawContext& dc) {
 void MapScreen::Paint(DrawContext& dc) {
   const GamePhase phase = context_.game.phase;
   if (phase != GamePhase::kPlaying && phase != GamePhase::kMissionOver) return;
-  DrawBitmap(dc, kCountries[context_.game.countryIndex].map, 0, 0);
-  DrawBitmap(dc, u"freeagents.bmp", 0, kFreeAgentStripTop);
+  DrawBitmap(dc, kCountries[context_.game.countryIndex].map, layout::kMapPicture.left,
+             layout::kMapPicture.top);
+  DrawBitmap(dc, u"freeagents.bmp", layout::kFreeAgentStrip.left, layout::kFreeAgentStrip.top);
   if (phase == GamePhase::kMissionOver) {
     PaintCaseClosed(dc);
     return;
   }
   const std::int32_t free = CountFreeAgents(context_.game.agents);
   for (std::int32_t i = 0; i < free; ++i) {
-    DrawKeyedBitmap(dc, u"smallagent.bmp", kFirstFreeAgent.x + kFreeAgentStep * i,
-                    kFirstFreeAgent.y);
+    DrawKeyedBitmap(dc, u"smallagent.bmp", FreeAgentX(i), layout::kFirstFreeAgent.y);
   }
   PaintLeaders(dc, context_.game);
-  for (const PersonCell& cell : PersonCells(context_.game, Cells::kInSight)) {
+  for (const PersonCell& cell : PersonCells(context_.game, CellRule::kInSight)) {
     const auto [x, y] = cell.corner;
-    DrawFramedRect(dc, {x - 1, y - 1, x + kCellPicture.right + 1, y + kCellPicture.bottom + 1});
+    DrawFramedRect(dc, {x - 1, y - 1, x + layout::kCellPicture.right + 1,
+                        y + layout::kCellPicture.bottom + 1});
     DrawBitmap(dc, context_.game.PersonAt(cell.person).mapIcon, x, y);
   }
 }
@@ -129,16 +96,16 @@ void MapScreen::RepaintFreeAgents(bool returned) {
   // The icon that came back is the last one; one that went away leaves the place after it.
   const std::int32_t changed = returned ? free - 1 : free;
   win::InvalidateRect(window_,
-                      gfx::Rect{kFirstFreeAgent.x + kFreeAgentStep * changed, kFirstFreeAgent.y,
-                                kFirstFreeAgent.x + kFreeAgentStep * free + kFreeAgentRepaintWidth,
-                                kFreeAgentRepaintBottom},
+                      gfx::Rect{FreeAgentX(changed), layout::kFirstFreeAgent.y,
+                                FreeAgentX(free) + kFreeAgentRepaintWidth, kFreeAgentRepaintBottom},
                       true);
 }
 
 std::int32_t MapScreen::HitTest(win::Point point) const {
   // No two icons cover each other, so at most one lies under the point.
-  for (const PersonCell& cell : PersonCells(context_.game, Cells::kWithDiggers)) {
-    if (kCellPicture.Offset(cell.corner.x, cell.corner.y).Contains(point)) return cell.person;
+  for (const PersonCell& cell : PersonCells(context_.game, CellRule::kWithDiggers)) {
+    if (layout::kCellPicture.Offset(cell.corner.x, cell.corner.y).Contains(point))
+      return cell.person;
   }
   return -1;
 }

@@ -7,6 +7,7 @@
 
 #include "game/event_log.h"
 #include "platform/gfx/geometry.h"
+#include "ui/layout/reader_layout.h"
 #include "ui/reader/reader_state.h"
 
 namespace morvane::ui {
@@ -38,23 +39,39 @@ struct ReaderLook {
   int lineBreaks;  // between the heading and the event's text
 };
 
-inline constexpr gfx::Point kSheetAt{30, 10};
-inline constexpr gfx::Rect kWideText{40, 60, 195, 220};
-// Text beside the portraits, which stand at x 150 to 190.
-inline constexpr gfx::Rect kTextBesidePortraits{40, 60, 145, 220};
-
 // By ReaderLayout, 0 to 6.
 inline constexpr std::array<ReaderLook, 7> kReaderLooks = {{
-    {Sheet::kNamed, u"memo1.bmp", {}, kSheetAt, 0, kWideText, Heading::kDateAndName, 2},
+    {Sheet::kNamed,
+     u"memo1.bmp",
+     {},
+     layout::kSheetAt,
+     0,
+     layout::kWideText,
+     Heading::kDateAndName,
+     2},
     // A research finding is about its subject alone: the sheet frames one portrait.
-    {Sheet::kFaxByActor, u"fax1_subject.bmp", u"fax2_subject.bmp", kSheetAt, 1,
-     kTextBesidePortraits, Heading::kDateAndName, 5},
-    {Sheet::kNamed, u"memo2.bmp", {}, kSheetAt, 0, kWideText, Heading::kDate, 1},
-    {Sheet::kFaxByActor, u"fax1.bmp", u"fax2.bmp", kSheetAt, 2, kTextBesidePortraits,
-     Heading::kDateAndName, 5},
-    {Sheet::kNamed, u"emptytray.bmp", {}, kSheetAt, 0, kWideText, Heading::kNone, 0},
-    {Sheet::kNamedByText, {}, {}, {30, 0}, 0, {0, 0, 0, 0}, Heading::kNone, 0},
-    {Sheet::kNamed, u"memo1.bmp", {}, kSheetAt, 0, kWideText, Heading::kDateAndName, 2},
+    {Sheet::kFaxByActor, u"fax1_subject.bmp", u"fax2_subject.bmp", layout::kSheetAt, 1,
+     layout::kTextBesidePortraits, Heading::kDateAndName, 5},
+    {Sheet::kNamed, u"memo2.bmp", {}, layout::kSheetAt, 0, layout::kWideText, Heading::kDate, 1},
+    {Sheet::kFaxByActor, u"fax1.bmp", u"fax2.bmp", layout::kSheetAt, 2,
+     layout::kTextBesidePortraits, Heading::kDateAndName, 5},
+    {Sheet::kNamed,
+     u"emptytray.bmp",
+     {},
+     layout::kSheetAt,
+     0,
+     layout::kWideText,
+     Heading::kNone,
+     0},
+    {Sheet::kNamedByText, {}, {}, layout::kNewsAt, 0, {0, 0, 0, 0}, Heading::kNone, 0},
+    {Sheet::kNamed,
+     u"memo1.bmp",
+     {},
+     layout::kSheetAt,
+     0,
+     layout::kWideText,
+     Heading::kDateAndName,
+     2},
 }};
 
 inline const ReaderLook& LookOf(ReaderLayout layout) {

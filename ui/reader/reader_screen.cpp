@@ -10,8 +10,8 @@ namespace {
 
 // What the reader repaints; the window clips it to its own 240 by 240 pixels.
 constexpr gfx::Rect kReaderRect{0, 0, 240, 245};
-constexpr gfx::Point kActorPortraitAt{150, 55};
-constexpr gfx::Point kOtherPortraitAt{150, 135};
+using layout::kActorPortraitAt;
+using layout::kOtherPortraitAt;
 
 std::u16string_view SheetName(const ReaderLook& look, const Event& event,
                               const ReaderState& reader) {

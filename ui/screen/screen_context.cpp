@@ -1,13 +1,14 @@
 #include "ui/screen/screen_context.h"
 
 #include "platform/win/window.h"
+#include "ui/layout/screen_layout.h"
 
 namespace morvane::ui {
 
 win::Hwnd CreateTopAreaWindow(const ScreenContext& context, bool visible) {
   return win::CreateAppWindow(context.system, {.className = context.windowClass,
                                                .parent = context.main,
-                                               .rect = {0, 0, 240, 240},
+                                               .rect = layout::kTopArea,
                                                .visible = visible});
 }
 

@@ -16,14 +16,13 @@
 #include "platform/win/radio_button.h"
 #include "platform/win/static_controls.h"
 #include "platform/win/window.h"
+#include "ui/layout/map_layout.h"
 #include "ui/suspect/dossier.h"
 #include "ui/suspect/suspect_template.h"
 
 namespace morvane::ui {
 namespace {
 
-constexpr int kDialogLeft = 48;
-constexpr int kDialogTop = 48;
 // How the name and the place are fitted to one line of their controls: the first size, largest
 // first, at which the text fits, and a text too long even at the last is cut with an ellipsis.
 struct OneLineLook {
@@ -246,7 +245,8 @@ void SuspectDialog::Open(win::Hwnd map, std::int32_t person) {
       },
       person);
   if (!dialog) return;
-  win::MoveWindow(dialog, win::WindowRect(dialog).Offset(kDialogLeft, kDialogTop));
+  win::MoveWindow(dialog, win::WindowRect(dialog).Offset(layout::kSuspectDialogAt.x,
+                                                         layout::kSuspectDialogAt.y));
   win::ShowWindow(dialog, true);
   dialog_ = dialog;
 }

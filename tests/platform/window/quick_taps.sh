@@ -9,7 +9,7 @@ set -euo pipefail
 game=$1
 data=$2
 here=$(dirname "$0")
-# shellcheck source=tests/window/window_support.sh
+# shellcheck source=tests/platform/window/window_support.sh
 source "$here/window_support.sh"
 
 "$game" --data "$data" --scale 1 --windowed --record "$scratch/clicks.txt" &

@@ -10,7 +10,7 @@ set -m # background jobs keep SIGINT, as a game started from a terminal has it
 game=$1
 data=$2
 here=$(dirname "$0")
-# shellcheck source=tests/window/window_support.sh
+# shellcheck source=tests/platform/window/window_support.sh
 source "$here/window_support.sh"
 settings=$scratch/config/morvane
 expect_setting() {

@@ -8,7 +8,7 @@ set -euo pipefail
 game=$1
 data=$2
 here=$(dirname "$0")
-# shellcheck source=tests/window/window_support.sh
+# shellcheck source=tests/platform/window/window_support.sh
 source "$here/window_support.sh"
 saves=$scratch/share/morvane/saves
 

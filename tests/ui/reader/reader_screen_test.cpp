@@ -7,15 +7,19 @@
 #include "tests/e2e/reader_arrest_fixture.h"
 #include "tests/support/shipped_fonts.h"
 #include "tests/support/widest_name.h"
+#include "ui/layout/desk_layout.h"
 #include "ui/reader/reader_layouts.h"
 
 namespace morvane::testing {
 namespace {
 
 constexpr std::u16string_view kFiveBreaks = u"\r\n\r\n\r\n\r\n\r\n";
-constexpr gfx::Rect kMemoTray{72, 245, 108, 320};
-// Short of the month name, which reaches into the tray.
-constexpr gfx::Rect kDispatchTray{108, 245, 140, 320};
+// The trays' pictures on the desk.
+constexpr gfx::Rect kMemoTray{layout::kMemoTrayAt.x, layout::kMemoTrayAt.y,
+                              layout::kMemoTrayRect.right, layout::kMemoTrayRect.bottom};
+// Short of the date, whose month name reaches into the tray.
+constexpr gfx::Rect kDispatchTray{layout::kDispatchTrayAt.x, layout::kDispatchTrayAt.y,
+                                  layout::kDateRect.left, layout::kDispatchTrayRect.bottom};
 
 class ReaderScreenTest : public ModelMissionTest {
  protected:
@@ -46,25 +50,25 @@ TEST_F(ReaderScreenTest, BriefingThenStartingLeadsInOrderThenTheMapWithAnEmptyMe
   ASSERT_EQ(run.exitCode, 0) << run.err;
 
   const Event& briefing = *memos[0];
-  EXPECT_TRUE(Shows(
-      Shot("memo0.png"),
-      Expected({{u"memo2.bmp", {30, 10}}},
-               Date(briefing.day).append(u",\r\n\r\n").append(briefing.text), {40, 60, 195, 220}),
-      kScreen));
+  EXPECT_TRUE(Shows(Shot("memo0.png"),
+                    Expected({{u"memo2.bmp", SheetAt(ui::ReaderLayout::kMemo)}},
+                             Date(briefing.day).append(u",\r\n\r\n").append(briefing.text),
+                             TextIn(ui::ReaderLayout::kMemo)),
+                    kScreen));
   for (std::size_t i = 1; i < memos.size(); ++i) {
     const Event& lead = *memos[i];
     ASSERT_EQ(lead.kind, kStartingLead);
-    EXPECT_TRUE(
-        Shows(Shot("memo" + std::to_string(i) + ".png"),
-              Expected({{u"memo1.bmp", {30, 10}}},
-                       Regarding(lead).append(u"\r\n\r\n").append(lead.text), {40, 60, 195, 220}),
-              kScreen))
+    EXPECT_TRUE(Shows(Shot("memo" + std::to_string(i) + ".png"),
+                      Expected({{u"memo1.bmp", SheetAt(ui::ReaderLayout::kStartingLead)}},
+                               Regarding(lead).append(u"\r\n\r\n").append(lead.text),
+                               TextIn(ui::ReaderLayout::kStartingLead)),
+                      kScreen))
         << "starting lead " << i;
   }
 
-  EXPECT_TRUE(Shows(Shot("before.png"), Picture(u"desk_memo.bmp"), kMemoTray, {72, 245}));
+  EXPECT_TRUE(Shows(Shot("before.png"), Picture(u"desk_memo.bmp"), kMemoTray, layout::kMemoTrayAt));
   gfx::Bitmap after = Shot("after.png");
-  EXPECT_TRUE(Shows(after, Picture(u"desk_memo_empty.bmp"), kMemoTray, {72, 245}));
+  EXPECT_TRUE(Shows(after, Picture(u"desk_memo_empty.bmp"), kMemoTray, layout::kMemoTrayAt));
   EXPECT_FALSE(Shows(after, Picture(u"background.bmp"), kScreen)) << "the map is back";
 
   std::vector<std::string> sounds = Sounds(run);
@@ -94,22 +98,27 @@ TEST_F(ReaderScreenTest, DispatchesShowFaxesByParityPortraitsAndOnlyObservedEven
   RunResult run = Run(script);
   ASSERT_EQ(run.exitCode, 0) << run.err;
 
-  EXPECT_TRUE(Shows(
-      Shot("d0.png"),
-      Expected({{u"fax1_subject.bmp", {30, 10}}, {Portrait(7), {150, 55}}},
-               Regarding(finding7).append(kFiveBreaks).append(finding7.text), {40, 60, 145, 220}),
-      kScreen));
-  EXPECT_TRUE(Shows(
-      Shot("d1.png"),
-      Expected({{u"fax2_subject.bmp", {30, 10}}, {Portrait(12), {150, 55}}},
-               Regarding(finding12).append(kFiveBreaks).append(finding12.text), {40, 60, 145, 220}),
-      kScreen));
-  EXPECT_TRUE(Shows(
-      Shot("d2.png"),
-      Expected({{u"fax2.bmp", {30, 10}}, {Portrait(20), {150, 55}}, {Portrait(33), {150, 135}}},
-               Regarding(call).append(kFiveBreaks).append(call.text), {40, 60, 145, 220}),
-      kScreen));
-  EXPECT_TRUE(Shows(Shot("after.png"), Picture(u"desk_memo_empty.bmp"), kDispatchTray, {108, 245}));
+  EXPECT_TRUE(Shows(Shot("d0.png"),
+                    Expected({{u"fax1_subject.bmp", SheetAt(ui::ReaderLayout::kFinding)},
+                              {Portrait(7), layout::kActorPortraitAt}},
+                             Regarding(finding7).append(kFiveBreaks).append(finding7.text),
+                             TextIn(ui::ReaderLayout::kFinding)),
+                    kScreen));
+  EXPECT_TRUE(Shows(Shot("d1.png"),
+                    Expected({{u"fax2_subject.bmp", SheetAt(ui::ReaderLayout::kFinding)},
+                              {Portrait(12), layout::kActorPortraitAt}},
+                             Regarding(finding12).append(kFiveBreaks).append(finding12.text),
+                             TextIn(ui::ReaderLayout::kFinding)),
+                    kScreen));
+  EXPECT_TRUE(Shows(Shot("d2.png"),
+                    Expected({{u"fax2.bmp", SheetAt(ui::ReaderLayout::kContact)},
+                              {Portrait(20), layout::kActorPortraitAt},
+                              {Portrait(33), layout::kOtherPortraitAt}},
+                             Regarding(call).append(kFiveBreaks).append(call.text),
+                             TextIn(ui::ReaderLayout::kContact)),
+                    kScreen));
+  EXPECT_TRUE(Shows(Shot("after.png"), Picture(u"desk_memo_empty.bmp"), kDispatchTray,
+                    layout::kDispatchTrayAt));
 }
 
 // The widest name and a long text wrap beside the portraits, never over them.
@@ -130,20 +139,26 @@ TEST_F(ReaderScreenTest, NoTextCrossesAPortraitForTheWidestName) {
           std::string(kReaderTap) + "shot f12.png\n" + std::string(kReaderTap) + "shot call.png\n");
   ASSERT_EQ(run.exitCode, 0) << run.err;
 
-  const gfx::Rect actorFrame{150, 55, 190, 99};
-  const gfx::Rect otherFrame{150, 135, 190, 179};
+  // Where each portrait stands, as large as a portrait.
+  const gfx::Rect portrait = Picture(Portrait(7)).Bounds();
+  const gfx::Rect actorFrame =
+      portrait.Offset(layout::kActorPortraitAt.x, layout::kActorPortraitAt.y);
+  const gfx::Rect otherFrame =
+      portrait.Offset(layout::kOtherPortraitAt.x, layout::kOtherPortraitAt.y);
   for (auto [shot, id] : {std::pair{"f7.png", 7}, std::pair{"f12.png", 12}}) {
     gfx::Bitmap finding = Shot(shot);
-    EXPECT_TRUE(Shows(finding, Picture(Portrait(id)), actorFrame, {150, 55})) << shot;
+    EXPECT_TRUE(Shows(finding, Picture(Portrait(id)), actorFrame, layout::kActorPortraitAt))
+        << shot;
     // The finding's sheet has no second frame, and no text reaches where it was.
     EXPECT_TRUE(Shows(finding,
-                      Expected({{id % 2 ? u"fax1_subject.bmp" : u"fax2_subject.bmp", {30, 10}}}),
+                      Expected({{id % 2 ? u"fax1_subject.bmp" : u"fax2_subject.bmp",
+                                 SheetAt(ui::ReaderLayout::kFinding)}}),
                       otherFrame))
         << shot;
   }
   gfx::Bitmap call = Shot("call.png");
-  EXPECT_TRUE(Shows(call, Picture(Portrait(20)), actorFrame, {150, 55}));
-  EXPECT_TRUE(Shows(call, Picture(Portrait(33)), otherFrame, {150, 135}));
+  EXPECT_TRUE(Shows(call, Picture(Portrait(20)), actorFrame, layout::kActorPortraitAt));
+  EXPECT_TRUE(Shows(call, Picture(Portrait(33)), otherFrame, layout::kOtherPortraitAt));
 }
 
 TEST_F(ReaderScreenTest, AnEmptyFamilyReturnsToTheMapAndANewsPictureShowsAlone) {
@@ -160,9 +175,11 @@ TEST_F(ReaderScreenTest, AnEmptyFamilyReturnsToTheMapAndANewsPictureShowsAlone) 
   gfx::Bitmap loaded = Shot("loaded.png");
   gfx::Bitmap noDispatch = Shot("no_dispatch.png");
   EXPECT_TRUE(Shows(noDispatch, loaded, {0, 0, 240, 320})) << "still the map, trays unchanged";
-  EXPECT_TRUE(Shows(noDispatch, Picture(u"desk_memo.bmp"), kMemoTray, {72, 245}));
-  EXPECT_TRUE(Shows(Shot("news.png"), Expected({{u"news_attack.bmp", {30, 0}}}), kScreen));
-  EXPECT_TRUE(Shows(Shot("after.png"), Picture(u"desk_memo_empty.bmp"), kMemoTray, {72, 245}));
+  EXPECT_TRUE(Shows(noDispatch, Picture(u"desk_memo.bmp"), kMemoTray, layout::kMemoTrayAt));
+  EXPECT_TRUE(Shows(Shot("news.png"),
+                    Expected({{u"news_attack.bmp", SheetAt(ui::ReaderLayout::kNews)}}), kScreen));
+  EXPECT_TRUE(
+      Shows(Shot("after.png"), Picture(u"desk_memo_empty.bmp"), kMemoTray, layout::kMemoTrayAt));
   // Load, then the dispatch tray: to the reader and straight back.
   EXPECT_EQ(Sounds(run), (std::vector<std::string>{"click.wav", "click.wav", "click.wav",
                                                    "click.wav", "flip_paper.wav", "click.wav"}));
@@ -186,10 +203,12 @@ TEST_F(ReaderScreenTest, TheAttackOpensTheReaderOnItsNewsAndMemosThenTheMapRetur
   RunResult run = Run(script);
   ASSERT_EQ(run.exitCode, 0) << run.err;
 
-  EXPECT_TRUE(Shows(Shot("news.png"), Expected({{u"news_attack.bmp", {30, 0}}}), kScreen));
+  EXPECT_TRUE(Shows(Shot("news.png"),
+                    Expected({{u"news_attack.bmp", SheetAt(ui::ReaderLayout::kNews)}}), kScreen));
   EXPECT_TRUE(Shows(Shot("memo1.png"), ExpectedMemo(log[log.size() - 2]), kScreen));
   EXPECT_TRUE(Shows(Shot("memo2.png"), ExpectedMemo(log.back()), kScreen));
-  EXPECT_TRUE(Shows(Shot("after.png"), Picture(u"desk_memo_empty.bmp"), kMemoTray, {72, 245}));
+  EXPECT_TRUE(
+      Shows(Shot("after.png"), Picture(u"desk_memo_empty.bmp"), kMemoTray, layout::kMemoTrayAt));
   // The attack's day takes no new-day sound; the reader comes up, and the map after the last memo.
   std::vector<std::string> sounds = Sounds(run);
   ASSERT_GE(sounds.size(), 5u);
@@ -223,7 +242,8 @@ TEST_F(ReaderScreenTest, ATapOnTheEmptyTrayPlaysNothingAndChangesNothing) {
   ASSERT_EQ(run.exitCode, 0) << run.err;
 
   gfx::Bitmap empty = Shot("empty.png");
-  EXPECT_TRUE(Shows(empty, Expected({{u"emptytray.bmp", {30, 10}}}), kScreen));
+  EXPECT_TRUE(
+      Shows(empty, Expected({{u"emptytray.bmp", SheetAt(ui::ReaderLayout::kEmptyTray)}}), kScreen));
   EXPECT_EQ(empty, Shot("tapped.png"));
   // Load, arrest screen, then the map and the reader after the verdict; the tap adds nothing.
   EXPECT_EQ(Sounds(run),
@@ -253,8 +273,8 @@ TEST_F(ReaderScreenTest, AFullTextShowsOnlyWholeLines) {
   ASSERT_GT(box.Height() % font->LineHeight(), 0) << "a line would be cut at the foot";
   const gfx::Rect foot{box.left, box.top + whole * font->LineHeight(), box.right, box.bottom};
   const gfx::Bitmap shot = Shot("memo.png");
-  EXPECT_TRUE(Shows(shot, Expected({{u"memo2.bmp", {30, 10}}}), foot));
-  EXPECT_FALSE(Shows(shot, Expected({{u"memo2.bmp", {30, 10}}}),
+  EXPECT_TRUE(Shows(shot, Expected({{u"memo2.bmp", SheetAt(ui::ReaderLayout::kMemo)}}), foot));
+  EXPECT_FALSE(Shows(shot, Expected({{u"memo2.bmp", SheetAt(ui::ReaderLayout::kMemo)}}),
                      {foot.left, foot.top - font->LineHeight(), foot.right, foot.top}))
       << "the last whole line is shown";
 }

@@ -16,6 +16,8 @@
 #include "content/art/props.h"
 #include "platform/gfx/bmp_file.h"
 #include "platform/gfx/png_file.h"
+#include "ui/layout/desk_layout.h"
+#include "ui/layout/map_layout.h"
 
 namespace morvane::art {
 namespace {
@@ -42,12 +44,12 @@ std::vector<Expected> ExpectedPictures() {
       {"continue_mission.bmp", 240, 20, false},
       {"select_mission.bmp", 240, 320, false},
       {"instructions.bmp", 240, 2520, false},
-      {"desk.bmp", 240, 80, false},
-      {"freeagents.bmp", 240, 20, false},
+      {"desk.bmp", layout::kDeskBar.Width(), layout::kDeskBar.Height(), false},
+      {"freeagents.bmp", layout::kFreeAgentStrip.Width(), layout::kFreeAgentStrip.Height(), false},
       {"smallagent.bmp", 11, 16, false},
       {"smallagent_framed.bmp", 16, 24, false},
-      {"background.bmp", 240, 240, false},
-      {"request.bmp", 240, 240, false},
+      {"background.bmp", layout::kTopArea.Width(), layout::kTopArea.Height(), false},
+      {"request.bmp", layout::kTopArea.Width(), layout::kTopArea.Height(), false},
       {"memo1.bmp", 180, 225, false},
       {"memo2.bmp", 180, 225, false},
       {"fax1.bmp", 180, 225, false},
@@ -67,12 +69,14 @@ std::vector<Expected> ExpectedPictures() {
   }
   list.push_back({"desk_options.bmp", 39, 48, true});
   for (const char* map : {"france", "belgium", "spain", "germany", "uk", "italy"}) {
-    list.push_back({std::string(map) + ".bmp", 240, 220, false});
+    list.push_back({std::string(map) + ".bmp", layout::kMapPicture.Width(),
+                    layout::kMapPicture.Height(), false});
   }
   for (int i = 1; i <= 22; ++i) list.push_back({"m_" + std::to_string(i) + ".bmp", 200, 105, true});
   for (int i = 1; i <= 76; ++i) {
     list.push_back({"a_" + std::to_string(i) + ".bmp", 40, 44, false});
-    list.push_back({"b_" + std::to_string(i) + ".bmp", 16, 21, false});
+    list.push_back({"b_" + std::to_string(i) + ".bmp", layout::kCellPicture.Width(),
+                    layout::kCellPicture.Height(), false});
   }
   return list;
 }

@@ -2,10 +2,13 @@
 
 #include <fstream>
 
+#include "save/saved_layout.h"
 #include "save/saved_mission.h"
+#include "tests/e2e/desk_taps.h"
 #include "tests/e2e/e2e_support.h"
 #include "tests/support/damaged_font.h"
 #include "tests/support/shipped_game.h"
+#include "tests/support/text_lines.h"
 
 namespace morvane {
 namespace {
@@ -28,7 +31,7 @@ bool SameRows(const gfx::Bitmap& a, int aTop, const gfx::Bitmap& b, int bTop, in
   return true;
 }
 
-constexpr const char* kStartFirstMission = "tap 120 170\ntap 120 150\n";
+using testing::kStartFirstMission;
 
 class ShellTest : public testing::E2eTest {};
 
@@ -257,13 +260,18 @@ TEST_F(LoadTest, CancelledOrBadLoadsChangeNothingAndAGoodOneEntersPlay) {
   EXPECT_FALSE(Same(Shot("title.png"), Shot("worse.png")));
   EXPECT_TRUE(Same(Shot("title.png"), Shot("unchanged.png")));
   EXPECT_EQ(Sounds(run), Strings{"click.wav"});
-  // The loaded mission leaves the title; saved again, it is the file it came from, its mission
-  // and day included.
+  // The loaded mission leaves the title; saved again, it is the file it came from, its mission,
+  // country and day included.
   EXPECT_FALSE(Same(Shot("title.png"), Shot("loaded.png")));
   std::string again = SavedFile("again.VQM");
   std::string good = SavedFile("good.VQM");
   ASSERT_FALSE(again.empty());
   EXPECT_EQ(again, good);
+  const std::vector<std::string> lines = testing::Lines(again);
+  ASSERT_GT(lines.size(), saved_layout::kHeaderLines);
+  EXPECT_EQ(lines[saved_layout::kMissionLine], "5");
+  EXPECT_EQ(lines[saved_layout::kCountryLine], std::to_string(kMissions[5].country));
+  EXPECT_EQ(lines[saved_layout::kDayLine], "4");
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ const ArtSources& Sources() {
 // The first icon of a grid shows whenever anyone is at its place; later ones fill in only on
 // crowded days, so a name may have to lie over those.
 TEST(CountryMaps, CityNamesStayInsideAndClearOfFirstIconsMarkersAndEachOther) {
-  const Rect map{0, 0, 240, 220};
+  const Rect& map = layout::kMapPicture;
   for (int country = 0; country < kCountryCount; ++country) {
     const std::vector<Place>& places = Sources().places[country];
     std::vector<Label> labels = PlaceNameLabels(Sources().fonts, places);
@@ -28,9 +28,9 @@ TEST(CountryMaps, CityNamesStayInsideAndClearOfFirstIconsMarkersAndEachOther) {
       SCOPED_TRACE(places[i].name);
       EXPECT_EQ(labels[i].box.Intersect(map), labels[i].box);
       for (int j = 0; j < static_cast<int>(places.size()); ++j) {
-        Rect first_icon = IconGrid(places[j], j);
-        first_icon.right = first_icon.left + kIconWidth;
-        first_icon.bottom = first_icon.top + kIconRowHeight;
+        const Rect grid = IconGrid(places[j], j);
+        const Rect first_icon{grid.left, grid.top, grid.left + layout::kCellStep.x,
+                              grid.top + layout::kCellStep.y};
         EXPECT_TRUE(labels[i].box.Intersect(first_icon).Empty()) << places[j].name;
         EXPECT_TRUE(labels[i].box.Intersect(Marker(places[j])).Empty()) << places[j].name;
         EXPECT_TRUE(j == i || labels[i].box.Intersect(labels[j].box).Empty()) << places[j].name;

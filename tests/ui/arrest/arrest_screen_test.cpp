@@ -112,7 +112,8 @@ TEST_F(ArrestScreenTest, NamingTheCellWinsWithTheRatingOfTheDayAndRemembersTheCh
 
   // Reopened, the button waits for a change: the tap on it leaves the screen as it was.
   EXPECT_EQ(Shot("reopened.png"), Shot("still_disabled.png"));
-  EXPECT_TRUE(Shows(Shot("news.png"), Expected({{u"news_arrest.bmp", {30, 0}}}), kScreen));
+  EXPECT_TRUE(Shows(Shot("news.png"),
+                    Expected({{u"news_arrest.bmp", SheetAt(ui::ReaderLayout::kNews)}}), kScreen));
   std::string expected = SavedAfterVerdict(CellIds());
   EXPECT_TRUE(Shows(Shot("memo.png"), ExpectedMemo(Game().log.events.back()), kScreen));
   EXPECT_EQ(SavedFile("won.VQM"), expected);
@@ -141,7 +142,8 @@ TEST_F(ArrestScreenTest, OneWrongNameLosesWithTheFourMemosInOrder) {
   const std::size_t first = log.size() - 4;
   EXPECT_NE(std::u16string_view(log[first].text).find(u"innocent"), std::u16string_view::npos);
   EXPECT_TRUE(Shows(Shot("memo0.png"), ExpectedMemo(log[first]), kScreen));
-  EXPECT_TRUE(Shows(Shot("memo1.png"), Expected({{u"news_attack.bmp", {30, 0}}}), kScreen));
+  EXPECT_TRUE(Shows(Shot("memo1.png"),
+                    Expected({{u"news_attack.bmp", SheetAt(ui::ReaderLayout::kNews)}}), kScreen));
   EXPECT_TRUE(Shows(Shot("memo2.png"), ExpectedMemo(log[first + 2]), kScreen));
   EXPECT_TRUE(Shows(Shot("memo3.png"), ExpectedMemo(log[first + 3]), kScreen));
   EXPECT_EQ(SavedFile("lost.VQM"), expected);

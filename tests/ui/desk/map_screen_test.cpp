@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <optional>
 
 #include "base/utf.h"
 #include "tests/e2e/desk_fixture.h"
+#include "ui/desk/icon_grids.h"
+#include "game/in_sight.h"
 
 namespace morvane::testing {
 namespace {
@@ -14,9 +14,65 @@ using Strings = std::vector<std::string>;
 
 using MapScreenTest = DeskTest;
 
+// A cell's picture on the shot, from its corner.
+gfx::Rect PictureAt(gfx::Point corner) {
+  return layout::kCellPicture.Offset(corner.x, corner.y);
+}
+
+// Whether the cell is framed: black one pixel outside its picture's corners.
 bool FramedAt(const gfx::Bitmap& shot, gfx::Point corner) {
-  return shot.At(corner.x - 1, corner.y - 1) == gfx::kBlack &&
-         shot.At(corner.x + 16, corner.y + 21) == gfx::kBlack;
+  const gfx::Rect r = PictureAt(corner);
+  return shot.At(r.left - 1, r.top - 1) == gfx::kBlack && shot.At(r.right, r.bottom) == gfx::kBlack;
+}
+
+// Whether the shot shows the person's map icon whole in the cell at `corner`.
+bool ShowsIcon(const gfx::Bitmap& shot, gfx::Point corner, const Person& person) {
+  return ShowsPicture(shot, corner, DataBitmap(Utf16ToUtf8(person.mapIcon)), PictureAt(corner));
+}
+
+// Whether the open dialog's portrait is the person's.
+bool ShowsPortraitOf(const gfx::Bitmap& shot, const Person& person) {
+  const gfx::Rect portrait = DialogControl(ui::kPortrait);
+  const gfx::Bitmap face = DataBitmap(Utf16ToUtf8(person.portrait));
+  const gfx::Rect inside = face.Bounds().Offset(portrait.left + 1, portrait.top + 1);
+  return ShowsPicture(shot, {inside.left, inside.top}, face, inside);
+}
+
+// Every person in sight has exactly one icon: framed, whole, on the map picture and clear of
+// every other icon; and a tap on it opens that person.
+TEST_F(MapScreenTest, EveryPersonInSightHasOneIconThatOpensThem) {
+  auto state = StartUpGame();
+  for (std::int32_t id = 0; id < kPersonCount; id += 9) state->PersonAt(id).seenToday = 1;
+  const std::vector<MapCell> cells = MapCells(*state);
+  std::vector<std::int32_t> inSight, drawn;
+  for (std::int32_t id = 0; id < kPersonCount; ++id) {
+    if (InSight(*state, state->PersonAt(id))) inSight.push_back(id);
+  }
+  for (const MapCell& cell : cells) drawn.push_back(cell.person);
+  ASSERT_GE(inSight.size(), 2u);
+  EXPECT_EQ(drawn, inSight);
+
+  std::string script = "shot map.png\n";
+  for (const MapCell& cell : cells) {
+    script += TapPerson(*state, cell.person) + "shot open" + std::to_string(cell.person) +
+              ".png\n" + CloseBoxTap();
+  }
+  auto run = RunFrom(*state, script);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const gfx::Bitmap map = Shot("map.png");
+  for (const MapCell& cell : cells) {
+    SCOPED_TRACE(cell.person);
+    const gfx::Rect picture = PictureAt(cell.corner);
+    EXPECT_EQ(picture.Intersect(layout::kIconArea), picture);
+    EXPECT_TRUE(FramedAt(map, cell.corner));
+    EXPECT_TRUE(ShowsIcon(map, cell.corner, state->PersonAt(cell.person)));
+    for (const MapCell& other : cells) {
+      EXPECT_TRUE(other.person == cell.person ||
+                  picture.Intersect(PictureAt(other.corner)).Empty());
+    }
+    EXPECT_TRUE(ShowsPortraitOf(Shot("open" + std::to_string(cell.person) + ".png"),
+                                state->PersonAt(cell.person)));
+  }
 }
 
 TEST_F(MapScreenTest, FreeAgentStripShowsOneIconPerFreeAgent) {
@@ -50,31 +106,28 @@ TEST_F(MapScreenTest, SevenPersonsAtOneLocationFillTwoRowsAndTheSixthCanBeOpened
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(Sounds(run), (Strings{"click.wav", "open_profile.wav"}));
 
+  // Rows of five from the location's point, a cell's step apart.
   const gfx::Bitmap map = Shot("map.png");
   const Location& at = state->locations[location];
   for (int k = 0; k < 7; ++k) {
-    gfx::Point corner{at.x + 17 * (k % 5), at.y + 22 * (k / 5)};
+    const gfx::Point corner{at.x + layout::kCellStep.x * (k % 5),
+                            at.y + layout::kCellStep.y * (k / 5)};
     SCOPED_TRACE(k);
     EXPECT_TRUE(FramedAt(map, corner));
-    EXPECT_TRUE(ShowsPicture(map, corner,
-                             DataBitmap(Utf16ToUtf8(state->PersonAt(seven[k]).mapIcon)),
-                             {corner.x, corner.y, corner.x + 16, corner.y + 21}));
+    EXPECT_TRUE(ShowsIcon(map, corner, state->PersonAt(seven[k])));
   }
-  EXPECT_EQ(CellOf(*state, sixth), (gfx::Point{at.x, at.y + 22}));
 
   // The dialog shows the sixth person's whole portrait inside the portrait's border: the
   // control takes the picture's size.
-  gfx::Rect portrait = DialogControl(ui::kPortrait);
-  gfx::Bitmap face = DataBitmap(Utf16ToUtf8(state->PersonAt(sixth).portrait));
-  gfx::Rect inside = face.Bounds().Offset(portrait.left + 1, portrait.top + 1);
-  EXPECT_TRUE(ShowsPicture(Shot("open.png"), {inside.left, inside.top}, face, inside));
+  EXPECT_TRUE(ShowsPortraitOf(Shot("open.png"), state->PersonAt(sixth)));
 }
 
 // Where on the shot a picture shows whole, searched over the map above the strip; the first
 // place from the top left, or nothing.
 std::optional<gfx::Point> FindWhole(const gfx::Bitmap& shot, const gfx::Bitmap& picture) {
-  for (int y = 0; y + picture.Height() <= 220; ++y) {
-    for (int x = 0; x + picture.Width() <= 240; ++x) {
+  const gfx::Rect& area = layout::kMapPicture;
+  for (int y = area.top; y + picture.Height() <= area.bottom; ++y) {
+    for (int x = area.left; x + picture.Width() <= area.right; ++x) {
       if (ShowsPicture(shot, {x, y}, picture, {x, y, x + picture.Width(), y + picture.Height()})) {
         return gfx::Point{x, y};
       }
@@ -100,14 +153,22 @@ TEST_F(MapScreenTest, OnACrowdedMapEveryFaceIsWholeAndOpensItsPerson) {
     shown.push_back(id);
   }
 
-  // In rows of five from their towns, some faces would cover others.
-  const std::vector<MapCell> rowsOfFive = MapCells(*state);
-  ASSERT_TRUE(std::any_of(rowsOfFive.begin(), rowsOfFive.end(), [&](const MapCell& a) {
-    return std::any_of(rowsOfFive.begin(), rowsOfFive.end(), [&](const MapCell& b) {
-      return a.person != b.person && std::abs(a.corner.x - b.corner.x) < 16 &&
-             std::abs(a.corner.y - b.corner.y) < 21;
-    });
-  }));
+  // In rows of five from their towns, Berlin's faces would cover Dresden's.
+  auto rowsOfFive = [&](std::int32_t town, int count) {
+    const Location& at = state->locations[town];
+    std::vector<gfx::Rect> pictures;
+    for (int k = 0; k < count; ++k) {
+      pictures.push_back(PictureAt(ui::CellCorner({{at.x, at.y}, layout::kUsualColumns}, k)));
+    }
+    return pictures;
+  };
+  bool covered = false;
+  for (const gfx::Rect& berlin : rowsOfFive(kBerlin, 12)) {
+    for (const gfx::Rect& dresden : rowsOfFive(kDresden, 7)) {
+      covered = covered || !berlin.Intersect(dresden).Empty();
+    }
+  }
+  ASSERT_TRUE(covered);
 
   auto run = RunFrom(*state, "shot map.png\n");
   ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -127,13 +188,9 @@ TEST_F(MapScreenTest, OnACrowdedMapEveryFaceIsWholeAndOpensItsPerson) {
   Strings sounds{"click.wav"};
   sounds.insert(sounds.end(), shown.size(), "open_profile.wav");
   EXPECT_EQ(Sounds(run), sounds);
-  const gfx::Rect portrait = DialogControl(ui::kPortrait);
   for (std::int32_t id : shown) {
     SCOPED_TRACE(id);
-    const gfx::Bitmap face = DataBitmap(Utf16ToUtf8(state->PersonAt(id).portrait));
-    const gfx::Rect inside = face.Bounds().Offset(portrait.left + 1, portrait.top + 1);
-    EXPECT_TRUE(ShowsPicture(Shot("open" + std::to_string(id) + ".png"), {inside.left, inside.top},
-                             face, inside));
+    EXPECT_TRUE(ShowsPortraitOf(Shot("open" + std::to_string(id) + ".png"), state->PersonAt(id)));
   }
 }
 
@@ -154,10 +211,9 @@ TEST_F(MapScreenTest, AFullGridLowOnTheMapIsLiftedClearOfTheFreeAgentStrip) {
   for (std::int32_t id = 0; id < 11; ++id) {
     SCOPED_TRACE(id);
     const gfx::Point corner = CellOf(*state, id);
-    EXPECT_LE(corner.y + 22, 220);
+    EXPECT_LT(PictureAt(corner).bottom, layout::kFreeAgentStrip.top);  // the frame too
     EXPECT_TRUE(FramedAt(map, corner));
-    EXPECT_TRUE(ShowsPicture(map, corner, DataBitmap(Utf16ToUtf8(state->PersonAt(id).mapIcon)),
-                             {corner.x, corner.y, corner.x + 16, corner.y + 21}));
+    EXPECT_TRUE(ShowsIcon(map, corner, state->PersonAt(id)));
   }
   auto expected = Loaded(*state);
   Person& opened = expected->PersonAt(10);
@@ -168,9 +224,10 @@ TEST_F(MapScreenTest, AFullGridLowOnTheMapIsLiftedClearOfTheFreeAgentStrip) {
 
 TEST_F(MapScreenTest, TapOutsideEveryIconOpensNothing) {
   auto state = StartUpGame();
-  gfx::Point corner = CellOf(*state, MapCells(*state).front().person);
-  auto run =
-      RunFrom(*state, TapAt({corner.x + 16, corner.y + 10}) + TapAt({corner.x + 8, corner.y + 21}));
+  // Just right of and just below the first icon's picture, on its frame.
+  const gfx::Rect picture = PictureAt(MapCells(*state).front().corner);
+  auto run = RunFrom(*state, TapAt({picture.right, Centre(picture).y}) +
+                                 TapAt({Centre(picture).x, picture.bottom}));
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(Sounds(run), Strings{"click.wav"});
 }
@@ -206,10 +263,8 @@ TEST_F(MapScreenTest, APersonWithOnlyADiggerIsDrawnOnlyOnceTheDialogHasClosed) {
   EXPECT_EQ(Sounds(run), (Strings{"click.wav", "open_profile.wav", "click.wav", "click.wav",
                                   "open_profile.wav", "click.wav", "click.wav"}));
 
-  const gfx::Bitmap icon = DataBitmap(Utf16ToUtf8(state->PersonAt(person).mapIcon));
-  const gfx::Rect area{corner.x, corner.y, corner.x + 16, corner.y + 21};
-  EXPECT_FALSE(ShowsPicture(Shot("digger.png"), corner, icon, area));
-  EXPECT_TRUE(ShowsPicture(Shot("watcher.png"), corner, icon, area));
+  EXPECT_FALSE(ShowsIcon(Shot("digger.png"), corner, state->PersonAt(person)));
+  EXPECT_TRUE(ShowsIcon(Shot("watcher.png"), corner, state->PersonAt(person)));
 
   auto expected = Loaded(*state);
   Person& p = expected->PersonAt(person);

@@ -61,7 +61,7 @@ std::vector<gfx::Rect> Pictures(const IconGrid& grid, int count) {
   std::vector<gfx::Rect> pictures;
   for (int k = 0; k < count; ++k) {
     const gfx::Point c = CellCorner(grid, k);
-    pictures.push_back(kCellPicture.Offset(c.x, c.y));
+    pictures.push_back(layout::kCellPicture.Offset(c.x, c.y));
   }
   return pictures;
 }
@@ -88,7 +88,7 @@ std::array<IconGrid, kLocationCount> RowsOfFive(const Locations& locations,
   std::vector<gfx::Rect> seen;
   for (int l = 0; l < kLocationCount; ++l) {
     for (const gfx::Rect& r : Pictures(grids[l], counts[l])) {
-      if (r.Intersect(kIconArea) != r) {
+      if (r.Intersect(layout::kIconArea) != r) {
         return ::testing::AssertionFailure() << "location " << l << " icon off the map";
       }
       for (const gfx::Rect& other : seen) {

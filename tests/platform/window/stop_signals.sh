@@ -9,7 +9,7 @@ set -m # background jobs keep SIGINT, as a game started from a terminal has it
 game=$1
 data=$2
 here=$(dirname "$0")
-# shellcheck source=tests/window/window_support.sh
+# shellcheck source=tests/platform/window/window_support.sh
 source "$here/window_support.sh"
 
 # Starts the game on the saves folder $1 and the first mission in it.

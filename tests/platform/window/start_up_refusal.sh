@@ -7,7 +7,7 @@ set -euo pipefail
 game=$1
 data=$2
 here=$(dirname "$0")
-# shellcheck source=tests/window/window_support.sh
+# shellcheck source=tests/platform/window/window_support.sh
 source "$here/window_support.sh"
 # The id of the message box titled "Morvane cannot start", if one is shown. (xdotool's search
 # by name misses a title the box sets as UTF-8 text.)

@@ -2,6 +2,8 @@
 
 #include "base/utf.h"
 #include "tests/e2e/desk_fixture.h"
+#include "ui/layout/reader_layout.h"
+#include "ui/reader/reader_layouts.h"
 
 namespace morvane::testing {
 namespace {
@@ -69,9 +71,9 @@ TEST_F(DeskBarTest, ANewDayEndingInTheAttackOpensTheReaderOnTheNews) {
   const std::int32_t eve = game->day;
   ASSERT_FALSE(DayStep(*game));
   ASSERT_EQ(game->day, eve);
-  script += std::string(kNewDay) + "shot news.png\n" +
-            "tap 10 280\ntap 50 280\ntap 90 280\ntap 120 280\ntap 160 280\nshot still.png\n" +
-            "tap 200 280\nshot title.png\ntap 120 210\ndialog after.VQM\n";
+  script += kNewDay + "shot news.png\n" + kOpenMap + kOpenArrest + kOpenMemos + kOpenDispatches +
+            kNewDay + "shot still.png\n" + kOptions +
+            "shot title.png\ntap 120 210\ndialog after.VQM\n";
   auto run = Run(script);
   ASSERT_EQ(run.exitCode, 0) << run.err;
 
@@ -87,7 +89,8 @@ TEST_F(DeskBarTest, ANewDayEndingInTheAttackOpensTheReaderOnTheNews) {
   ASSERT_TRUE(news);
   ASSERT_EQ(news->kind, kNewsPicture);
   const gfx::Bitmap picture = DataBitmap(Utf16ToUtf8(news->text));
-  EXPECT_TRUE(ShowsPicture(Shot("news.png"), {30, 0}, picture, {0, 0, 240, 240}));
+  EXPECT_TRUE(ShowsPicture(Shot("news.png"), ui::LookOf(ui::ReaderLayout::kNews).sheetAt, picture,
+                           layout::kReaderScreen));
   EXPECT_EQ(Shot("still.png"), Shot("news.png"));
   EXPECT_EQ(Shot("title.png"), DataBitmap("startup.bmp"));
   EXPECT_EQ(SavedFile("after.VQM"), SavedMissionText(*game));

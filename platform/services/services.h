@@ -1,9 +1,11 @@
 #pragma once
 
-// What the game needs from the machine, whichever host runs it. The desktop hosts (the SDL
-// window and the headless driver) share the implementation in posix/; another host brings its
-// own. Presenting frames and feeding input is each host's run function over the one message
-// loop (window::RunWindow, headless::RunHeadlessFile); sound goes through sound::SoundPlayer.
+// What the game needs from the machine, whichever host (a program that runs the game) runs
+// it: one interface, implemented once per kind of machine. The window host and the headless
+// host share the POSIX implementation in posix/; the browser host brings its own
+// (platform/browser). Presenting frames and feeding input is each host's run function over the
+// one message loop (window::RunWindow, headless::RunHeadlessFile, browser::Start); sound goes
+// through sound::SoundPlayer. The font files are found in the data folder the program opens.
 
 #include <filesystem>
 #include <functional>
@@ -60,7 +62,7 @@ std::optional<FileStamp> StampOf(const std::filesystem::path& path);
 // Asked before the file is read.
 bool HasSettled(const FileStamp& stamp);
 
-// Removes a file the game wrote, telling the host's storage as a write does. False when the
+// Removes a file the game wrote, telling the machine's storage as a write does. False when the
 // file could not be removed; a file that is not there counts as removed.
 bool RemoveFile(const std::filesystem::path& path);
 

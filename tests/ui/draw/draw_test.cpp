@@ -38,6 +38,10 @@ class DrawTest : public ::testing::Test {
       for (int x = 0; x < tall.Width(); ++x) tall.Set(x, y, TallRowColour(y));
     }
     gfx::testing::WriteBytes(Dir() / "instructions.bmp", gfx::testing::Bmp24(tall));
+    // Text is drawn with the data folder's own fonts: the shipped ones.
+    std::filesystem::copy(testing::ShippedFonts(), Dir() / "fonts",
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
   }
   static std::filesystem::path Dir() {
     return std::filesystem::path(MORVANE_TEST_TMP_DIR) / "draw_data";

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh test
 
 # The sources keep the project's style.
-find base game save platform ui content tests bench fuzz \( -name '*.cpp' -o -name '*.h' \) -print0 |
+find base game save platform ui main content tests bench fuzz \( -name '*.cpp' -o -name '*.h' \) -print0 |
   xargs -0 clang-format --dry-run --Werror
 
 jobs=$(nproc)

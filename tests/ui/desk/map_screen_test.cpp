@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "base/utf.h"
+#include "game/in_sight.h"
 #include "tests/e2e/desk_fixture.h"
 #include "ui/desk/icon_grids.h"
-#include "game/in_sight.h"
 
 namespace morvane::testing {
 namespace {

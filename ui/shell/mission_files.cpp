@@ -10,7 +10,7 @@
 #include "platform/win/window.h"
 #include "save/saved_mission.h"
 #include "save/saves_folder.h"
-#include "ui/draw/failure_words.h"
+#include "ui/screen/failure_words.h"
 #include "ui/shell/saves_chooser.h"
 
 namespace morvane::ui {

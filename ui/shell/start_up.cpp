@@ -8,7 +8,7 @@
 #include "platform/win/message_box.h"
 #include "platform/win/window.h"
 #include "ui/draw/draw.h"
-#include "ui/draw/failure_words.h"
+#include "ui/screen/failure_words.h"
 #include "ui/shell/mission_files.h"
 #include "ui/shell/resources.h"
 #include "ui/shell/window_procedure.h"

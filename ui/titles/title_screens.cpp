@@ -8,7 +8,7 @@
 #include "platform/win/scroll_bar.h"
 #include "platform/win/window.h"
 #include "platform/win/window_system.h"
-#include "ui/draw/failure_words.h"
+#include "ui/screen/failure_words.h"
 
 namespace morvane::ui {
 

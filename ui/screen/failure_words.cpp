@@ -1,4 +1,4 @@
-#include "ui/draw/failure_words.h"
+#include "ui/screen/failure_words.h"
 
 #include <array>
 #include <cctype>

@@ -1,8 +1,8 @@
 #include "base/text_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
-#include <iterator>
 
 #include "base/utf.h"
 
@@ -26,30 +26,33 @@ std::u16string DecodeText(std::string_view bytes) {
 
 }  // namespace
 
-FileExpected<TextReader> TextReader::Open(const std::filesystem::path& path) {
+FileExpected<std::string> ReadPlainFile(const std::filesystem::path& path, std::uintmax_t limit) {
   std::error_code ec;
   const std::filesystem::file_status status = std::filesystem::status(path, ec);
   if (ec) return Unexpected{FileError::System(ec)};
   if (std::filesystem::is_directory(status)) {
     return Unexpected{FileError::System(std::make_error_code(std::errc::is_a_directory))};
   }
-  // Only a plain file: a pipe or a device could keep the game waiting or never end.
   if (!std::filesystem::is_regular_file(status)) {
     return Unexpected{FileError::Of(FileError::Kind::kNotAFile)};
   }
   const std::uintmax_t size = std::filesystem::file_size(path, ec);
   if (ec) return Unexpected{FileError::System(ec)};
-  if (size > kMaxFileBytes) return Unexpected{FileError::Of(FileError::Kind::kTooLarge)};
   errno = 0;
   std::ifstream in(path, std::ios::binary);
   if (!in) return Unexpected{FileError::FromErrno(errno)};
-  std::string bytes(static_cast<std::size_t>(size), '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(size));
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
-  // A file that grew since it was measured is read to its end all the same.
-  bytes.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  std::string bytes(static_cast<std::size_t>(std::min(size, limit) + 1), '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   if (in.bad()) return Unexpected{FileError::FromErrno(errno)};
-  return TextReader(DecodeText(bytes));
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  return bytes;
+}
+
+FileExpected<TextReader> TextReader::Open(const std::filesystem::path& path) {
+  FileExpected<std::string> bytes = ReadPlainFile(path, kMaxFileBytes);
+  if (!bytes) return Unexpected{bytes.error()};
+  if (bytes->size() > kMaxFileBytes) return Unexpected{FileError::Of(FileError::Kind::kTooLarge)};
+  return TextReader(DecodeText(*bytes));
 }
 
 TextReader TextReader::FromBytes(std::string_view bytes) {

@@ -9,6 +9,12 @@
 
 namespace morvane {
 
+// The bytes of the plain file at `path`, at most `limit` + 1 of them, so that a file larger
+// than `limit` (or one that grew since it was measured) shows as larger; why not when it is
+// missing, a folder, no plain file (a pipe or a device could keep the game waiting or never
+// end), or cannot be read.
+FileExpected<std::string> ReadPlainFile(const std::filesystem::path& path, std::uintmax_t limit);
+
 // Reads a UTF-8 text file (LF or CR LF line ends, an optional byte-order mark) as UTF-16,
 // one line at a time with a character limit, the way the game's text streams read.
 class TextReader {

@@ -1,10 +1,7 @@
 #include "save/saved_mission.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <fstream>
 #include <limits>
-#include <system_error>
 #include <tuple>
 #include <vector>
 
@@ -263,28 +260,7 @@ LoadExpected LoadMissionFromReader(GameState& game, TextReader& reader) {
 }  // namespace
 
 FileExpected<std::string> ReadSavedFileBytes(const std::filesystem::path& path) {
-  std::error_code error;
-  const std::filesystem::file_status status = std::filesystem::status(path, error);
-  if (error) return Unexpected{FileError::System(error)};
-  if (std::filesystem::is_directory(status)) {
-    return Unexpected{FileError::System(std::make_error_code(std::errc::is_a_directory))};
-  }
-  // Only a plain file: a pipe or a device could keep the game waiting or never end.
-  if (!std::filesystem::is_regular_file(status)) {
-    return Unexpected{FileError::Of(FileError::Kind::kNotAFile)};
-  }
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (error) return Unexpected{FileError::System(error)};
-  errno = 0;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return Unexpected{FileError::FromErrno(errno)};
-  // One byte more than a saved mission can hold, so that a larger file (or one that grew since
-  // it was measured) shows as larger.
-  std::string bytes(static_cast<std::size_t>(std::min(size, kLargestSavedFile) + 1), '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (in.bad()) return Unexpected{FileError::FromErrno(errno)};
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
-  return bytes;
+  return ReadPlainFile(path, kLargestSavedFile);
 }
 
 LoadExpected LoadMissionFrom(GameState& game, const std::filesystem::path& path) {

@@ -15,8 +15,9 @@ namespace {
 namespace fs = std::filesystem;
 namespace damage = testing::damaged_font;
 
-// The shipped font folder copied into a folder of the test's own, which the game's fonts are
-// then looked for in; each case damages one file of it.
+// The shipped font folder copied into a folder of the test's own (one per test, since tests
+// run in parallel), which the game's fonts are then looked for in; each case damages one file
+// of it.
 class FontCheck : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -25,7 +26,9 @@ class FontCheck : public ::testing::Test {
     fs::copy(fs::path(MORVANE_TEST_DATA_DIR) / "fonts", folder_, fs::copy_options::recursive);
   }
 
-  const fs::path folder_ = fs::path(MORVANE_TEST_TMP_DIR) / "font_check" / "fonts";
+  const fs::path folder_ = fs::path(MORVANE_TEST_TMP_DIR) / "font_check" /
+                           ::testing::UnitTest::GetInstance()->current_test_info()->name() /
+                           "fonts";
 };
 
 const FontSpec kSmallArial{"Arial", -9, 0, false};

@@ -295,7 +295,9 @@ class FrameCheckTest : public ::testing::Test {
       paints = kept;
     };
     check.drawnAnew = [] { return gfx::Region{kAnew}; };
-    dir = fs::path(MORVANE_TEST_TMP_DIR) / "frame_check";
+    // A folder per test: the tests run in parallel.
+    dir = fs::path(MORVANE_TEST_TMP_DIR) / "frame_check" /
+          ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::remove_all(dir);
     fs::create_directories(dir);
   }

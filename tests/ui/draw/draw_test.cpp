@@ -1,9 +1,11 @@
 #include "ui/draw/draw.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
+#include <string>
 
 #include "platform/gfx/text.h"
 #include "platform/sound/recording_sound_player.h"
@@ -43,8 +45,10 @@ class DrawTest : public ::testing::Test {
                           std::filesystem::copy_options::recursive |
                               std::filesystem::copy_options::overwrite_existing);
   }
+  // A folder of this run's own: tests run in parallel, each in a process of its own, and
+  // one must not read a picture while another writes it.
   static std::filesystem::path Dir() {
-    return std::filesystem::path(MORVANE_TEST_TMP_DIR) / "draw_data";
+    return std::filesystem::path(MORVANE_TEST_TMP_DIR) / "draw_data" / std::to_string(::getpid());
   }
 
   DataFolder data_{Dir()};

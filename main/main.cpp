@@ -160,7 +160,7 @@ int RunInWindow(const ui::CommandLine& options) {
       return;
     }
     std::cout << "morvane: screenshot saved as " << shot->string() << std::endl;
-    app.PlaySound(u"camera.wav");
+    ui::PlaySound(app.context, u"camera.wav");
   };
   int code = window::RunWindow(system, windowOptions, std::cerr);
   // Ended by a stop signal rather than by Exit or the closed window (which keep it

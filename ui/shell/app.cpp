@@ -92,10 +92,6 @@ bool App::Wheel(win::Hwnd window, int notches) {
   return screen && screen->Wheel(notches);
 }
 
-void App::PlaySound(std::u16string_view name) {
-  ui::PlaySound(context, name);
-}
-
 win::FrameCheck App::FrameCheck() {
   return {
       .paintUnseen =
@@ -112,7 +108,7 @@ win::FrameCheck App::FrameCheck() {
 void App::Show(ScreenId id) {
   win::Hwnd screen = At(id).Window();
   if (currentScreen_ && screen == currentScreen_) return;
-  PlaySound(u"click.wav");
+  PlaySound(context, u"click.wav");
   if (currentScreen_) win::ShowWindow(currentScreen_, false);
   currentScreen_ = screen;
   win::ShowWindow(screen, true);

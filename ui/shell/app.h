@@ -56,8 +56,6 @@ class App final : public Navigation {
   void KeyPressed(win::Key key);
   // The mouse wheel over a window of the game; answers whether something scrolled.
   bool Wheel(win::Hwnd window, int notches);
-  // Starts a sound of the data folder.
-  void PlaySound(std::u16string_view name);
   // What checking the frame against a fresh paint needs: a paint that leaves the random
   // cursor where it was and plays nothing, and the role description left out.
   win::FrameCheck FrameCheck();

@@ -33,6 +33,10 @@ constexpr FlagOption kFlagOptions[] = {
     {"--fullscreen", [](CommandLine& o) { o.fullScreen = true; }},
     {"--windowed", [](CommandLine& o) { o.fullScreen = false; }},
     {"--check-frames", [](CommandLine& o) { o.checkFrames = true; }},
+    {"--speech", [](CommandLine& o) { o.speech = true; }},
+    {"--no-speech", [](CommandLine& o) { o.speech = false; }},
+    {"--swap-ab", [](CommandLine& o) { o.swapAB = true; }},
+    {"--no-swap-ab", [](CommandLine& o) { o.swapAB = false; }},
 };
 
 constexpr std::string_view kUsage =
@@ -46,13 +50,22 @@ constexpr std::string_view kUsage =
     "  --scale N          draw each screen pixel as N x N window pixels (1 to 16; remembered)\n"
     "  --fullscreen       start in full screen (remembered)\n"
     "  --windowed         start in a window (remembered)\n"
+    "  --speech           say what the game shows, through speech-dispatcher (remembered);\n"
+    "                     with --headless, write it as say lines\n"
+    "  --no-speech        say nothing (remembered)\n"
+    "  --swap-ab          swap the pad's A and B, for the Nintendo layout (remembered)\n"
+    "  --no-swap-ab       A and B where the pad has them (remembered)\n"
     "  --record FILE      write the session's input to FILE as a script\n"
     "  --headless SCRIPT  play the input in SCRIPT without a display\n"
     "  --check-frames     with --headless: after each line, stop if the screen is not what\n"
     "                     painting every window afresh shows\n"
     "\n"
     "Keys: Ctrl+= and Ctrl+- change the scale, F11 or Alt+Enter switch full screen,\n"
-    "F12 writes a screenshot.\n"
+    "F12 writes a screenshot. F2 switches speech on or off, F3 says the last words again.\n"
+    "Without a pointer: the arrows move, Tab and Shift+Tab step, Enter or Space acts,\n"
+    "Escape goes back, Page Up and Page Down step through the desk icons.\n"
+    "Pad: D-pad moves, A acts, B goes back, shoulders step through the desk icons,\n"
+    "Start opens the options.\n"
     "\n";
 
 std::string Shown(const std::optional<std::filesystem::path>& folder) {

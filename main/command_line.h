@@ -17,6 +17,8 @@ struct CommandLine {
   std::optional<int> scale;                      // --scale N, 1 to window::kMaxScale
   std::optional<bool> fullScreen;                // --fullscreen / --windowed; remembered
   bool checkFrames = false;                      // --check-frames
+  std::optional<bool> speech;                    // --speech / --no-speech; remembered
+  std::optional<bool> swapAB;                    // --swap-ab / --no-swap-ab; remembered
   bool help = false;                             // --help
   bool version = false;                          // --version
 };

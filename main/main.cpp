@@ -9,6 +9,7 @@
 #include "main/command_line.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/printing_sound_player.h"
+#include "platform/headless/printing_speaker.h"
 #include "platform/script/recording_file.h"
 #include "platform/services/services.h"
 #include "platform/sound/sdl_sound_player.h"
@@ -113,6 +114,8 @@ int RunHeadless(const ui::CommandLine& options) {
   headless::PrintingSoundPlayer sound(std::cout);
   const SavesFolderChoice saves = SavesFolder(options);
   ui::App app(system, sound, Data(options), saves.folder);
+  headless::PrintingSpeaker speaker(std::cout);
+  if (options.speech.value_or(false)) app.focus.speaker = &speaker;
   if (!ui::StartGame(app, std::cerr, saves.notice)) return 1;
   const win::FrameCheck check = app.FrameCheck();
   int code = headless::RunHeadlessFile(system, *options.script, std::cerr,

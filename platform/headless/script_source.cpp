@@ -83,6 +83,9 @@ bool ScriptSource::Expand(const gfx::Bitmap& frame) {
     case script::ScriptLine::Kind::kKey:
       pending_ = {win::InputEvent{.kind = Kind::kKey, .key = line.key}};
       return true;
+    case script::ScriptLine::Kind::kPad:
+      pending_ = {win::InputEvent{.kind = Kind::kPad, .pad = line.pad}};
+      return true;
     case script::ScriptLine::Kind::kWheel:
       pending_ = {win::InputEvent{.kind = Kind::kWheel, .point = p[0], .notches = line.notches}};
       return true;

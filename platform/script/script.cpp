@@ -19,7 +19,28 @@ constexpr KeyNameEntry kKeyNames[] = {
     {win::Key::kBackspace, "Backspace"}, {win::Key::kEnter, "Enter"},
     {win::Key::kEscape, "Escape"},       {win::Key::kUp, "Up"},
     {win::Key::kDown, "Down"},           {win::Key::kPageUp, "PageUp"},
-    {win::Key::kPageDown, "PageDown"},
+    {win::Key::kPageDown, "PageDown"},   {win::Key::kLeft, "Left"},
+    {win::Key::kRight, "Right"},         {win::Key::kTab, "Tab"},
+    {win::Key::kShiftTab, "ShiftTab"},   {win::Key::kSpace, "Space"},
+};
+
+struct PadNameEntry {
+  win::PadButton button;
+  std::string_view name;
+};
+constexpr PadNameEntry kPadNames[] = {
+    {win::PadButton::kA, "a"},
+    {win::PadButton::kB, "b"},
+    {win::PadButton::kX, "x"},
+    {win::PadButton::kY, "y"},
+    {win::PadButton::kBack, "back"},
+    {win::PadButton::kStart, "start"},
+    {win::PadButton::kLeftShoulder, "leftshoulder"},
+    {win::PadButton::kRightShoulder, "rightshoulder"},
+    {win::PadButton::kDpUp, "dpup"},
+    {win::PadButton::kDpDown, "dpdown"},
+    {win::PadButton::kDpLeft, "dpleft"},
+    {win::PadButton::kDpRight, "dpright"},
 };
 
 struct VerbEntry {
@@ -32,6 +53,7 @@ constexpr VerbEntry kVerbs[] = {
     {"dialog", Kind::kDialog}, {"text", Kind::kText},
     {"key", Kind::kKey},       {"shot", Kind::kShot},
     {"wheel", Kind::kWheel},   {"close", Kind::kClose},
+    {"pad", Kind::kPad},
 };
 
 std::string_view Trim(std::string_view s) {
@@ -101,7 +123,15 @@ std::optional<std::string> ParseArguments(ScriptLine& line, std::string_view res
         line.key = *key;
         return std::nullopt;
       }
-      return "unknown key name (Backspace, Enter, Escape, Up, Down, PageUp, PageDown)";
+      return "unknown key name (Backspace, Enter, Escape, Up, Down, Left, Right, Tab, ShiftTab, "
+             "Space, PageUp, PageDown)";
+    case Kind::kPad:
+      if (std::optional<win::PadButton> button = PadButtonFromName(Trim(rest))) {
+        line.pad = *button;
+        return std::nullopt;
+      }
+      return "unknown button name (a, b, x, y, back, start, leftshoulder, rightshoulder, dpup, "
+             "dpdown, dpleft, dpright)";
     case Kind::kClose:
       if (!Trim(rest).empty()) return "expects nothing after close";
       return std::nullopt;
@@ -125,6 +155,20 @@ std::optional<win::Key> KeyFromName(std::string_view name) {
 std::string_view KeyName(win::Key key) {
   for (const KeyNameEntry& e : kKeyNames) {
     if (e.key == key) return e.name;
+  }
+  return {};
+}
+
+std::optional<win::PadButton> PadButtonFromName(std::string_view name) {
+  for (const PadNameEntry& e : kPadNames) {
+    if (e.name == name) return e.button;
+  }
+  return std::nullopt;
+}
+
+std::string_view PadButtonName(win::PadButton button) {
+  for (const PadNameEntry& e : kPadNames) {
+    if (e.button == button) return e.name;
   }
   return {};
 }

@@ -21,6 +21,7 @@ struct ScriptLine {
     kDialog,       // dialog PATH | dialog cancel
     kText,         // text STRING
     kKey,          // key NAME
+    kPad,          // pad BUTTON, in SDL's names
     kShot,         // shot FILE.png
     kWheel,        // wheel X Y NOTCHES: the mouse wheel over (X, Y), down > 0, at most
                    // win::kMaxWheelNotches either way
@@ -33,6 +34,7 @@ struct ScriptLine {
   std::optional<std::filesystem::path> answer{};
   std::u16string text{};
   win::Key key = win::Key::kNone;
+  win::PadButton pad = win::PadButton::kA;
   int notches = 0;
   std::filesystem::path file{};
 };
@@ -49,6 +51,10 @@ std::variant<std::vector<ScriptLine>, ScriptError> ParseScript(std::string_view 
 // The key names of `key` lines.
 std::optional<win::Key> KeyFromName(std::string_view name);
 std::string_view KeyName(win::Key key);
+// The button names of `pad` lines: SDL's (a, b, x, y, back, start, leftshoulder,
+// rightshoulder, dpup, dpdown, dpleft, dpright).
+std::optional<win::PadButton> PadButtonFromName(std::string_view name);
+std::string_view PadButtonName(win::PadButton button);
 
 // Writes one line of a script for an input (the inverse of the parser).
 std::string FormatTap(std::string_view verb, const std::vector<win::Point>& points);

@@ -28,6 +28,10 @@ void ScriptRecorder::Record(const win::InputEvent& event) {
       FlushStroke();
       Write("key " + std::string(KeyName(event.key)));
       return;
+    case Kind::kPad:
+      FlushStroke();
+      Write("pad " + std::string(PadButtonName(event.pad)));
+      return;
     case Kind::kDialogAnswer:
       FlushStroke();
       Write(FormatDialog(event.answer));

@@ -89,9 +89,7 @@ void Press(Session& s, Key key) {
       SetName(s, s.files[at]);
       break;
     }
-    case Key::kPageUp:
-    case Key::kPageDown:
-    case Key::kNone:
+    default:
       break;
   }
 }

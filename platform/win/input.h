@@ -19,14 +19,26 @@ inline constexpr int kMaxWheelNotches = 100;
 // the same place; a double tap is a kDoubleTap in place of the second kDown. kClose: the
 // player closed the program's window.
 struct InputEvent {
-  enum class Kind { kDown, kMove, kUp, kDoubleTap, kText, kKey, kDialogAnswer, kWheel, kClose };
+  enum class Kind {
+    kDown,
+    kMove,
+    kUp,
+    kDoubleTap,
+    kText,
+    kKey,
+    kPad,
+    kDialogAnswer,
+    kWheel,
+    kClose,
+  };
 
   Kind kind = Kind::kDown;
   Point point{};
-  std::u16string text{};  // kText
-  Key key = Key::kNone;   // kKey
-  int notches = 0;        // kWheel, at `point`: down (towards the end) > 0; a turn further than
-                          // kMaxWheelNotches counts as that far
+  std::u16string text{};          // kText
+  Key key = Key::kNone;           // kKey
+  PadButton pad = PadButton::kA;  // kPad
+  int notches = 0;  // kWheel, at `point`: down (towards the end) > 0; a turn further than
+                    // kMaxWheelNotches counts as that far
   // kDialogAnswer: the file chosen in the next file dialog, or none when it was cancelled.
   std::optional<std::filesystem::path> answer{};
 
@@ -52,9 +64,21 @@ class InputJournal {
   virtual void Record(const InputEvent& event) = 0;
 };
 
+// The program's keyboard and pad focus. Keys and pad buttons go to it first; what it does not
+// take goes on as below. It hears of every input once handled, and of the loop's start.
+class FocusModel {
+ public:
+  virtual ~FocusModel() = default;
+  // Whether the focus took the key or pad button (`event` is kKey or kPad).
+  virtual bool TakeKey(const InputEvent& event) = 0;
+  // After an input has been handled, or with none as the loop starts.
+  virtual void Refresh(const InputEvent* handled) = 0;
+};
+
 // Handles one input completely: a tap goes to the topmost window under it (a tap outside a
 // dropped list only folds the list away; during a modal dialog only the dialog takes input),
-// moves and lifts go to the window holding the stylus, keys go to the modal dialog (else
+// moves and lifts go to the window holding the stylus, keys and pad buttons go to the system's
+// focus model first (a pad button it leaves goes on as its key), then to the modal dialog (else
 // Escape folds a dropped list away, and any other key goes to the main window), the wheel goes
 // to the window under it and on to its parents until one scrolls, a dialog answer waits for
 // the next file dialog, and a close folds a dropped list away and goes to the main window as

@@ -43,6 +43,7 @@ enum class MessageKind {
   kText,         // text: typed characters (only the modal file dialog takes the keyboard)
   kKey,          // key: a named key, to the modal dialog or else the main window
   kWheel,        // point, position: the mouse wheel turned by `position` notches, down > 0
+  kOffer,        // value: an Offer* (see offer.h) the window adds its targets and words to
 };
 
 // Notification codes of the kCommand message.
@@ -59,7 +60,44 @@ enum ScrollRequest : int {
   kThumbTrack = 5,     // the thumb is being dragged, now at `position`
 };
 
-enum class Key { kNone, kBackspace, kEnter, kEscape, kUp, kDown, kPageUp, kPageDown };
+enum class Key {
+  kNone,
+  kBackspace,
+  kEnter,
+  kEscape,
+  kUp,
+  kDown,
+  kPageUp,
+  kPageDown,
+  kLeft,
+  kRight,
+  kTab,
+  kShiftTab,
+  kSpace,
+  kOptions,  // no key of the keyboard: the pad's Start
+};
+
+// The buttons of a gamepad, as SDL names them, with A and B where the player has them (a
+// host that swaps them for the Nintendo layout does so before the game hears of them).
+enum class PadButton {
+  kA,
+  kB,
+  kX,
+  kY,
+  kBack,
+  kStart,
+  kLeftShoulder,
+  kRightShoulder,
+  kDpUp,
+  kDpDown,
+  kDpLeft,
+  kDpRight,
+};
+
+// What a pad button means, said as the key that means the same: the D-pad moves as the
+// arrows, A activates as Enter, B goes back as Escape, the shoulders step as Page Up and
+// Page Down, Start opens the options; X, Y and Back mean nothing to the game (kNone).
+Key KeyOfPadButton(PadButton button);
 
 struct Message {
   MessageKind kind = MessageKind::kCreate;

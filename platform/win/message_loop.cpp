@@ -8,6 +8,22 @@
 namespace morvane::win {
 namespace {
 
+struct PadKey {
+  PadButton button;
+  Key key;
+};
+constexpr PadKey kPadKeys[] = {
+    {PadButton::kA, Key::kEnter},
+    {PadButton::kB, Key::kEscape},
+    {PadButton::kStart, Key::kOptions},
+    {PadButton::kLeftShoulder, Key::kPageUp},
+    {PadButton::kRightShoulder, Key::kPageDown},
+    {PadButton::kDpUp, Key::kUp},
+    {PadButton::kDpDown, Key::kDown},
+    {PadButton::kDpLeft, Key::kLeft},
+    {PadButton::kDpRight, Key::kRight},
+};
+
 Point ToWindow(Hwnd h, Point screen) {
   Rect r = ScreenRect(h);
   return {screen.x - r.left, screen.y - r.top};
@@ -37,7 +53,10 @@ void DeliverToCapture(WindowSystem& system, Point screen, MessageKind kind) {
   SendMessage(holder, Message{.kind = kind, .point = ToWindow(holder, screen)});
 }
 
-void DeliverKey(WindowSystem& system, Key key) {
+void DeliverKey(WindowSystem& system, const InputEvent& event) {
+  if (system.focus && system.focus->TakeKey(event)) return;
+  const Key key = event.kind == InputEvent::Kind::kPad ? KeyOfPadButton(event.pad) : event.key;
+  if (key == Key::kNone) return;
   if (std::uint32_t dialog = ModalDialog(system)) {
     SendMessage(system.Handle(dialog), Message{.kind = MessageKind::kKey, .key = key});
   } else if (system.popup && system.dismissPopup) {
@@ -59,6 +78,13 @@ void DeliverWheel(WindowSystem& system, Point screen, int turned) {
 }
 
 }  // namespace
+
+Key KeyOfPadButton(PadButton button) {
+  for (const PadKey& p : kPadKeys) {
+    if (p.button == button) return p.key;
+  }
+  return Key::kNone;
+}
 
 void DeliverInput(WindowSystem& system, const InputEvent& event) {
   using Kind = InputEvent::Kind;
@@ -83,7 +109,8 @@ void DeliverInput(WindowSystem& system, const InputEvent& event) {
       }
       break;
     case Kind::kKey:
-      DeliverKey(system, event.key);
+    case Kind::kPad:
+      DeliverKey(system, event);
       break;
     case Kind::kWheel:
       DeliverWheel(system, event.point, event.notches);
@@ -115,11 +142,13 @@ void HandleInput(WindowSystem& system, const InputEvent& event) {
   if (system.journal && !system.modal) system.journal->Record(event);
   DeliverInput(system, event);
   if (system.modal && system.modal->answered()) EndModalStep(system);
+  if (system.focus) system.focus->Refresh(&event);
 }
 
 int RunMessageLoop(WindowSystem& system, InputSource& source, InputJournal* journal) {
   system.input = &source;
   system.journal = journal;
+  if (system.focus) system.focus->Refresh(nullptr);
   while (!system.quitCode) {
     RunPendingPaints(system);
     std::optional<InputEvent> event = source.Next(system.Frame());

@@ -20,6 +20,7 @@ namespace morvane::win {
 
 class InputSource;
 class InputJournal;
+class FocusModel;
 
 // What a control keeps besides the common window fields.
 struct ControlState {
@@ -109,6 +110,11 @@ class WindowSystem {
   // Where the running message loop takes its input and records it; set by the loop.
   InputSource* input = nullptr;
   InputJournal* journal = nullptr;
+  // The program's keyboard and pad focus, if it has one (see FocusModel), and where the host
+  // draws the focus ring over the picture it presents, in frame coordinates: never into the
+  // frame, so shots and saved files do not depend on it. None hides the ring.
+  FocusModel* focus = nullptr;
+  std::optional<Rect> focusRing;
   // File dialog answers given ahead of their dialog, oldest first.
   std::deque<std::optional<std::filesystem::path>> queuedAnswers;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/win/message.h"
+#include "platform/win/offer.h"
 #include "ui/draw/draw.h"
 
 namespace morvane::ui {
@@ -33,6 +34,10 @@ class Screen {
   // whether the screen scrolled).
   virtual void Key(win::Key) {}
   virtual bool Wheel(int /*notches*/) { return false; }
+  // What the screen offers the keyboard, the pad and the speech while its window shows: each
+  // thing a tap on it acts on, with its label, and the words it says when it shows or they
+  // change. Asking draws no random number and changes nothing.
+  virtual void MakeOffer(win::Offer& /*offer*/) {}
 };
 
 }  // namespace morvane::ui

@@ -26,15 +26,19 @@ App::App(win::WindowSystem& windowSystem, sound::SoundPlayer& soundPlayer, DataF
               .sound = sound,
               .windowClass = LoadStringResource(kClassNameString),
               .main = main},
+      focus(system, game),
       suspect_(std::make_unique<SuspectDialog>(context, *this)) {
   game.data = std::move(data);
   system.fontFolder = FontFolder(game.data);
+  system.focus = &focus;
   for (const ScreenRow& row : ScreenTable()) {
     screens_.push_back({row.id, row.make(context, *this), row.inTopArea});
   }
 }
 
-App::~App() = default;
+App::~App() {
+  system.focus = nullptr;
+}
 
 void App::CreateWindows() {
   main = win::CreateAppWindow(

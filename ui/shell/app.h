@@ -13,6 +13,7 @@
 #include "ui/screen/navigation.h"
 #include "ui/screen/screen.h"
 #include "ui/screen/screen_context.h"
+#include "ui/shell/focus.h"
 
 namespace morvane::ui {
 
@@ -39,6 +40,8 @@ class App final : public Navigation {
   win::Hwnd main;
   // What every screen works with.
   ScreenContext context;
+  // The keyboard's and the pad's focus, and the voice that says what shows.
+  Focus focus;
 
   // Makes the main window and every screen's windows, in the table's order.
   void CreateWindows();

@@ -31,6 +31,10 @@ std::intptr_t GameWindowProc(App& app, win::Hwnd window, const win::Message& mes
       // A control's notice goes to the screen that made it, whatever the phase.
       if (Screen* screen = app.ScreenWithWindow(window)) screen->Command(message);
       return 0;
+    case win::MessageKind::kOffer:
+      if (Screen* screen = app.ScreenOf(window))
+        screen->MakeOffer(*reinterpret_cast<win::Offer*>(message.value));
+      return 0;
     case win::MessageKind::kClose:
       // The program's window was closed: as Exit, the mission under way is kept first.
       LeaveGame(app);

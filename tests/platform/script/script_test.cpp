@@ -33,9 +33,10 @@ TEST(ScriptTest, ParsesEveryLineForm) {
 }
 
 TEST(ScriptTest, MalformedLinesAreErrorsWithTheirNumber) {
-  const char* bad[] = {"tap 1",     "tap 240 0", "tap 0 320",  "dblclick -1 5", "tap 1 2 3",
-                       "tap a b",   "jump 1 2",  "drag 1 2 3", "control",       "control x",
-                       "key Space", "dialog",    "shot",       "drag 1 2",      "close now"};
+  const char* bad[] = {"tap 1",     "tap 240 0", "tap 0 320", "dblclick -1 5",
+                       "tap 1 2 3", "tap a b",   "jump 1 2",  "drag 1 2 3",
+                       "control",   "control x", "key Home",  "pad z",
+                       "dialog",    "shot",      "drag 1 2",  "close now"};
   for (const char* line : bad) {
     auto parsed = ParseScript(std::string("tap 1 1\n# note\n") + line + "\n");
     ASSERT_TRUE(std::holds_alternative<ScriptError>(parsed)) << line;

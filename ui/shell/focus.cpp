@@ -1,0 +1,215 @@
+#include "ui/shell/focus.h"
+
+#include <algorithm>
+
+#include "base/utf.h"
+#include "platform/win/window_system.h"
+#include "ui/shell/focus_moves.h"
+
+namespace morvane::ui {
+namespace {
+
+using Kind = win::Target::Kind;
+
+bool IsDeskIcon(const win::Target& t) {
+  return t.kind == Kind::kDeskIcon || t.kind == Kind::kOptionsIcon;
+}
+
+std::vector<gfx::Rect> RectsOf(const auto& targets) {
+  std::vector<gfx::Rect> rects;
+  for (const auto& t : targets) rects.push_back(t.target->rect);
+  return rects;
+}
+
+std::optional<Direction> DirectionOf(win::Key key) {
+  switch (key) {
+    case win::Key::kLeft:
+      return Direction::kLeft;
+    case win::Key::kRight:
+      return Direction::kRight;
+    case win::Key::kUp:
+      return Direction::kUp;
+    case win::Key::kDown:
+      return Direction::kDown;
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
+Focus::Focus(win::WindowSystem& system, const GameState& game) : system_(system), game_(game) {}
+
+std::vector<Focus::Flat> Focus::Targets() const {
+  std::vector<Flat> flat;
+  for (const win::WindowOffer& o : offers_) {
+    for (const win::Target& t : o.offer.targets) flat.push_back({o.window, &t});
+  }
+  const std::vector<gfx::Rect> rects = RectsOf(flat);
+  std::vector<Flat> ordered;
+  for (std::size_t i : ReadingOrder(rects)) ordered.push_back(flat[i]);
+  return ordered;
+}
+
+std::optional<std::size_t> Focus::Find(const std::vector<Flat>& targets, const Place& place) const {
+  // The same label in the same window; else, for a label that tells a state that changed, the
+  // same place in it.
+  for (std::size_t i = 0; i < targets.size(); ++i) {
+    if (targets[i].window == place.window && targets[i].target->label == place.label) return i;
+  }
+  for (std::size_t i = 0; i < targets.size(); ++i) {
+    if (targets[i].window == place.window && targets[i].target->rect == place.rect) return i;
+  }
+  return std::nullopt;
+}
+
+const win::Target* Focus::Focused() const {
+  if (!focused_) return nullptr;
+  std::vector<Flat> targets = Targets();
+  std::optional<std::size_t> at = Find(targets, *focused_);
+  return at ? targets[*at].target : nullptr;
+}
+
+void Focus::FocusOn(const Flat& target, bool say) {
+  focused_ = Place{target.window, target.target->label, target.target->rect};
+  if (say) Say(target.target->label);
+}
+
+void Focus::Activate(const win::Target& target) {
+  const win::Point at = target.TapPoint();
+  win::DeliverInput(system_, {.kind = win::InputEvent::Kind::kDown, .point = at});
+  win::DeliverInput(system_, {.kind = win::InputEvent::Kind::kUp, .point = at});
+}
+
+bool Focus::Step(bool forward, bool deskIconsOnly) {
+  std::vector<Flat> targets = Targets();
+  if (deskIconsOnly) std::erase_if(targets, [](const Flat& f) { return !IsDeskIcon(*f.target); });
+  if (targets.empty()) return false;
+  std::optional<std::size_t> at = focused_ ? Find(targets, *focused_) : std::nullopt;
+  const std::size_t n = targets.size();
+  const std::size_t next = !at ? (forward ? 0 : n - 1) : (*at + (forward ? 1 : n - 1)) % n;
+  FocusOn(targets[next], true);
+  return true;
+}
+
+bool Focus::TakeKey(const win::InputEvent& event) {
+  const win::Key key =
+      event.kind == win::InputEvent::Kind::kPad ? win::KeyOfPadButton(event.pad) : event.key;
+  if (key == win::Key::kNone || key == win::Key::kBackspace || key == win::Key::kEscape)
+    return false;
+  keysUsed_ = true;
+  for (const win::WindowOffer& o : offers_) {
+    if (std::ranges::find(o.offer.ownKeys, key) != o.offer.ownKeys.end()) return false;
+  }
+  const win::Target* focused = Focused();
+  const bool typing = focused && focused->kind == Kind::kTextField;
+  if (typing && (key == win::Key::kEnter || key == win::Key::kUp || key == win::Key::kDown))
+    return false;
+  switch (key) {
+    case win::Key::kEnter:
+    case win::Key::kSpace:
+      if (!focused) return false;
+      Activate(*focused);
+      return true;
+    case win::Key::kTab:
+    case win::Key::kShiftTab:
+      Step(key == win::Key::kTab, false);
+      return true;
+    case win::Key::kPageUp:
+    case win::Key::kPageDown:
+      return Step(key == win::Key::kPageDown, true);
+    case win::Key::kOptions:
+      for (const Flat& f : Targets()) {
+        if (f.target->kind == Kind::kOptionsIcon) {
+          Activate(*f.target);
+          break;
+        }
+      }
+      return true;
+    default:
+      break;
+  }
+  const std::optional<Direction> direction = DirectionOf(key);
+  if (!direction) return false;
+  std::vector<Flat> targets = Targets();
+  if (targets.empty()) return false;
+  if (!focused) {
+    FocusOn(targets.front(), true);
+    return true;
+  }
+  const std::vector<gfx::Rect> rects = RectsOf(targets);
+  if (std::optional<std::size_t> next = NearestToward(rects, focused->rect, *direction))
+    FocusOn(targets[*next], true);
+  return true;
+}
+
+void Focus::Refresh(const win::InputEvent* handled) {
+  std::vector<std::uint32_t> shown;
+  for (const win::WindowOffer& o : offers_) {
+    if (!o.offer.targets.empty()) shown.push_back(o.window);
+  }
+  offers_ = win::CollectOffers(system_);
+  std::vector<std::uint32_t> arrived;
+  for (const win::WindowOffer& o : offers_) {
+    if (!o.offer.targets.empty() && std::ranges::find(shown, o.window) == shown.end())
+      arrived.push_back(o.window);
+  }
+  const bool newPage = game_.phase != phase_;
+  phase_ = game_.phase;
+
+  // The words of windows that came into view or changed, in window order, come first.
+  std::vector<std::u16string> words;
+  std::map<std::uint32_t, std::u16string> said;
+  for (const win::WindowOffer& o : offers_) {
+    if (o.offer.words.empty()) continue;
+    auto last = said_.find(o.window);
+    if (last == said_.end() || last->second != o.offer.words) words.push_back(o.offer.words);
+    said[o.window] = o.offer.words;
+  }
+  said_ = std::move(said);
+  toSay_.insert(toSay_.begin(), words.begin(), words.end());
+
+  const std::vector<Flat> targets = Targets();
+  const bool tapped = handled && (handled->kind == win::InputEvent::Kind::kDown ||
+                                  handled->kind == win::InputEvent::Kind::kDoubleTap);
+  const bool handledOnce = handled != nullptr;
+  if (!targets.empty() && (!arrived.empty() || newPage || !handledOnce)) {
+    if (!arrived.empty() && !newPage && focused_) beneath_ = focused_;
+    std::vector<Flat> fresh = targets;
+    if (!arrived.empty() && !newPage) {
+      std::erase_if(fresh, [&](const Flat& f) {
+        return std::ranges::find(arrived, f.window) == arrived.end();
+      });
+    }
+    auto field = std::ranges::find_if(
+        fresh, [](const Flat& f) { return f.target->kind == Kind::kTextField; });
+    FocusOn(field != fresh.end() ? *field : fresh.front(), true);
+  } else if (tapped) {
+    for (const Flat& f : targets) {
+      if (f.target->rect.Contains(handled->point)) FocusOn(f, false);
+    }
+  } else if (std::optional<std::size_t> at = focused_ ? Find(targets, *focused_) : std::nullopt) {
+    FocusOn(targets[*at], false);
+  } else if (std::optional<std::size_t> back = beneath_ ? Find(targets, *beneath_) : std::nullopt) {
+    FocusOn(targets[*back], true);
+    beneath_.reset();
+  } else if (!targets.empty()) {
+    FocusOn(targets.front(), true);
+  } else {
+    focused_.reset();
+  }
+
+  const win::Target* focused = Focused();
+  system_.focusRing = keysUsed_ && focused ? std::optional(focused->rect) : std::nullopt;
+  if (speaker && !toSay_.empty()) {
+    speaker->Hush();
+    for (const std::u16string& text : toSay_) speaker->Say(Utf16ToUtf8(text));
+  }
+  toSay_.clear();
+}
+
+void Focus::Say(const std::u16string& text) {
+  if (!text.empty()) toSay_.push_back(text);
+}
+
+}  // namespace morvane::ui

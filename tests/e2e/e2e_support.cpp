@@ -32,11 +32,13 @@ E2eTest::E2eTest() {
   std::filesystem::create_directories(saves_);
 }
 
-RunResult E2eTest::Run(std::string_view script, const std::filesystem::path& data) const {
+RunResult E2eTest::Run(std::string_view script, const std::filesystem::path& data,
+                       std::string_view options) const {
   std::ofstream(dir_ / "script.txt") << script;
   std::string command = "cd " + Quoted(dir_) + " && " + Quoted(MORVANE_BINARY) +
                         " --headless script.txt --check-frames --data " + Quoted(data) +
-                        " --save-dir " + Quoted(saves_) + " >out.txt 2>err.txt";
+                        " --save-dir " + Quoted(saves_) + " " + std::string(options) +
+                        " >out.txt 2>err.txt";
   int status = std::system(command.c_str());
   RunResult result;
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -65,13 +67,25 @@ bool Same(const gfx::Bitmap& a, const gfx::Bitmap& b) {
   return true;
 }
 
-std::vector<std::string> Sounds(const RunResult& run) {
-  std::vector<std::string> sounds;
+namespace {
+
+std::vector<std::string> LinesOf(const RunResult& run, std::string_view verb) {
+  std::vector<std::string> lines;
   std::istringstream in(run.out);
   for (std::string line; std::getline(in, line);) {
-    if (line.rfind("sound ", 0) == 0) sounds.push_back(line.substr(6));
+    if (line.starts_with(verb)) lines.push_back(line.substr(verb.size()));
   }
-  return sounds;
+  return lines;
+}
+
+}  // namespace
+
+std::vector<std::string> Sounds(const RunResult& run) {
+  return LinesOf(run, "sound ");
+}
+
+std::vector<std::string> Said(const RunResult& run) {
+  return LinesOf(run, "say ");
 }
 
 }  // namespace morvane::testing

@@ -13,7 +13,8 @@ namespace morvane::testing {
 // What one run of the real program on a script gave.
 struct RunResult {
   int exitCode = -1;
-  std::string out;  // standard output: the sounds played, one `sound NAME.wav` a line
+  std::string out;  // standard output: the sounds played, one `sound NAME.wav` a line, and
+                    // with --speech what was said, one `say TEXT` a line
   std::string err;
 };
 
@@ -24,9 +25,10 @@ class E2eTest : public ::testing::Test {
  protected:
   E2eTest();
 
-  // Runs `morvane --headless` on the script text, with the built data folder or another.
-  RunResult Run(std::string_view script,
-                const std::filesystem::path& data = MORVANE_TEST_DATA_DIR) const;
+  // Runs `morvane --headless` on the script text, with the built data folder or another, and
+  // any further options (`--speech`).
+  RunResult Run(std::string_view script, const std::filesystem::path& data = MORVANE_TEST_DATA_DIR,
+                std::string_view options = {}) const;
   // A shot the last run wrote.
   gfx::Bitmap Shot(std::string_view name) const;
   // The bytes of a file in the saves folder.
@@ -45,5 +47,7 @@ bool Same(const gfx::Bitmap& a, const gfx::Bitmap& b);
 
 // The sound lines of a run's output, in order.
 std::vector<std::string> Sounds(const RunResult& run);
+// What a run with --speech said, one `say` line each, in order.
+std::vector<std::string> Said(const RunResult& run);
 
 }  // namespace morvane::testing

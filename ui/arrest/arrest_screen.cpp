@@ -144,6 +144,12 @@ void ArrestScreen::Paint(DrawContext& dc) {
   for (const Label& label : kLabels) DrawTextAt(dc, label.x, label.y, label.text, kLabelPoints, 0);
 }
 
+void ArrestScreen::MakeOffer(win::Offer& offer) {
+  offer.words =
+      u"WARRANT for the arrest of a cell. Name the four in the lists from the top: Planned by, "
+      u"Financied by, Supplied by, Attacker; the role list below describes a role. Then Arrest.";
+}
+
 void ArrestScreen::Command(const win::Message& message) {
   if (message.id == kArrestButtonId && message.code == win::kClicked) {
     OrderArrest();

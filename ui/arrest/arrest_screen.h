@@ -13,6 +13,8 @@ class ArrestScreen final : public TopAreaScreen {
   void Create() override;
   void Paint(DrawContext& dc) override;
   void Command(const win::Message& message) override;
+  // Its controls offer themselves; the screen says what it is and what the lists stand for.
+  void MakeOffer(win::Offer& offer) override;
 
   // Lists the persons in sight in every name selector, each selecting its remembered person.
   void FillNameSelectors();

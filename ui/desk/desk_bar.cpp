@@ -1,6 +1,10 @@
 #include "ui/desk/desk_bar.h"
 
+#include <algorithm>
+#include <string>
+
 #include "game/daily_routine.h"
+#include "game/world.h"
 #include "platform/win/window.h"
 #include "ui/layout/desk_layout.h"
 
@@ -11,6 +15,45 @@ namespace {
 using layout::DeskIcon;
 
 constexpr int kDatePoints = 7;
+
+// The icons as the keyboard, the pad and the speech know them, by the names the README gives.
+struct OfferedIcon {
+  DeskIcon icon;
+  std::u16string_view label;
+};
+constexpr OfferedIcon kOfferedIcons[] = {
+    {DeskIcon::kGlobe, u"globe"},        {DeskIcon::kAgent, u"agent"},
+    {DeskIcon::kMemoTray, u"memo tray"}, {DeskIcon::kDispatchTray, u"dispatch tray"},
+    {DeskIcon::kNewDay, u"new day"},     {DeskIcon::kOptions, u"options"},
+};
+
+// A tray's label tells whether something waits in it.
+std::u16string IconLabel(const GameState& game, const OfferedIcon& offered) {
+  std::u16string label(offered.label);
+  if (offered.icon == DeskIcon::kMemoTray)
+    label += HasUnreadMemo(game.log) ? u", memos to read" : u", empty";
+  if (offered.icon == DeskIcon::kDispatchTray)
+    label += HasUnreadDispatch(game.log) ? u", dispatches to read" : u", empty";
+  return label;
+}
+
+// The day's words: the date, and what came in with it. What came in is told by the day the
+// items are dated, not by what is still unread, so that the words change only with the day;
+// on day one, the mission's first memos count.
+std::u16string DayWords(const GameState& game) {
+  const std::int32_t arrived = std::max(game.day - 1, 1);
+  bool memos = false;
+  bool dispatches = false;
+  for (const Event& event : game.log.events) {
+    if (!event.observed || event.day != arrived) continue;
+    (IsMemoKind(event.kind) ? memos : dispatches) = true;
+  }
+  std::u16string words(DateText(game.missionIndex, game.day).View());
+  if (memos && dispatches) return words + u". Memos and dispatches came in.";
+  if (memos) return words + u". Memos came in.";
+  if (dispatches) return words + u". Dispatches came in.";
+  return words + u". Nothing came in.";
+}
 
 }  // namespace
 
@@ -67,6 +110,23 @@ void DeskBar::Paint(DrawContext& dc) {
   // Both centred on the calendar's page, the month clear of the dispatch tray's edge.
   DrawCentredTextAt(dc, layout::kCalendarCentre, layout::kDayTextTop, date.day, kDatePoints, 0);
   DrawCentredTextAt(dc, layout::kCalendarCentre, layout::kMonthTextTop, date.month, kDatePoints, 0);
+}
+
+void DeskBar::MakeOffer(win::Offer& offer) {
+  const GameState& game = context_.game;
+  offer.words = DayWords(game);
+  const bool over = game.phase == GamePhase::kMissionOver;
+  for (const OfferedIcon& offered : kOfferedIcons) {
+    // Once the mission is over the desk answers its options icon alone.
+    const bool options = offered.icon == DeskIcon::kOptions;
+    if (over && !options) continue;
+    const layout::DeskZone& zone =
+        *std::ranges::find(layout::kDeskZones, offered.icon, &layout::DeskZone::icon);
+    offer.targets.push_back(
+        {.rect = {zone.first, layout::kDeskBar.top, zone.last + 1, layout::kDeskBar.bottom},
+         .label = IconLabel(game, offered),
+         .kind = options ? win::Target::Kind::kOptionsIcon : win::Target::Kind::kDeskIcon});
+  }
 }
 
 void DeskBar::Tap(win::Point point) {

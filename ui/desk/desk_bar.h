@@ -15,6 +15,8 @@ class DeskBar final : public Screen {
   win::Hwnd Window() const override { return context_.main; }
   void Paint(DrawContext& dc) override;
   void Tap(win::Point point) override;
+  // The icons a tap acts on now, and the date with what the last new day brought in.
+  void MakeOffer(win::Offer& offer) override;
   // The trays, repainted whenever what waits in them may have changed.
   void RepaintTrays();
 

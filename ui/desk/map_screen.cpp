@@ -1,7 +1,10 @@
 #include "ui/desk/map_screen.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
 
+#include "base/utf.h"
 #include "game/in_sight.h"
 #include "platform/win/window.h"
 #include "ui/desk/icon_grids.h"
@@ -51,6 +54,11 @@ void PaintCaseClosed(DrawContext& dc) {
                     kStampNotePoints, 0);
 }
 
+// "1 person", "3 persons".
+std::u16string Count(std::int32_t n, std::u16string_view one, std::u16string_view many) {
+  return Utf8ToUtf16(std::to_string(n)) + u" " + std::u16string(n == 1 ? one : many);
+}
+
 }  // namespace
 
 void MapScreen::Paint(DrawContext& dc) {
@@ -84,6 +92,35 @@ void MapScreen::Tap(win::Point point) {
   if (person < 0) return;
   PlaySound(context_, u"open_profile.wav");
   navigation_.OpenSuspectDialog(person);
+}
+
+// A face's target is its picture as drawn; it is activated where the hit test finds the same
+// person, which differs from the drawn place only while a person with diggers alone takes a
+// cell of the hit test that the paint leaves out.
+void MapScreen::MakeOffer(win::Offer& offer) {
+  const GameState& game = context_.game;
+  std::u16string words = u"Map of ";
+  words += kCountries[game.countryIndex].name;
+  if (game.phase == GamePhase::kMissionOver) {
+    offer.words = words + u". CASE CLOSED. Tap Options below to go on.";
+    return;
+  }
+  if (game.phase != GamePhase::kPlaying) return;
+  const std::vector<PersonCell> drawn = PersonCells(game, CellRule::kInSight);
+  const std::vector<PersonCell> hit = PersonCells(game, CellRule::kWithDiggers);
+  for (const PersonCell& cell : drawn) {
+    // Every person drawn takes a cell of the hit test too.
+    const auto same = std::ranges::find(hit, cell.person, &PersonCell::person);
+    const gfx::Rect reached = layout::kCellPicture.Offset(same->corner.x, same->corner.y);
+    offer.targets.push_back({.rect = layout::kCellPicture.Offset(cell.corner.x, cell.corner.y),
+                             .label = std::u16string(game.PersonAt(cell.person).name.View()),
+                             .tap = win::Point{(reached.left + reached.right) / 2,
+                                               (reached.top + reached.bottom) / 2}});
+  }
+  const std::int32_t free = CountFreeAgents(game.agents);
+  words += u", " + Count(static_cast<std::int32_t>(drawn.size()), u"person", u"persons") +
+           u" in sight, " + Count(free, u"free agent", u"free agents");
+  offer.words = words;
 }
 
 void MapScreen::Repaint() {

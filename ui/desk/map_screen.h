@@ -15,6 +15,8 @@ class MapScreen final : public TopAreaScreen {
   void Create() override { window_ = CreateTopAreaWindow(context_, true); }
   void Paint(DrawContext& dc) override;
   void Tap(win::Point point) override;
+  // Each face drawn, by the person's name, and what the map shows.
+  void MakeOffer(win::Offer& offer) override;
 
   // The whole map with its free-agent strip, painted now: it draws nothing from the random
   // table, so an extra paint changes no mission.

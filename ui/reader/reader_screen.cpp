@@ -1,8 +1,13 @@
 #include "ui/reader/reader_screen.h"
 
+#include <algorithm>
+#include <string>
+
+#include "game/world.h"
 #include "platform/win/window.h"
 #include "ui/reader/reader_layouts.h"
 #include "ui/reader/reader_text.h"
+#include "ui/screen/spoken.h"
 
 namespace morvane::ui {
 
@@ -25,6 +30,16 @@ std::u16string_view SheetName(const ReaderLook& look, const Event& event,
   }
   return {};
 }
+
+// A front page is a picture: its words are what it prints.
+struct FrontPage {
+  std::u16string_view picture;
+  std::u16string_view words;
+};
+constexpr FrontPage kFrontPages[] = {
+    {u"news_attack.bmp", u"BOMB BLAST. Terror cell strikes despite warnings."},
+    {u"news_arrest.bmp", u"CELL SMASHED. Four held in dawn raids."},
+};
 
 }  // namespace
 
@@ -88,6 +103,32 @@ void ReaderScreen::Tap(win::Point) {
   PlaySound(context_, u"flip_paper.wav");
   event->read = 1;
   ShowNextItem(state_.family);
+}
+
+void ReaderScreen::MakeOffer(win::Offer& offer) {
+  const Event* event = ShownEvent();
+  const bool memos = state_.family == ReaderFamily::kMemos;
+  std::u16string words = memos ? u"Memos. " : u"Dispatches. ";
+  if (!event) {
+    // A tap on the empty tray goes nowhere: there is nothing to offer but the words.
+    offer.words = words + u"The tray is empty.";
+    return;
+  }
+  if (state_.layout == ReaderLayout::kNews) {
+    words += DateText(context_.game.missionIndex, event->day).View();
+    words += u". ";
+    const auto page =
+        std::ranges::find(kFrontPages, std::u16string_view(state_.text), &FrontPage::picture);
+    words += page != std::end(kFrontPages) ? page->words : u"A front page.";
+  } else {
+    // Items without a heading of their own are dated here, so that every item is heard with
+    // its date.
+    if (LookOf(state_.layout).heading == Heading::kNone)
+      words += std::u16string(DateText(context_.game.missionIndex, event->day).View()) + u". ";
+    words += Spoken(state_.text);
+  }
+  offer.words = words;
+  offer.targets.push_back({.rect = layout::kReaderScreen, .label = u"Next item"});
 }
 
 void ReaderScreen::Paint(DrawContext& dc) {

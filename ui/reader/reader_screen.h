@@ -14,6 +14,8 @@ class ReaderScreen final : public TopAreaScreen {
   using TopAreaScreen::TopAreaScreen;
   void Paint(DrawContext& dc) override;
   void Tap(win::Point point) override;
+  // The sheet, and the whole item on it as words: date, heading and text.
+  void MakeOffer(win::Offer& offer) override;
 
   // Turns to the oldest unread observed item of a family, or back to the map when none is left.
   void ShowNextItem(ReaderFamily family);

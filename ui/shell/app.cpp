@@ -85,7 +85,16 @@ bool App::MissionUnderWay() {
 void App::KeyPressed(win::Key key) {
   const bool inPlay = game.phase == GamePhase::kPlaying || game.phase == GamePhase::kMissionOver;
   if (inPlay) {
-    if (key == win::Key::kEscape) CloseSuspectDialog();
+    if (key != win::Key::kEscape) return;
+    // Back: from the reader or the arrest screen to the map, as the globe does while the
+    // mission is under way (the suspect dialog left open there shows again); on the map the
+    // suspect dialog closes; else nothing.
+    const win::Hwnd map = At(ScreenId::kMap).Window();
+    if (currentScreen_ && currentScreen_ != map) {
+      if (game.phase == GamePhase::kPlaying) Show(ScreenId::kMap);
+    } else {
+      CloseSuspectDialog();
+    }
     return;
   }
   At(ScreenId::kTitles).Key(key);

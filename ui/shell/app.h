@@ -55,7 +55,7 @@ class App final : public Navigation {
   // Whether the mission in hand is one the player can go on with: in play, or left for the
   // continue screen (and perhaps the instructions from there).
   bool MissionUnderWay();
-  // A key the modal dialogs did not take.
+  // A key the modal dialogs did not take: in play, Escape goes back.
   void KeyPressed(win::Key key);
   // The mouse wheel over a window of the game; answers whether something scrolled.
   bool Wheel(win::Hwnd window, int notches);

@@ -32,7 +32,9 @@ std::intptr_t GameWindowProc(App& app, win::Hwnd window, const win::Message& mes
       if (Screen* screen = app.ScreenWithWindow(window)) screen->Command(message);
       return 0;
     case win::MessageKind::kOffer:
-      if (Screen* screen = app.ScreenOf(window))
+      // The title screens paint every window alike but offer their bands once, in the main
+      // window's coordinates.
+      if (Screen* screen = app.ScreenOf(window); screen && (screen->Window() || window == app.main))
         screen->MakeOffer(*reinterpret_cast<win::Offer*>(message.value));
       return 0;
     case win::MessageKind::kClose:

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/utf.h"
 #include "game/in_sight.h"
 #include "platform/gfx/font.h"
 #include "platform/gfx/shared_font.h"
@@ -17,6 +18,7 @@
 #include "platform/win/static_controls.h"
 #include "platform/win/window.h"
 #include "ui/layout/map_layout.h"
+#include "ui/screen/spoken.h"
 #include "ui/suspect/dossier.h"
 #include "ui/suspect/suspect_template.h"
 
@@ -207,6 +209,29 @@ void CloseDialog(GameState& game, win::Hwnd dialog, OpenDialog& state) {
   state.agentIcon.reset();
 }
 
+std::u16string Number(std::int32_t n) {
+  return Utf8ToUtf16(std::to_string(n));
+}
+
+// What the dialog says as it opens and whenever it changes: the person, their place, the
+// agents on them and, in the dossier view, the entry shown.
+std::u16string DialogWords(const GameState& game, win::Hwnd dialog, const OpenDialog& state) {
+  const Person& person = game.PersonAt(state.person);
+  std::u16string words(person.name.View());
+  words += u", ";
+  words += game.locations[person.location].name.View();
+  words += u". ";
+  words += win::WindowText(dialog);
+  words += u": " + Number(CountWatchers(game.agents, person)) + u" watching, " +
+           Number(CountDiggers(game.agents, person)) + u" digging.";
+  const win::Hwnd entry = Item(dialog, kDossierText);
+  if (win::IsWindowVisible(entry)) {
+    const std::u16string text = win::WindowText(entry);
+    words += text.empty() ? u" Dossier: nothing yet." : u" Dossier: " + Spoken(text);
+  }
+  return words;
+}
+
 std::intptr_t SuspectDialogProc(GameState& game, Navigation& navigation, OpenDialog& state,
                                 win::Hwnd dialog, const win::Message& message) {
   switch (message.kind) {
@@ -218,6 +243,10 @@ std::intptr_t SuspectDialogProc(GameState& game, Navigation& navigation, OpenDia
       if (message.code != win::kClicked) return 0;
       Command(game, navigation, dialog, state, message.id);
       return 1;
+    case win::MessageKind::kOffer:
+      // The controls offer themselves; the frame's own offer goes on after this.
+      reinterpret_cast<win::Offer*>(message.value)->words += DialogWords(game, dialog, state);
+      return 0;
     case win::MessageKind::kClose:
       win::DestroyWindow(dialog);
       // The person may have left the map or come onto it: the icons must match the hit test.

@@ -1,8 +1,11 @@
 #include "ui/titles/title_screens.h"
 
 #include <algorithm>
+#include <string>
 
+#include "base/utf.h"
 #include "game/mission_generation.h"
+#include "game/world.h"
 #include "platform/win/controls.h"
 #include "platform/win/message_box.h"
 #include "platform/win/scroll_bar.h"
@@ -53,6 +56,42 @@ constexpr Band kNextBand{224, 250};
 constexpr Band kBackBand{5, 80};
 constexpr Band kStartBand{100, 200};
 constexpr gfx::Rect kMissionCardArea{0, 100, 240, 210};
+
+// What the keyboard, the pad and the speech are offered on each picture: its bands, labelled
+// with the words printed on them. A band's target spans the whole width, inside its bounds.
+struct OfferedBand {
+  Band band;
+  std::u16string_view label;
+};
+constexpr OfferedBand kTitleOffer[] = {
+    {kInstructionsBand, u"Instructions"},
+    {kNewMissionBand, u"New mission"},
+    {kLoadBand, u"Load"},
+    {kSaveBand, u"Save"},
+    {kExitBand, u"Exit"},
+};
+constexpr OfferedBand kContinueOffer{kContinueBand, u"Continue mission"};
+constexpr OfferedBand kBackOffer{kBackBand, u"Back to the title"};
+constexpr OfferedBand kNextOffer{kNextBand, u"Next mission"};
+
+win::Target BandTarget(const Band& band, std::u16string_view label) {
+  return {.rect = {0, band.top + 1, 240, band.bottom}, .label = std::u16string(label)};
+}
+
+// The mission card as its face reads: number, country and first day, then the briefing.
+std::u16string CardLabel(const GameState& game) {
+  const Mission& mission = game.CurrentMission();
+  std::u16string label = u"Mission " + Utf8ToUtf16(std::to_string(game.missionIndex + 1)) + u", ";
+  label += kCountries[mission.country].name;
+  label += u", day one ";
+  label += DateText(game.missionIndex, 1).View();
+  label += u". ";
+  label += mission.briefing;
+  return label;
+}
+
+// The card's band is Start's, clipped to the card the player sees.
+constexpr gfx::Rect kMissionCardTarget{20, kStartBand.top + 1, 220, kStartBand.bottom};
 
 }  // namespace
 
@@ -174,6 +213,36 @@ void TitleScreens::Tap(win::Point point) {
       break;
     case GamePhase::kInstructions:
       CloseInstructions();
+      break;
+    case GamePhase::kPlaying:
+    case GamePhase::kMissionOver:
+      break;
+  }
+}
+
+void TitleScreens::MakeOffer(win::Offer& offer) {
+  switch (context_.game.phase) {
+    case GamePhase::kTitle:
+    case GamePhase::kContinue:
+      offer.words = context_.game.phase == GamePhase::kTitle ? u"Morvane, title page"
+                                                             : u"Morvane, continue page";
+      for (const OfferedBand& b : kTitleOffer) {
+        offer.targets.push_back(BandTarget(b.band, b.label));
+      }
+      if (context_.game.phase == GamePhase::kContinue)
+        offer.targets.push_back(BandTarget(kContinueOffer.band, kContinueOffer.label));
+      break;
+    case GamePhase::kMissionSelect:
+      // The card changes with Next: the words carry it, so that it is heard at once.
+      offer.words = u"Mission files. " + CardLabel(context_.game);
+      offer.targets.push_back(BandTarget(kBackOffer.band, kBackOffer.label));
+      offer.targets.push_back({.rect = kMissionCardTarget, .label = CardLabel(context_.game)});
+      offer.targets.push_back(BandTarget(kNextOffer.band, kNextOffer.label));
+      break;
+    case GamePhase::kInstructions:
+      offer.words = u"How to play. Up and Down scroll, Page Up and Page Down by the page.";
+      offer.targets.push_back({.rect = {0, 0, 225, 320}, .label = u"Close this guide"});
+      for (const ScrollStep& step : kScrollSteps) offer.ownKeys.push_back(step.key);
       break;
     case GamePhase::kPlaying:
     case GamePhase::kMissionOver:

@@ -22,6 +22,8 @@ class TitleScreens final : public Screen {
   // Arrows and Page Up/Down scroll the instructions, Escape closes them.
   void Key(win::Key key) override;
   bool Wheel(int notches) override;
+  // The bands of the picture shown, each labelled with its own text.
+  void MakeOffer(win::Offer& offer) override;
   // The phase the instructions return to.
   GamePhase PhaseBehindInstructions() const { return savedPhase_; }
 

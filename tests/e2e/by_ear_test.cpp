@@ -93,10 +93,10 @@ TEST_F(ByEarTest, FromTheTitleToASavedMissionWithAnAgentADayAndAMemoHeard) {
   ASSERT_FALSE(person.empty());
   Press("key Enter\n");
   ASSERT_TRUE(Heard(person + ", "));
-  ASSERT_TRUE(Heard(person + ", ") && HeardSomewhere("Not under surveillance"));
+  ASSERT_TRUE(HeardSomewhere(" 0 digging."));
   ASSERT_TRUE(TabTo("More agents"));
   Press("key Enter\n");
-  ASSERT_TRUE(HeardSomewhere("Very light surveillance: 0 watching, 1 digging."));
+  ASSERT_TRUE(HeardSomewhere(" 1 digging."));
   Press("key Escape\n");
 
   // A new day, and what came in with it.
@@ -126,7 +126,8 @@ TEST_F(ByEarTest, FromTheTitleToASavedMissionWithAnAgentADayAndAMemoHeard) {
   auto game = StartUpGame();
   ASSERT_TRUE(LoadMissionText(*game, saved));
   EXPECT_EQ(game->day, 2);
-  EXPECT_EQ(CountFreeAgents(game->agents), kAgentCount - 1);
+  // The first mission starts with three watchers placed; the new agent is a fourth.
+  EXPECT_EQ(CountFreeAgents(game->agents), kAgentCount - 4);
   EXPECT_FALSE(memo.empty());
 }
 

@@ -115,16 +115,13 @@ void ReaderScreen::MakeOffer(win::Offer& offer) {
     return;
   }
   if (state_.layout == ReaderLayout::kNews) {
+    // A front page has no heading of its own: the date goes first.
     words += DateText(context_.game.missionIndex, event->day).View();
     words += u". ";
     const auto page =
         std::ranges::find(kFrontPages, std::u16string_view(state_.text), &FrontPage::picture);
     words += page != std::end(kFrontPages) ? page->words : u"A front page.";
   } else {
-    // Items without a heading of their own are dated here, so that every item is heard with
-    // its date.
-    if (LookOf(state_.layout).heading == Heading::kNone)
-      words += std::u16string(DateText(context_.game.missionIndex, event->day).View()) + u". ";
     words += Spoken(state_.text);
   }
   offer.words = words;

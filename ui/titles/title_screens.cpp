@@ -209,6 +209,13 @@ void TitleScreens::Key(win::Key key) {
   if (step != std::end(kScrollSteps)) ScrollInstructionsBy(step->amount);
 }
 
+void TitleScreens::MakeOffer(win::Offer& offer) {
+  // The instructions scroll with the keys that scroll them today, wherever the focus is.
+  if (context_.game.phase == GamePhase::kInstructions) {
+    for (const ScrollStep& s : kScrollSteps) offer.ownKeys.push_back(s.key);
+  }
+}
+
 // Anywhere over the instructions the wheel scrolls them, a line a notch.
 bool TitleScreens::Wheel(int notches) {
   if (context_.game.phase != GamePhase::kInstructions) return false;

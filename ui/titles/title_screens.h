@@ -22,6 +22,7 @@ class TitleScreens final : public Screen {
   // Arrows and Page Up/Down scroll the instructions, Escape closes them.
   void Key(win::Key key) override;
   bool Wheel(int notches) override;
+  void MakeOffer(win::Offer& offer) override;
   // The phase the instructions return to.
   GamePhase PhaseBehindInstructions() const { return savedPhase_; }
 

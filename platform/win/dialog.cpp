@@ -1,6 +1,7 @@
 #include "platform/win/dialog.h"
 
 #include "platform/win/control_look.h"
+#include "platform/win/offer.h"
 #include "platform/win/window.h"
 #include "platform/win/window_system.h"
 
@@ -38,6 +39,9 @@ void PaintFrame(Hwnd dialog, gfx::Surface& s) {
 std::intptr_t DialogFrameProc(const WindowProc& proc, Hwnd dialog, const Message& message) {
   if (message.kind == MessageKind::kPaint) PaintFrame(dialog, *message.surface);
   if (std::intptr_t handled = proc ? proc(dialog, message) : 0) return handled;
+  // A dialog that says nothing of its own says its caption.
+  if (message.kind == MessageKind::kOffer && OfferOf(message).words.empty())
+    OfferOf(message).words = WindowText(dialog);
   if (message.kind == MessageKind::kTap && CloseBoxRect(dialog).Contains(message.point))
     SendMessage(dialog, Message{.kind = MessageKind::kClose});
   return DefaultProc(dialog, message);

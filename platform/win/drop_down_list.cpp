@@ -4,6 +4,7 @@
 
 #include "platform/win/control_look.h"
 #include "platform/win/controls.h"
+#include "platform/win/offer.h"
 #include "platform/win/window.h"
 
 namespace morvane::win {
@@ -97,6 +98,11 @@ std::intptr_t DropDownListProc(Hwnd list, const Message& message) {
       return 0;
     case MessageKind::kDestroy:
       Fold(list);
+      return 0;
+    case MessageKind::kOffer:
+      OfferOf(message).targets.push_back(
+          {ClientRect(list),
+           (Valid(*s, s->selected) ? s->items[s->selected].text : u"nothing chosen") + u", list"});
       return 0;
     default:
       return DefaultProc(list, message);

@@ -12,6 +12,7 @@
 #include "platform/win/dialog.h"
 #include "platform/win/input.h"
 #include "platform/win/list_box.h"
+#include "platform/win/offer.h"
 #include "platform/win/window.h"
 #include "platform/win/window_system.h"
 
@@ -27,13 +28,26 @@ struct Session {
   FileFilter filter;
   std::filesystem::path folder;
   std::vector<std::u16string> files;
+  std::u16string proposed;
   bool done = false;
   std::optional<std::filesystem::path> chosen{};
   Hwnd dialog{}, name{}, list{}, status{};
 };
 
-void SetName(Session& s, std::u16string_view name) {
+// The name field's own state: whether it shows the name the dialog proposed, which the first
+// typed letter replaces as a whole.
+struct NameFieldState : ControlState {
+  bool proposed = false;
+};
+
+void SetName(Session& s, std::u16string_view name, bool proposed = false) {
+  if (NameFieldState* field = StateOf<NameFieldState>(s.name)) field->proposed = proposed;
   SetWindowText(s.name, name);
+}
+
+bool Proposed(const Session& s) {
+  const NameFieldState* field = StateOf<NameFieldState>(s.name);
+  return field && field->proposed;
 }
 
 void Accept(Session& s) {
@@ -59,7 +73,7 @@ void Cancel(Session& s) {
 }
 
 void Type(Session& s, std::u16string_view text) {
-  std::u16string name = WindowText(s.name);
+  std::u16string name = Proposed(s) ? u"" : WindowText(s.name);
   for (char16_t c : text) {
     if (c >= 32 && name.size() < kMaxTyped) name.push_back(c);
   }
@@ -69,7 +83,7 @@ void Type(Session& s, std::u16string_view text) {
 void Press(Session& s, Key key) {
   switch (key) {
     case Key::kBackspace: {
-      std::u16string name = WindowText(s.name);
+      std::u16string name = Proposed(s) ? u"" : WindowText(s.name);
       if (!name.empty()) name.pop_back();
       SetName(s, name);
       break;
@@ -105,6 +119,11 @@ void Command(Session& s, const Message& m) {
 }
 
 std::intptr_t NameFieldProc(Hwnd field, const Message& m) {
+  if (m.kind == MessageKind::kOffer) {
+    OfferOf(m).targets.push_back(
+        {ClientRect(field), u"Name: " + WindowText(field), Target::Kind::kTextField});
+    return 0;
+  }
   if (m.kind != MessageKind::kPaint) return DefaultProc(field, m);
   Rect box = ClientRect(field);
   m.surface->FrameRect(box);
@@ -118,8 +137,13 @@ std::intptr_t NameFieldProc(Hwnd field, const Message& m) {
   const int width = font->TextWidth(text);
   const int left = std::min(inside.left, inside.right - 1 - caretGap - width);
   gfx::Surface clipped = m.surface->ClippedTo(inside);
+  // A proposed name shows as chosen, ready to be typed over.
+  const NameFieldState* state = StateOf<NameFieldState>(field);
+  const bool proposed = state && state->proposed && !text.empty();
+  if (proposed)
+    clipped.FillRect({left - 1, box.top + 3, left + width + 1, box.bottom - 3}, kHighlightColor);
   DrawLabel(clipped, font, {left, inside.top, inside.right, inside.bottom}, text, Align::kLeft,
-            gfx::kBlack);
+            proposed ? gfx::kWhite : gfx::kBlack);
   const int caret = left + width + caretGap;
   clipped.FillRect({caret, box.top + 3, caret + 1, box.bottom - 3}, gfx::kBlack);
   return 0;
@@ -191,7 +215,8 @@ void Build(const std::shared_ptr<Session>& session, Hwnd main) {
   s.name = CreateWindowWithProc(
       *main.system,
       {.parent = s.dialog, .rect = {40, 21, 236, 41}, .visible = true, .id = kFileDialogName},
-      NameFieldProc, nullptr);
+      NameFieldProc, std::make_unique<NameFieldState>());
+  SetName(s, s.proposed, !s.proposed.empty());
   s.list = CreateListBox(s.dialog, kFileDialogList, {4, 46, 236, 240}, s.dialog, true);
   ShowWindow(s.list, true);
   // The first names in the order shown; a larger folder's rest can still be typed.
@@ -261,7 +286,8 @@ void Show(WindowSystem& system, const std::shared_ptr<Session>& s, FileChosen ch
 }  // namespace
 
 void ChooseFile(Hwnd owner, FileDialogMode mode, const FileFilter& filter,
-                const std::filesystem::path& folder, FileChosen chosen) {
+                const std::filesystem::path& folder, FileChosen chosen,
+                std::u16string_view proposed) {
   if (!IsWindow(owner)) {
     chosen(std::nullopt);
     return;
@@ -279,7 +305,8 @@ void ChooseFile(Hwnd owner, FileDialogMode mode, const FileFilter& filter,
          std::make_shared<Session>(Session{.mode = mode,
                                            .filter = filter,
                                            .folder = folder,
-                                           .files = MatchingFiles(folder, filter)}),
+                                           .files = MatchingFiles(folder, filter),
+                                           .proposed = std::u16string(proposed)}),
          std::move(chosen));
   }
 }

@@ -26,8 +26,12 @@ enum class FileDialogMode { kOpen, kSave };
 // `chosen` is called before this returns. Either way the whole screen repaints afterwards, so
 // what follows does not depend on how the dialog was answered; and the answer, not the taps
 // and keys inside the dialog, is what the session's journal records.
+//
+// `proposed`, if any, is the name the field starts with, shown as chosen: accepted as it
+// stands, or replaced by the first letter typed.
 void ChooseFile(Hwnd owner, FileDialogMode mode, const FileFilter& filter,
-                const std::filesystem::path& folder, FileChosen chosen);
+                const std::filesystem::path& folder, FileChosen chosen,
+                std::u16string_view proposed = {});
 
 // The names `folder` holds that match `filter`, sorted; a name that is not UTF-8 is left out,
 // since it could not be answered.

@@ -6,6 +6,7 @@
 #include "platform/gfx/text.h"
 #include "platform/win/control_look.h"
 #include "platform/win/controls.h"
+#include "platform/win/offer.h"
 #include "platform/win/scroll_bar.h"
 #include "platform/win/window.h"
 
@@ -31,16 +32,29 @@ void ScrollTo(Hwnd list, ListBoxState& s, int top) {
   SetScrollPos(s.scrollBar, s.top);
 }
 
+// The line of the row'th item shown, clear of the frame and the scroll bar.
+Rect ItemLine(Hwnd list, const ListBoxState& s, int row) {
+  const int right =
+      ClientRect(list).right - 1 - (IsWindowVisible(s.scrollBar) ? kScrollBarWidth : 0);
+  const int h = ListBoxItemHeight(list.system->fontFolder);
+  return {1, 1 + row * h, right, 1 + (row + 1) * h};
+}
+
+// The rows shown with an item on them.
+int ShownItems(Hwnd list, const ListBoxState& s) {
+  return std::clamp(static_cast<int>(s.items.size()) - s.top, 0, VisibleRows(list));
+}
+
+void OfferItems(Hwnd list, const ListBoxState& s, Offer& offer) {
+  for (int row = 0; row < ShownItems(list, s); ++row)
+    offer.targets.push_back({ItemLine(list, s, row), s.items[s.top + row].text});
+}
+
 void Paint(Hwnd list, gfx::Surface& surface, const ListBoxState& s) {
-  Rect box = ClientRect(list);
-  surface.FrameRect(box);
-  int right = box.right - 1 - (IsWindowVisible(s.scrollBar) ? kScrollBarWidth : 0);
-  int h = ListBoxItemHeight(list.system->fontFolder);
-  int rows = VisibleRows(list);
-  for (int row = 0; row < rows; ++row) {
-    int i = s.top + row;
-    if (i >= static_cast<int>(s.items.size())) break;
-    Rect line{1, 1 + row * h, right, 1 + (row + 1) * h};
+  surface.FrameRect(ClientRect(list));
+  for (int row = 0; row < ShownItems(list, s); ++row) {
+    const int i = s.top + row;
+    const Rect line = ItemLine(list, s, row);
     bool picked = i == s.selected;
     if (picked) surface.FillRect(line, kHighlightColor);
     const Rect label{line.left + 2, line.top, line.right, line.bottom};
@@ -159,6 +173,9 @@ std::intptr_t ListBoxProc(Hwnd list, const Message& message) {
       return 0;
     case MessageKind::kVScroll:
       Scroll(list, *s, message.code, message.position);
+      return 0;
+    case MessageKind::kOffer:
+      OfferItems(list, *s, OfferOf(message));
       return 0;
     case MessageKind::kWheel:
       for (int i = 0; i < std::abs(message.position); ++i) {

@@ -4,6 +4,7 @@
 
 #include "platform/gfx/text_wrap.h"
 #include "platform/win/control_look.h"
+#include "platform/win/offer.h"
 #include "platform/win/window.h"
 
 namespace morvane::win {
@@ -126,6 +127,9 @@ std::intptr_t MultiLineTextProc(Hwnd text, const Message& message) {
     case MessageKind::kWheel:
       Wheel(text, *s, message.position);
       return 1;
+    case MessageKind::kOffer:
+      OfferOf(message).words = WindowText(text);
+      return 0;
     default:
       return DefaultProc(text, message);
   }

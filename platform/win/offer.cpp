@@ -8,13 +8,6 @@
 namespace morvane::win {
 namespace {
 
-bool Within(const WindowSystem& system, std::uint32_t window, std::uint32_t ancestor) {
-  for (const WindowData* w = system.Find(window); w; w = system.Find(w->parent)) {
-    if (w->id == ancestor) return true;
-  }
-  return false;
-}
-
 void Collect(const WindowSystem& system, std::uint32_t id, std::vector<WindowOffer>& out) {
   const WindowData* w = system.Find(id);
   if (!w || !w->visible || !w->enabled || w->destroying) return;
@@ -27,8 +20,7 @@ void Collect(const WindowSystem& system, std::uint32_t id, std::vector<WindowOff
     const Point tap = t.TapPoint();
     t.tap = Point{tap.x + screen.left, tap.y + screen.top};
     t.rect = t.rect.Offset(screen.left, screen.top);
-    const Hwnd hit = WindowFromPoint(system, *t.tap);
-    return !hit || !Within(system, hit.id, id);
+    return WindowFromPoint(system, *t.tap).id != id;
   });
   if (!offer.targets.empty() || !offer.words.empty() || !offer.ownKeys.empty())
     out.push_back({id, std::move(offer)});

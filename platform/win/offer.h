@@ -37,6 +37,11 @@ struct Offer {
   std::vector<Key> ownKeys;
 };
 
+// The offer a kOffer message asks a window to add to.
+inline Offer& OfferOf(const Message& message) {
+  return *reinterpret_cast<Offer*>(message.value);
+}
+
 // One window's offer, its targets moved to main-window coordinates.
 struct WindowOffer {
   std::uint32_t window = 0;
@@ -46,7 +51,8 @@ struct WindowOffer {
 // The offers of every shown, enabled window of the layer that takes input now (the dropped
 // list while one is down, else the modal dialog while one is open, else the main window and
 // everything in it), parents before children, siblings in stacking order. A target that a tap
-// at its point would not reach (covered, off its window) is left out.
+// at its point would not reach (covered by another window, a control of its own among them, or
+// off its window) is left out.
 std::vector<WindowOffer> CollectOffers(const WindowSystem& system);
 
 }  // namespace morvane::win

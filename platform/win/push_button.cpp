@@ -2,6 +2,7 @@
 
 #include "platform/win/control_look.h"
 #include "platform/win/controls.h"
+#include "platform/win/offer.h"
 #include "platform/win/window.h"
 #include "platform/win/window_system.h"
 
@@ -20,6 +21,9 @@ std::intptr_t PushButtonProc(Hwnd button, const Message& message) {
     case MessageKind::kTap:
     case MessageKind::kDoubleClick:
       NotifyParent(button, kClicked);
+      return 0;
+    case MessageKind::kOffer:
+      OfferOf(message).targets.push_back({ClientRect(button), WindowText(button)});
       return 0;
     default:
       return DefaultProc(button, message);

@@ -4,6 +4,7 @@
 
 #include "platform/win/control_look.h"
 #include "platform/win/controls.h"
+#include "platform/win/offer.h"
 #include "platform/win/window.h"
 
 namespace morvane::win {
@@ -66,6 +67,10 @@ std::intptr_t RadioButtonProc(Hwnd radio, const Message& message) {
     case MessageKind::kDoubleClick:
       SetRadioTick(radio, true);
       NotifyParent(radio, kClicked);
+      return 0;
+    case MessageKind::kOffer:
+      OfferOf(message).targets.push_back(
+          {ClientRect(radio), WindowText(radio) + (IsRadioTicked(radio) ? u", chosen" : u"")});
       return 0;
     default:
       return DefaultProc(radio, message);

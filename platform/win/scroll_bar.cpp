@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/win/control_look.h"
+#include "platform/win/offer.h"
 #include "platform/win/window.h"
 
 namespace morvane::win {
@@ -128,6 +129,13 @@ std::intptr_t ScrollBarProc(Hwnd bar, const Message& message) {
       return 0;
     case MessageKind::kStylusUp:
       Release(bar, *s);
+      return 0;
+    case MessageKind::kOffer:
+      if (MaxPos(*s) > s->min) {
+        const Layout l = LayoutOf(ClientRect(bar), *s);
+        OfferOf(message).targets.push_back({l.up, u"Scroll up"});
+        OfferOf(message).targets.push_back({l.down, u"Scroll down"});
+      }
       return 0;
     case MessageKind::kWheel:
       // Each notch is a tap on an arrow.

@@ -4,6 +4,7 @@
 
 #include "base/utf.h"
 #include "platform/win/window_system.h"
+#include "ui/screen/spoken.h"
 #include "ui/shell/focus_moves.h"
 
 namespace morvane::ui {
@@ -148,6 +149,14 @@ void Focus::Refresh(const win::InputEvent* handled) {
   for (const win::WindowOffer& o : offers_) {
     if (!o.offer.targets.empty()) shown.push_back(o.window);
   }
+  const bool tapped = handled && (handled->kind == win::InputEvent::Kind::kDown ||
+                                  handled->kind == win::InputEvent::Kind::kDoubleTap);
+  // A tap takes the focus to what it tapped, before whatever the tap opened is looked at.
+  if (tapped) {
+    for (const Flat& f : Targets()) {
+      if (f.target->rect.Contains(handled->point)) FocusOn(f, false);
+    }
+  }
   offers_ = win::CollectOffers(system_);
   std::vector<std::uint32_t> arrived;
   for (const win::WindowOffer& o : offers_) {
@@ -170,10 +179,7 @@ void Focus::Refresh(const win::InputEvent* handled) {
   toSay_.insert(toSay_.begin(), words.begin(), words.end());
 
   const std::vector<Flat> targets = Targets();
-  const bool tapped = handled && (handled->kind == win::InputEvent::Kind::kDown ||
-                                  handled->kind == win::InputEvent::Kind::kDoubleTap);
-  const bool handledOnce = handled != nullptr;
-  if (!targets.empty() && (!arrived.empty() || newPage || !handledOnce)) {
+  if (!targets.empty() && (!arrived.empty() || newPage || !handled)) {
     if (!arrived.empty() && !newPage && focused_) beneath_ = focused_;
     std::vector<Flat> fresh = targets;
     if (!arrived.empty() && !newPage) {
@@ -184,10 +190,6 @@ void Focus::Refresh(const win::InputEvent* handled) {
     auto field = std::ranges::find_if(
         fresh, [](const Flat& f) { return f.target->kind == Kind::kTextField; });
     FocusOn(field != fresh.end() ? *field : fresh.front(), true);
-  } else if (tapped) {
-    for (const Flat& f : targets) {
-      if (f.target->rect.Contains(handled->point)) FocusOn(f, false);
-    }
   } else if (std::optional<std::size_t> at = focused_ ? Find(targets, *focused_) : std::nullopt) {
     FocusOn(targets[*at], false);
   } else if (std::optional<std::size_t> back = beneath_ ? Find(targets, *beneath_) : std::nullopt) {
@@ -203,7 +205,8 @@ void Focus::Refresh(const win::InputEvent* handled) {
   system_.focusRing = keysUsed_ && focused ? std::optional(focused->rect) : std::nullopt;
   if (speaker && !toSay_.empty()) {
     speaker->Hush();
-    for (const std::u16string& text : toSay_) speaker->Say(Utf16ToUtf8(text));
+    // One utterance a line: a text's line breaks (a dossier entry's) become pauses.
+    for (const std::u16string& text : toSay_) speaker->Say(Utf16ToUtf8(Spoken(text)));
   }
   toSay_.clear();
 }

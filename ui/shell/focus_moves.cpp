@@ -48,7 +48,13 @@ std::optional<std::size_t> NearestToward(std::span<const gfx::Rect> rects, const
         along = t.y - c.y, across = std::abs(t.x - c.x);
         break;
     }
-    if (along <= 0) continue;
+    // Only what lies past that edge: a target far below and a little to the left is not
+    // "left".
+    const bool beyond = direction == Direction::kLeft    ? t.x < 2 * from.left
+                        : direction == Direction::kRight ? t.x > 2 * from.right
+                        : direction == Direction::kUp    ? t.y < 2 * from.top
+                                                         : t.y > 2 * from.bottom;
+    if (!beyond) continue;
     const long long cost = along + 2 * across;
     if (!best || cost < bestCost) best = i, bestCost = cost;
   }

@@ -11,8 +11,24 @@ namespace morvane::ui {
 
 namespace {
 
-void Choose(App& app, win::FileDialogMode mode, const FileFilter& filter, FileChosen chosen) {
-  win::ChooseFile(app.main, mode, filter, app.savesFolder, std::move(chosen));
+void Choose(App& app, win::FileDialogMode mode, const FileFilter& filter, FileChosen chosen,
+            std::u16string_view proposed = {}) {
+  win::ChooseFile(app.main, mode, filter, app.savesFolder, std::move(chosen), proposed);
+}
+
+// The name the Save dialog starts with, so that one press saves: the mission and its day,
+// and a number after it when a save of that name is there already.
+std::u16string ProposedName(const App& app, const FileFilter& filter) {
+  const std::string stem = "Mission " + std::to_string(app.game.missionIndex + 1) + " day " +
+                           std::to_string(app.game.day);
+  const std::string extension = Utf16ToUtf8(filter.pattern).substr(1);
+  std::string name = stem;
+  for (int n = 2; n < 1000; ++n) {
+    std::error_code ec;
+    if (!std::filesystem::exists(app.savesFolder / (name + extension), ec)) break;
+    name = stem + " (" + std::to_string(n) + ")";
+  }
+  return Utf8ToUtf16(name);
 }
 
 // What to ask before saving into `path`, if anything: a file that is there already is
@@ -40,19 +56,21 @@ std::u16string QuestionBefore(const App& app, const std::filesystem::path& path,
 // cancels the save.
 void SavesChooser::ChooseFileToSave(const FileFilter& filter, FileChosen chosen) {
   App& app = app_;
-  Choose(app, win::FileDialogMode::kSave, filter,
-         [&app, chosen = std::move(chosen)](std::optional<std::filesystem::path> path) {
-           std::error_code ec;
-           const bool exists = path && std::filesystem::exists(*path, ec);
-           const std::u16string question = path ? QuestionBefore(app, *path, exists) : u"";
-           if (question.empty()) {
-             chosen(path);
-             return;
-           }
-           win::ShowMessageBox(
-               app.main, u"Morvane", question, exists ? u"Replace" : u"Save", u"Cancel",
-               [chosen, path](bool agreed) { chosen(agreed ? path : std::nullopt); });
-         });
+  Choose(
+      app, win::FileDialogMode::kSave, filter,
+      [&app, chosen = std::move(chosen)](std::optional<std::filesystem::path> path) {
+        std::error_code ec;
+        const bool exists = path && std::filesystem::exists(*path, ec);
+        const std::u16string question = path ? QuestionBefore(app, *path, exists) : u"";
+        if (question.empty()) {
+          chosen(path);
+          return;
+        }
+        win::ShowMessageBox(app.main, u"Morvane", question, exists ? u"Replace" : u"Save",
+                            u"Cancel",
+                            [chosen, path](bool agreed) { chosen(agreed ? path : std::nullopt); });
+      },
+      ProposedName(app, filter));
 }
 
 void SavesChooser::ChooseFileToOpen(const FileFilter& filter, FileChosen chosen) {

@@ -1,9 +1,34 @@
 #include "ui/shell/window_procedure.h"
 
+#include "platform/win/offer.h"
 #include "platform/win/window.h"
 #include "ui/shell/mission_files.h"
 
 namespace morvane::ui {
+namespace {
+
+// The title screens paint every window alike and take taps by the same bands: each band is
+// offered by the window a tap on it reaches, in that window's coordinates, and the words and
+// keys once, by the main window.
+void OfferTitles(Screen& titles, win::Hwnd main, win::Hwnd window, win::Offer& offer) {
+  win::Offer whole;
+  titles.MakeOffer(whole);
+  if (window == main) {
+    offer.words = whole.words;
+    offer.ownKeys = whole.ownKeys;
+  }
+  const win::Rect from = win::ScreenRect(main);
+  const win::Rect to = win::ScreenRect(window);
+  for (win::Target& t : whole.targets) {
+    const win::Point tap{t.TapPoint().x + from.left, t.TapPoint().y + from.top};
+    if (win::WindowFromPoint(*window.system, tap).id != window.id) continue;
+    t.rect = t.rect.Offset(from.left - to.left, from.top - to.top);
+    t.tap = win::Point{tap.x - to.left, tap.y - to.top};
+    offer.targets.push_back(std::move(t));
+  }
+}
+
+}  // namespace
 
 std::intptr_t GameWindowProc(App& app, win::Hwnd window, const win::Message& message) {
   switch (message.kind) {
@@ -32,10 +57,13 @@ std::intptr_t GameWindowProc(App& app, win::Hwnd window, const win::Message& mes
       if (Screen* screen = app.ScreenWithWindow(window)) screen->Command(message);
       return 0;
     case win::MessageKind::kOffer:
-      // The title screens paint every window alike but offer their bands once, in the main
-      // window's coordinates.
-      if (Screen* screen = app.ScreenOf(window); screen && (screen->Window() || window == app.main))
-        screen->MakeOffer(*reinterpret_cast<win::Offer*>(message.value));
+      if (Screen* screen = app.ScreenOf(window)) {
+        if (screen->Window()) {
+          screen->MakeOffer(win::OfferOf(message));
+        } else {
+          OfferTitles(*screen, app.main, window, win::OfferOf(message));
+        }
+      }
       return 0;
     case win::MessageKind::kClose:
       // The program's window was closed: as Exit, the mission under way is kept first.

@@ -14,11 +14,11 @@
 #include "platform/gfx/text.h"
 #include "platform/win/control_look.h"
 #include "platform/win/dialog.h"
+#include "platform/win/offer.h"
 #include "platform/win/radio_button.h"
 #include "platform/win/static_controls.h"
 #include "platform/win/window.h"
 #include "ui/layout/map_layout.h"
-#include "ui/screen/spoken.h"
 #include "ui/suspect/dossier.h"
 #include "ui/suspect/suspect_template.h"
 
@@ -213,8 +213,8 @@ std::u16string Number(std::int32_t n) {
   return Utf8ToUtf16(std::to_string(n));
 }
 
-// What the dialog says as it opens and whenever it changes: the person, their place, the
-// agents on them and, in the dossier view, the entry shown.
+// What the dialog says as it opens and whenever it changes: the person, their place and the
+// agents on them. The dossier's entry, a control of its own, says itself as it turns.
 std::u16string DialogWords(const GameState& game, win::Hwnd dialog, const OpenDialog& state) {
   const Person& person = game.PersonAt(state.person);
   std::u16string words(person.name.View());
@@ -224,11 +224,6 @@ std::u16string DialogWords(const GameState& game, win::Hwnd dialog, const OpenDi
   words += win::WindowText(dialog);
   words += u": " + Number(CountWatchers(game.agents, person)) + u" watching, " +
            Number(CountDiggers(game.agents, person)) + u" digging.";
-  const win::Hwnd entry = Item(dialog, kDossierText);
-  if (win::IsWindowVisible(entry)) {
-    const std::u16string text = win::WindowText(entry);
-    words += text.empty() ? u" Dossier: nothing yet." : u" Dossier: " + Spoken(text);
-  }
   return words;
 }
 
@@ -244,8 +239,8 @@ std::intptr_t SuspectDialogProc(GameState& game, Navigation& navigation, OpenDia
       Command(game, navigation, dialog, state, message.id);
       return 1;
     case win::MessageKind::kOffer:
-      // The controls offer themselves; the frame's own offer goes on after this.
-      reinterpret_cast<win::Offer*>(message.value)->words += DialogWords(game, dialog, state);
+      // The controls offer themselves; these words stand for the dialog's caption.
+      win::OfferOf(message).words = DialogWords(game, dialog, state);
       return 0;
     case win::MessageKind::kClose:
       win::DestroyWindow(dialog);

@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <variant>
 #include <vector>
+
+#include "platform/script/script_recorder.h"
 
 namespace morvane::script {
 namespace {
@@ -67,6 +70,30 @@ TEST(ScriptTest, WheelAndPageKeys) {
       EXPECT_EQ(e->message, "wheel: turns at most 100 notches either way") << c.notches;
     }
   }
+}
+
+// Every key and pad button a script names reads back as itself, and the recorder writes what was
+// pressed in those words, so a session played with keys or a pad replays.
+TEST(ScriptTest, KeysAndPadButtonsByNameAndAsRecorded) {
+  const char* keys[] = {"Left",  "Right", "Up",     "Down",   "Tab",      "ShiftTab",
+                        "Enter", "Space", "Escape", "PageUp", "PageDown", "Backspace"};
+  const char* buttons[] = {
+      "a",    "b",      "x",      "y",      "back", "start", "leftshoulder", "rightshoulder",
+      "dpup", "dpdown", "dpleft", "dpright"};
+  std::string script;
+  for (const char* k : keys) script += std::string("key ") + k + "\n";
+  for (const char* b : buttons) script += std::string("pad ") + b + "\n";
+  auto parsed = ParseScript(script);
+  ASSERT_TRUE(std::holds_alternative<std::vector<ScriptLine>>(parsed))
+      << std::get<ScriptError>(parsed).message;
+  std::ostringstream recorded;
+  ScriptRecorder recorder(recorded);
+  for (const ScriptLine& line : std::get<std::vector<ScriptLine>>(parsed)) {
+    recorder.Record(line.kind == ScriptLine::Kind::kKey
+                        ? win::InputEvent{.kind = win::InputEvent::Kind::kKey, .key = line.key}
+                        : win::InputEvent{.kind = win::InputEvent::Kind::kPad, .pad = line.pad});
+  }
+  EXPECT_EQ(recorded.str(), script);
 }
 
 }  // namespace

@@ -9,70 +9,30 @@
 #include "game/world.h"
 #include "save/saved_mission.h"
 #include "tests/e2e/desk_fixture.h"
+#include "tests/e2e/listener.h"
 
 namespace morvane::testing {
 namespace {
 
-constexpr int kMostTabs = 60;
+// Only Tab moves the focus: it steps through every target in reading order, round again.
+const std::vector<std::string> kTab = {"key Tab\n"};
 
-class ByEarTest : public E2eTest {
+class ByEarTest : public ListeningTest {
  protected:
-  // Presses one more key after those pressed so far (the game starts afresh and hears them
-  // all again) and answers what was said after it.
-  const std::vector<std::string>& Press(const std::string& line) {
-    const RunResult run = Run(script_ + line, MORVANE_TEST_DATA_DIR, "--speech");
-    EXPECT_EQ(run.exitCode, 0) << run.err;
-    std::vector<std::string> said = Said(run);
-    // The same keys, the same words: what was heard before comes again first.
-    EXPECT_TRUE(said.size() >= all_.size() && std::equal(all_.begin(), all_.end(), said.begin()))
-        << script_ + line;
-    last_.assign(said.begin() + static_cast<std::ptrdiff_t>(std::min(all_.size(), said.size())),
-                 said.end());
-    all_ = std::move(said);
-    script_ += line;
-    return last_;
-  }
-
-  // Whether something said after the last key begins with `words`.
-  bool Heard(std::string_view words) const {
-    return std::ranges::any_of(last_, [&](const std::string& s) { return s.starts_with(words); });
-  }
-  bool HeardSomewhere(std::string_view words) const {
-    return std::ranges::any_of(
-        last_, [&](const std::string& s) { return s.find(words) != std::string::npos; });
-  }
-
-  // Tab until a label that begins with `label` is said; false when it never is.
-  bool TabTo(std::string_view label) {
-    if (Heard(label)) return true;
-    for (int i = 0; i < kMostTabs; ++i) {
-      Press("key Tab\n");
-      if (Heard(label)) return true;
-    }
-    ADD_FAILURE() << "never heard " << label << " in:\n" << script_;
-    return false;
-  }
+  bool TabTo(std::string_view label) { return MoveTo(label, kTab); }
 
   // Tab until something is said that none of `known` begins.
   std::string TabToOther(const std::vector<std::string>& known) {
-    for (int i = 0; i < kMostTabs; ++i) {
+    for (int i = 0; i < 40; ++i) {
       Press("key Tab\n");
-      for (const std::string& s : last_) {
+      for (const std::string& s : Last()) {
         if (std::ranges::none_of(known, [&](const std::string& k) { return s.starts_with(k); }))
           return s;
       }
     }
-    ADD_FAILURE() << "nothing else said in:\n" << script_;
+    ADD_FAILURE() << "nothing else said in:\n" << Script();
     return {};
   }
-
-  const std::string& Script() const { return script_; }
-  const std::vector<std::string>& Last() const { return last_; }
-
- private:
-  std::string script_;
-  std::vector<std::string> all_;
-  std::vector<std::string> last_;
 };
 
 TEST_F(ByEarTest, FromTheTitleToASavedMissionWithAnAgentADayAndAMemoHeard) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/utf.h"
+#include "platform/win/window.h"
 #include "platform/win/window_system.h"
 #include "ui/screen/spoken.h"
 #include "ui/shell/focus_moves.h"
@@ -169,6 +170,11 @@ void Focus::Refresh(const win::InputEvent* handled) {
   // The words of windows that came into view or changed, in window order, come first.
   std::vector<std::u16string> words;
   std::map<std::uint32_t, std::u16string> said;
+  // A window under a dropped list or a dialog still shows: it keeps what it said, so that it
+  // does not say it again when the list or the dialog goes.
+  for (const auto& [window, text] : said_) {
+    if (win::IsWindowVisible(system_.Handle(window))) said[window] = text;
+  }
   for (const win::WindowOffer& o : offers_) {
     if (o.offer.words.empty()) continue;
     auto last = said_.find(o.window);
@@ -179,7 +185,16 @@ void Focus::Refresh(const win::InputEvent* handled) {
   toSay_.insert(toSay_.begin(), words.begin(), words.end());
 
   const std::vector<Flat> targets = Targets();
-  if (!targets.empty() && (!arrived.empty() || newPage || !handled)) {
+  // Back from a dropped list or a modal dialog, the layer beneath comes into view again: the
+  // focus returns to where it was there.
+  std::optional<std::size_t> back;
+  if (beneath_ && !newPage && std::ranges::find(arrived, beneath_->window) != arrived.end() &&
+      !(focused_ && Find(targets, *focused_)))
+    back = Find(targets, *beneath_);
+  if (back) {
+    FocusOn(targets[*back], true);
+    beneath_.reset();
+  } else if (!targets.empty() && (!arrived.empty() || newPage || !handled)) {
     if (!arrived.empty() && !newPage && focused_) beneath_ = focused_;
     std::vector<Flat> fresh = targets;
     if (!arrived.empty() && !newPage) {

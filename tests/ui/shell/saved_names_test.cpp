@@ -101,6 +101,18 @@ TEST_F(SavedNamesTest, AFolderOfThousandsListsTheFirstByNameAndSaysSo) {
       << "the status line fits";
 }
 
+// The Save dialog proposes the mission and its day, so one press saves; a second save of the
+// same day proposes the next free name; the first letter typed replaces the proposal whole.
+TEST_F(SavedNamesTest, TheSaveDialogProposesAFreeNameThatOnePressSaves) {
+  auto run = Run(std::string(kStartFirstMission) + kOptions + kSaveBand + "key Enter\n" +
+                 kSaveBand + "pad a\n" + kSaveBand + "text x\nkey Enter\n");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::string first = SavedFile("Mission 1 day 1.VQM");
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(SavedFile("Mission 1 day 1 (2).VQM"), first);
+  EXPECT_EQ(SavedFile("x.VQM"), first);
+}
+
 // A file whose name is not UTF-8 could not be opened by the name shown: it is not listed.
 TEST_F(SavedNamesTest, ANameThatIsNoTextIsNotListed) {
   ASSERT_TRUE(SaveMissionTo(*FirstMission(), Saves() / "b.VQM"));

@@ -95,7 +95,9 @@ TEST_P(KeysAndPadTest, AWholeMissionFromTheTitleToTheVerdictAndASave) {
     ASSERT_TRUE(MoveTo("nothing chosen, list", c.moves)) << list;
     Press(c.act);
     Press(c.act);
-    ASSERT_FALSE(Heard("nothing chosen")) << list;
+    // The list folds away: the focus is back on it, which says its name, and no more.
+    ASSERT_EQ(Last().size(), 1u) << ::testing::PrintToString(Last());
+    ASSERT_TRUE(Last().front().ends_with(", list") && !Heard("nothing chosen")) << Last().front();
   }
   // The order's button stands at the top, over the lists.
   ASSERT_TRUE(PressUntil("Arrest", c.up));

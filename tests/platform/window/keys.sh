@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The keyboard in the real window: the focus's keys reach the game by their names, Space is a
-# key on the title but a typed space in the file dialog's name field, --swap-ab and --speech
-# are remembered, F2 switches speech off and that is remembered too, and with no
+# typed space in the file dialog's name field (a saved mission named with one loads) but a key
+# elsewhere, --swap-ab and --speech are remembered, F2 switches speech off and that is remembered too, and with no
 # speech-dispatcher to speak through the game plays on, saying so once on standard error.
 # Run as: xvfb-run -a -s "-screen 0 1024x768x24" keys.sh GAME DATA
 set -euo pipefail
@@ -21,6 +21,12 @@ press() {
 }
 export SPEECHD_ADDRESS=unix_socket:$scratch/no-speech-dispatcher.sock
 
+# A mission saved as "a b.VQM", played headless: new mission, start, options, save.
+saves=$scratch/share/morvane/saves
+printf 'tap 120 170\ntap 120 150\ntap 210 280\ntap 120 210\ndialog a b.VQM\n' >"$scratch/save.txt"
+"$game" --data "$data" --save-dir "$saves" --headless "$scratch/save.txt" >/dev/null
+[ -s "$saves/a b.VQM" ] || fail "no mission saved as 'a b.VQM' to load"
+
 "$game" --data "$data" --scale 1 --windowed --swap-ab --speech --record "$scratch/keys.txt" \
   >"$scratch/out" 2>"$scratch/err" &
 pid=$!
@@ -28,24 +34,23 @@ window=$(wait_for_window)
 expect_setting swap-ab 1
 expect_setting speech 1
 
-# Load mission opens the file dialog, whose name field takes "a b" as typed text.
+# Load mission opens the file dialog, whose name field takes the name as typed text.
 click "$window" 120 190
 sleep 0.6
-xdotool type --window "$window" --delay 150 "a b"
+xdotool type --window "$window" --delay 100 "a b.VQM"
 sleep 0.3
-press Escape
-# On the title, the focus's keys; Space last, as it may start what has the focus.
+press Return
+sleep 0.5
+# On the map, the focus's keys; Space last, as it taps what has the focus.
 for key in Tab shift+Tab Left Right space; do press "$key"; done
 press F2
 expect_setting speech 0
 end_game "$pid"
 
-for line in "key Tab" "key ShiftTab" "key Left" "key Right" "key Space" "text a" "text b"; do
+# Keys in the file dialog are its own and not recorded: the answer shows the space was typed.
+for line in "dialog .*a b.VQM" "key Tab" "key ShiftTab" "key Left" "key Right" "key Space"; do
   grep -qx "$line" "$scratch/keys.txt" || fail "no '$line' recorded: $(cat "$scratch/keys.txt")"
 done
-grep -qx "text  *" "$scratch/keys.txt" || fail "the space in the name field was not typed text"
-[ "$(grep -c "^key Space" "$scratch/keys.txt")" -eq 1 ] ||
-  fail "Space in the name field also went as a key: $(cat "$scratch/keys.txt")"
 [ "$(grep -c "speech-dispatcher" "$scratch/err")" -le 1 ] ||
   fail "speech-dispatcher's absence was said more than once: $(cat "$scratch/err")"
 expect_setting swap-ab 1

@@ -1,5 +1,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -133,6 +137,45 @@ TEST(SpeechDispatcherTest, NoDaemonMeansSilenceAndOneLine) {
   const std::string said = errors.str();
   EXPECT_NE(said.find("speech-dispatcher does not answer"), std::string::npos) << said;
   EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+}
+
+// A speech-dispatcher that answers the greeting and then goes away: what is said after that
+// fails quietly, and the game goes on.
+TEST(SpeechDispatcherTest, ADaemonThatGoesAwayLeavesTheGameRunningSilent) {
+  const std::filesystem::path dir = std::filesystem::path(MORVANE_TEST_TMP_DIR) / "gone-speechd";
+  std::filesystem::create_directories(dir);
+  const std::string path = (dir / "s").string();
+  std::filesystem::remove(path);
+  const int server = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  ASSERT_LT(path.size(), sizeof address.sun_path);
+  path.copy(address.sun_path, path.size());
+  ASSERT_EQ(bind(server, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(listen(server, 1), 0);
+  const pid_t daemon = fork();
+  if (daemon == 0) {
+    const int client = accept(server, nullptr, nullptr);
+    char greeting[256];
+    if (read(client, greeting, sizeof greeting) > 0) {
+      const char answer[] = "208 OK CLIENT NAME SET\r\n";
+      if (write(client, answer, sizeof answer - 1) < 0) _exit(1);
+    }
+    _exit(0);
+  }
+  close(server);
+  ASSERT_EQ(setenv("SPEECHD_ADDRESS", ("unix_socket:" + path).c_str(), 1), 0);
+  std::ostringstream errors;
+  std::unique_ptr<speech::Speaker> voice = OpenSpeechDispatcher(errors);
+  unsetenv("SPEECHD_ADDRESS");
+  waitpid(daemon, nullptr, 0);
+  ASSERT_NE(voice, nullptr) << errors.str();
+  for (int i = 0; i < 3; ++i) {
+    voice->Hush();
+    voice->Say("Map");
+  }
+  voice.reset();
+  EXPECT_EQ(errors.str(), "");
 }
 
 // A virtual pad stands in for a plugged one; the joystick subsystem is held across the Pads of

@@ -42,7 +42,8 @@ sleep 0.3
 press Return
 sleep 0.5
 # On the map, the focus's keys; Space last, as it taps what has the focus.
-for key in Tab shift+Tab Left Right space; do press "$key"; done
+for key in Tab shift+Tab Left Right; do press "$key"; done
+press space
 press F2
 expect_setting speech 0
 end_game "$pid"

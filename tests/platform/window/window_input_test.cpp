@@ -70,6 +70,32 @@ TEST(FocusRingTest, RingIsScaledWithTheFrameAndKeptInsideIt) {
   for (const Case& c : cases) EXPECT_EQ(PlaceFocusRing(c.target, c.layout), c.expect) << c.what;
 }
 
+// Drawn over a white picture: a dark edge, the yellow line, a dark edge, and the target and
+// everything beyond the ring left as they were.
+TEST(FocusRingTest, RingIsYellowBetweenDarkEdgesOverThePicture) {
+  SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, SDL_PIXELFORMAT_RGB888);
+  ASSERT_NE(picture, nullptr) << SDL_GetError();
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(picture);
+  ASSERT_NE(renderer, nullptr) << SDL_GetError();
+  SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255);
+  SDL_RenderClear(renderer);
+  // Scale 3 at (10, 10): the target (10, 10)-(20, 20) covers (40, 40)-(70, 70).
+  DrawFocusRing(renderer, {10, 10, 20, 20}, {3, {10, 10}});
+  SDL_RenderPresent(renderer);
+  auto at = [&](int x, int y) {
+    return static_cast<const Uint32*>(picture->pixels)[y * picture->pitch / 4 + x] & 0xffffff;
+  };
+  const Uint32 white = 0xffffff, dark = 0x202020, yellow = 0xffd800;
+  const std::pair<int, Uint32> across[] = {{34, white}, {35, dark},   {36, yellow}, {38, yellow},
+                                           {39, dark},  {40, white},  {55, white},  {69, white},
+                                           {70, dark},  {71, yellow}, {74, dark},   {75, white}};
+  for (auto [x, colour] : across) EXPECT_EQ(at(x, 55), colour) << "x " << x;
+  EXPECT_EQ(at(55, 36), yellow);
+  EXPECT_EQ(at(55, 73), yellow);
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(picture);
+}
+
 // A voice that writes down what it is told.
 struct Ear : speech::Speaker {
   explicit Ear(std::vector<std::string>& heard) : heard(heard) {}

@@ -255,8 +255,15 @@ const swapAB = setting('swap-ab');
 const padsDown = new Map();
 let polling = false;
 
+// No pads where the browser offers none: not on a page served insecurely, nor where a
+// permissions policy forbids them (getGamepads throws then).
 function standardPads() {
-  const all = navigator.getGamepads ? [...navigator.getGamepads()] : [];
+  let all = [];
+  try {
+    all = navigator.getGamepads ? [...navigator.getGamepads()] : [];
+  } catch {
+    return [];
+  }
   return all.filter((pad) => pad && pad.connected && pad.mapping === 'standard');
 }
 function pressPad(name) {

@@ -6,6 +6,9 @@ Module.morvane = {
   saved() {},
   textInput() {},
   quit() {},
+  focus() {},
+  hush() {},
+  say() {},
 };
 
 // The packed data files are written into the file system as the program starts, and the game

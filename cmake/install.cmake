@@ -146,6 +146,9 @@ macro(morvane_install_rules)
   set(CPACK_DEBIAN_DATA_PACKAGE_ARCHITECTURE all)
   set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS "morvane-data (= ${PROJECT_VERSION})")
   set(CPACK_DEBIAN_PROGRAM_PACKAGE_SHLIBDEPS ON)
+  # dpkg-shlibdeps adds libspeechd2, the voice's library; the voice itself, the
+  # speech-dispatcher service, is only recommended, as the game plays the same without it.
+  set(CPACK_DEBIAN_PROGRAM_PACKAGE_RECOMMENDS speech-dispatcher)
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
   set(CPACK_DEBIAN_PACKAGE_SECTION games)
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "platform/browser/browser_host.h"
+#include "platform/browser/page_speaker.h"
 #include "save/saves_folder.h"
 #include "ui/shell/mission_files.h"
 #include "ui/shell/start_up.h"
@@ -18,6 +19,9 @@ constexpr char kDataFolder[] = "/data";
 struct WebGame {
   win::WindowSystem system;
   browser::PageSoundPlayer sound;
+  // Always plugged in: the page's live region carries every word for the player's own screen
+  // reader, and the page speaks them only once the player turned its speech on.
+  browser::PageSpeaker speaker;
   ui::App app{system, sound, DataFolder(kDataFolder),
               DefaultSavesFolder().value_or(std::filesystem::path("/saves"))};
 };
@@ -27,6 +31,7 @@ struct WebGame {
 int main() {
   // Kept after main returns: the runtime stays alive and the page keeps calling in.
   WebGame* game = new WebGame;
+  game->app.focus.speaker = &game->speaker;
   if (!ui::StartGame(game->app, std::cerr)) return 1;
   // A page hidden or closed keeps the mission under way, as closing the window does.
   browser::Start(game->system, [game] { ui::KeepResumeSlot(game->app, std::cerr); });

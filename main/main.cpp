@@ -154,9 +154,12 @@ int RunInWindow(const ui::CommandLine& options) {
   }
   window::WindowOptions windowOptions{.scale = options.scale,
                                       .fullScreen = options.fullScreen,
+                                      .speech = options.speech,
+                                      .swapAB = options.swapAB,
                                       .journal = recording.get(),
                                       .icon = ui::LoadIconResource(ui::kProgramIcon)};
   windowOptions.raiseRequested = [&lock] { return lock->TakeRaiseRequest(); };
+  windowOptions.plugSpeaker = [&app](speech::Speaker* voice) { app.focus.speaker = voice; };
   windowOptions.screenshotTaken = [&app](const std::optional<std::filesystem::path>& shot) {
     if (!shot) {
       std::cerr << "morvane: the screenshot could not be written\n";

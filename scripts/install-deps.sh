@@ -11,6 +11,8 @@ set -euo pipefail
 play=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libfreetype-dev libpng-dev
+  # The voice of the desktop program, spoken by speech-dispatcher when the player asks.
+  libspeechd-dev
   fonts-liberation2 fonts-wine
 )
 # dpkg-shlibdeps (in dpkg-dev) and file work out the program package's dependencies.

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string_view>
 
 #include "base/utf.h"
@@ -20,6 +21,8 @@ win::WindowSystem* running = nullptr;
 std::function<void()> onLeave;
 bool quitSent = false;
 bool textWanted = false;
+// The focus ring the page was last told of; none until the player uses a key or a button.
+std::optional<win::Rect> ringShown;
 // Input that came while a save waited for the browser's storage, handled once it has answered,
 // so that nothing the player does lands before the game has said whether the save was kept.
 std::deque<win::InputEvent> held;
@@ -28,12 +31,24 @@ bool Accepting() {
   return running && !running->quitCode;
 }
 
-// What every call ends with: the paints the input asked for, the frame shown, and the page
-// told whether typing is wanted (a file dialog's name field) and whether the program ended.
+// The page draws the ring over the picture it shows, never into the frame.
+void TellFocusRing(const std::optional<win::Rect>& ring) {
+  if (ring == ringShown) return;
+  ringShown = ring;
+  if (ring)
+    morvane_page_focus(ring->left, ring->top, ring->Width(), ring->Height());
+  else
+    morvane_page_focus(0, 0, 0, 0);
+}
+
+// What every call ends with: the paints the input asked for, the frame shown with the focus
+// ring over it, and the page told whether typing is wanted (a file dialog's name field) and
+// whether the program ended.
 void Finish() {
   win::WindowSystem& system = *running;
   win::RunPendingPaints(system);
   morvane_page_present(system.Frame().Row(0));
+  TellFocusRing(system.focusRing);
   bool wantText = win::WantsText(system);
   if (wantText != textWanted) {
     textWanted = wantText;
@@ -74,6 +89,8 @@ void AnswerKept(const std::filesystem::path& path, const std::optional<std::stri
 void Start(win::WindowSystem& system, std::function<void()> leaving) {
   running = &system;
   onLeave = std::move(leaving);
+  // As the message loop does when it starts: the focus settles on the first screen.
+  if (system.focus) system.focus->Refresh(nullptr);
   Finish();
 }
 
@@ -119,6 +136,12 @@ EMSCRIPTEN_KEEPALIVE void morvane_key(const char* name) {
   if (!name) return;
   if (std::optional<morvane::win::Key> key = morvane::script::KeyFromName(name))
     morvane::browser::Handle(InputEvent{.kind = InputEvent::Kind::kKey, .key = *key});
+}
+
+EMSCRIPTEN_KEEPALIVE void morvane_pad(const char* name) {
+  if (!name) return;
+  if (std::optional<morvane::win::PadButton> button = morvane::script::PadButtonFromName(name))
+    morvane::browser::Handle(InputEvent{.kind = InputEvent::Kind::kPad, .pad = *button});
 }
 
 EMSCRIPTEN_KEEPALIVE void morvane_dialog_answer(const char* path) {

@@ -25,4 +25,16 @@ mergeInto(LibraryManager.library, {
   morvane_page_quit: function (code) {
     Module.morvane.quit(code);
   },
+  // Where the keyboard's and the pad's focus is, in game pixels; a width of 0 hides the ring.
+  morvane_page_focus: function (x, y, width, height) {
+    Module.morvane.focus(x, y, width, height);
+  },
+  // The words of one input follow: what is still being said stops.
+  morvane_page_hush: function () {
+    Module.morvane.hush();
+  },
+  // Words of the game to say, UTF-8.
+  morvane_page_say: function (text) {
+    Module.morvane.say(UTF8ToString(text));
+  },
 });

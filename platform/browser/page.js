@@ -1,6 +1,7 @@
 // The page around the wasm program: it scales the 240 × 320 picture to the window, turns mouse,
-// touch and keys into the program's input, plays its sounds, keeps its saves in the browser's
-// storage and makes the page work offline. The program's side is described in contract.md.
+// touch, keys and a gamepad into the program's input, draws the focus ring over the picture,
+// says the game's words, plays its sounds, keeps its saves in the browser's storage and makes
+// the page work offline. The program's side is described in contract.md.
 'use strict';
 
 const kWidth = 240;
@@ -15,6 +16,37 @@ const keyField = document.getElementById('keys');
 const statusLine = document.getElementById('status');
 const context = canvas.getContext('2d', { alpha: false });
 const image = context.createImageData(kWidth, kHeight);
+const ring = document.getElementById('ring');
+// Where the picture lies on the page (layout), and the focus ring on it in game pixels, or null.
+let picture = null;
+let ringAt = null;
+
+// ---- Settings ---------------------------------------------------------------------------------
+
+// The page's own settings, remembered in the browser's storage for the page: `speech` (the
+// browser speaks the game's words) and `swap-ab` (the pad's A and B swapped, for the Nintendo
+// layout). A query sets one and remembers it: ?speech or ?no-speech, ?swap-ab or ?no-swap-ab.
+// Where the storage is refused, a setting lasts for the visit.
+const query = new URLSearchParams(location.search);
+function remember(name, on) {
+  try {
+    localStorage.setItem('morvane-' + name, on ? 'on' : 'off');
+  } catch (e) {
+    console.warn(`The setting ${name} is not remembered:`, e);
+  }
+}
+function setting(name) {
+  const asked = query.has(name) ? true : query.has('no-' + name) ? false : null;
+  if (asked !== null) {
+    remember(name, asked);
+    return asked;
+  }
+  try {
+    return localStorage.getItem('morvane-' + name) === 'on';
+  } catch {
+    return false;
+  }
+}
 
 // Tells anyone watching the page (the script driver) what the program did.
 function announce(name, detail) {
@@ -68,6 +100,20 @@ function layout() {
   const left = Math.round(((vw - w) / 2) * dpr) / dpr;
   const top = Math.round((bar + (vh - h) / 2) * dpr) / dpr;
   Object.assign(canvas.style, { left: left + 'px', top: top + 'px', width: w + 'px', height: h + 'px' });
+  picture = { left, top, w, h };
+  placeRing();
+}
+
+// The focus ring lies over the picture, around the focused target, at the picture's scale; it is
+// never drawn into the game's frame.
+function placeRing() {
+  ring.hidden = !ringAt;
+  if (!ringAt) return;
+  const sx = picture.w / kWidth, sy = picture.h / kHeight;
+  Object.assign(ring.style, {
+    left: picture.left + ringAt.x * sx + 'px', top: picture.top + ringAt.y * sy + 'px',
+    width: ringAt.w * sx + 'px', height: ringAt.h * sy + 'px',
+  });
 }
 window.addEventListener('resize', layout);
 if (window.visualViewport) window.visualViewport.addEventListener('resize', layout);
@@ -157,16 +203,36 @@ canvas.addEventListener('wheel', (e) => {
   if (ready && notches) Module._morvane_wheel(p.x, p.y, notches);
 }, { passive: false });
 
-// Keys: the five named keys the file dialogs use, and typed text. On a phone the text comes
-// through the hidden field, which the program focuses while it wants a name typed.
+// Keys: the arrows move the focus, Tab and Shift+Tab step it, Enter and Space act, Escape goes
+// back, Page Up and Page Down step through the desk icons; F2 switches speech on or off and F3
+// says the last words again; other characters are typed text. On a phone the text comes through
+// the hidden field, which the program focuses while it wants a name typed; a space is text then.
+// The game has the keys while the page's focus is on the picture (or nowhere): Tab never leaves
+// it then. A control of the page the player moved to (the notice's button) keeps its own keys.
 const kKeyNames = {
   Backspace: 'Backspace', Enter: 'Enter', Escape: 'Escape', ArrowUp: 'Up', ArrowDown: 'Down',
-  PageUp: 'PageUp', PageDown: 'PageDown',
+  ArrowLeft: 'Left', ArrowRight: 'Right', PageUp: 'PageUp', PageDown: 'PageDown', ' ': 'Space',
 };
+let textWanted = false;
+function gameHasKeys() {
+  const at = document.activeElement;
+  return !at || at === document.body || at === document.documentElement || at === canvas || at === keyField;
+}
+function keyName(e) {
+  if (e.key === 'Tab') return e.shiftKey ? 'ShiftTab' : 'Tab';
+  if (e.key === ' ' && textWanted) return null;
+  return kKeyNames[e.key] || null;
+}
 window.addEventListener('keydown', (e) => {
-  if (!ready || e.ctrlKey || e.metaKey || e.altKey) return;
+  if (e.ctrlKey || e.metaKey || e.altKey || !gameHasKeys()) return;
+  if (e.key === 'F2' || e.key === 'F3') {
+    e.preventDefault();
+    if (!e.repeat) e.key === 'F2' ? words.switchSpeech() : words.repeat();
+    return;
+  }
+  if (!ready) return;
   unlockAudio();
-  const name = kKeyNames[e.key];
+  const name = keyName(e);
   if (name) {
     e.preventDefault();
     Module.ccall('morvane_key', null, ['string'], [name]);
@@ -175,6 +241,61 @@ window.addEventListener('keydown', (e) => {
     Module.ccall('morvane_text', null, ['string'], [e.key]);
   }
 });
+
+// The gamepad, through the standard mapping's button numbers, each sent once as it goes down
+// (held, it is not repeated). The pads are polled once a frame while one is connected. With the
+// swap-ab setting, A and B are swapped before the game hears of them. A pad the browser does not
+// map to the standard layout is left alone: its numbers mean different buttons on every model.
+const kPadButtons = new Map([
+  [0, 'a'], [1, 'b'], [2, 'x'], [3, 'y'], [4, 'leftshoulder'], [5, 'rightshoulder'],
+  [8, 'back'], [9, 'start'], [12, 'dpup'], [13, 'dpdown'], [14, 'dpleft'], [15, 'dpright'],
+]);
+const swapAB = setting('swap-ab');
+// The buttons each pad (by its index) had down at the last poll.
+const padsDown = new Map();
+let polling = false;
+
+// No pads where the browser offers none: not on a page served insecurely, nor where a
+// permissions policy forbids them (getGamepads throws then).
+function standardPads() {
+  let all = [];
+  try {
+    all = navigator.getGamepads ? [...navigator.getGamepads()] : [];
+  } catch {
+    return [];
+  }
+  return all.filter((pad) => pad && pad.connected && pad.mapping === 'standard');
+}
+function pressPad(name) {
+  if (swapAB && (name === 'a' || name === 'b')) name = name === 'a' ? 'b' : 'a';
+  unlockAudio();
+  if (ready) Module.ccall('morvane_pad', null, ['string'], [name]);
+}
+function pollPads() {
+  const pads = standardPads();
+  for (const index of padsDown.keys()) {
+    if (!pads.some((pad) => pad.index === index)) padsDown.delete(index);
+  }
+  for (const pad of pads) {
+    const before = padsDown.get(pad.index) || [];
+    const now = pad.buttons.map((b) => b.pressed);
+    padsDown.set(pad.index, now);
+    for (const [number, name] of kPadButtons) {
+      if (now[number] && !before[number]) pressPad(name);
+    }
+  }
+  polling = pads.length > 0;
+  if (polling) requestAnimationFrame(pollPads);
+}
+function startPolling() {
+  if (polling || !standardPads().length) return;
+  polling = true;
+  requestAnimationFrame(pollPads);
+}
+window.addEventListener('gamepadconnected', startPolling);
+// A pad already connected (the page reloaded) is polled at once; gamepaddisconnected needs
+// nothing more: the poll stops when it finds no pad.
+startPolling();
 // A page hidden or closed is the browser's way of closing the window: the mission under way is
 // kept in the resume slot, and the saves folder written back to the browser's storage.
 function leaving() {
@@ -221,6 +342,59 @@ function playSound(path) {
     source.start();
   });
 }
+
+// ---- Words ------------------------------------------------------------------------------------
+
+// The game's words, for players who play by ear. They always go into a live region that the
+// player's own screen reader reads (a phone's too), which costs nothing to anyone else; the
+// browser speaks them only once the player turned speech on (F2, or ?speech): nothing is
+// spoken unasked. The words of one input replace those of the one before.
+const region = document.getElementById('words');
+const voice = window.speechSynthesis || null;
+let speechOn = setting('speech');
+// The game's words of its last input, said again with F3.
+let lastWords = [];
+
+function line(text) {
+  return Object.assign(document.createElement('p'), { textContent: text });
+}
+function utter(text) {
+  const utterance = new SpeechSynthesisUtterance(text);
+  utterance.lang = document.documentElement.lang;
+  voice.speak(utterance);
+}
+// Shows the words in the live region in place of those before, and speaks them when asked to.
+function wordsAnew(texts) {
+  region.replaceChildren(...texts.map(line));
+  if (!voice || !speechOn) return;
+  voice.cancel();
+  texts.forEach(utter);
+}
+const words = {
+  hush() {
+    lastWords = [];
+    wordsAnew([]);
+  },
+  say(text) {
+    lastWords.push(text);
+    region.append(line(text));
+    if (voice && speechOn) utter(text);
+    announce('say', { text });
+  },
+  repeat() {
+    wordsAnew(lastWords);
+  },
+  switchSpeech() {
+    if (!voice) {
+      wordsAnew(['This browser cannot speak.']);
+      return;
+    }
+    if (speechOn) voice.cancel();
+    speechOn = !speechOn;
+    remember('speech', speechOn);
+    wordsAnew([speechOn ? 'Speech on.' : 'Speech off.']);
+  },
+};
 
 // ---- Saves ------------------------------------------------------------------------------------
 
@@ -364,9 +538,16 @@ var Module = {
       announce('quit', { code });
     },
     textInput(on) {
+      textWanted = on;
       if (on) keyField.focus({ preventScroll: true });
       else keyField.blur();
     },
+    focus(x, y, w, h) {
+      ringAt = w > 0 && h > 0 ? { x, y, w, h } : null;
+      placeRing();
+    },
+    hush: words.hush,
+    say: words.say,
   },
 };
 

@@ -10,4 +10,7 @@ void morvane_page_sound(const char* path);
 void morvane_page_saved(const char* path);
 void morvane_page_text_input(int on);
 void morvane_page_quit(int code);
+void morvane_page_focus(int x, int y, int width, int height);
+void morvane_page_hush();
+void morvane_page_say(const char* utf8);
 }

@@ -14,6 +14,18 @@ namespace {
 
 constexpr int kMaxShots = 9999;
 
+const char* SwitchFile(Switch which) {
+  switch (which) {
+    case Switch::kFullScreen:
+      return "fullscreen";
+    case Switch::kSpeech:
+      return "speech";
+    case Switch::kSwapAB:
+      return "swap-ab";
+  }
+  return "";
+}
+
 // The number on the first line of `folder`/`name`, if it is from `low` to `high`.
 std::optional<int> LoadNumber(const std::filesystem::path& folder, const char* name, int low,
                               int high) {
@@ -46,13 +58,13 @@ bool SaveScale(const std::filesystem::path& folder, int scale) {
   return SaveNumber(folder, "scale", scale);
 }
 
-std::optional<bool> LoadFullScreen(const std::filesystem::path& folder) {
-  std::optional<int> n = LoadNumber(folder, "fullscreen", 0, 1);
+std::optional<bool> LoadSwitch(const std::filesystem::path& folder, Switch which) {
+  std::optional<int> n = LoadNumber(folder, SwitchFile(which), 0, 1);
   return n ? std::optional(*n == 1) : std::nullopt;
 }
 
-bool SaveFullScreen(const std::filesystem::path& folder, bool fullScreen) {
-  return SaveNumber(folder, "fullscreen", fullScreen ? 1 : 0);
+bool SaveSwitch(const std::filesystem::path& folder, Switch which, bool on) {
+  return SaveNumber(folder, SwitchFile(which), on ? 1 : 0);
 }
 
 std::filesystem::path NextScreenshotPath(const std::filesystem::path& folder) {

@@ -14,10 +14,14 @@ std::optional<std::filesystem::path> ScreenshotFolder();
 std::optional<int> LoadScale(const std::filesystem::path& folder, int maxScale);
 bool SaveScale(const std::filesystem::path& folder, int scale);
 
-// Whether the game last ran in full screen, kept in `folder`/fullscreen as 1 or 0; nothing if
-// that was never kept or the file holds something else.
-std::optional<bool> LoadFullScreen(const std::filesystem::path& folder);
-bool SaveFullScreen(const std::filesystem::path& folder, bool fullScreen);
+// The player's on/off choices, each kept in a file of its own as 1 or 0: full screen or a
+// window (`fullscreen`), speech (`speech`), the pad's A and B swapped (`swap-ab`).
+enum class Switch { kFullScreen, kSpeech, kSwapAB };
+
+// The choice last kept in `folder`; nothing if it was never kept or the file holds something
+// else.
+std::optional<bool> LoadSwitch(const std::filesystem::path& folder, Switch which);
+bool SaveSwitch(const std::filesystem::path& folder, Switch which, bool on);
 
 // shot-0001.png, shot-0002.png, ...: the first of these `folder` does not hold yet.
 std::filesystem::path NextScreenshotPath(const std::filesystem::path& folder);

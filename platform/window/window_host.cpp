@@ -12,7 +12,11 @@
 #include "platform/gfx/surface.h"
 #include "platform/services/services.h"
 #include "platform/win/input.h"
+#include "platform/window/focus_ring.h"
 #include "platform/window/frame_layout.h"
+#include "platform/window/pads.h"
+#include "platform/window/speech_dispatcher.h"
+#include "platform/window/speech_switch.h"
 #include "platform/window/stop_signals.h"
 #include "platform/window/user_settings.h"
 
@@ -37,6 +41,10 @@ constexpr KeyEntry kKeys[] = {
     {SDLK_DOWN, win::Key::kDown},
     {SDLK_PAGEUP, win::Key::kPageUp},
     {SDLK_PAGEDOWN, win::Key::kPageDown},
+    {SDLK_LEFT, win::Key::kLeft},
+    {SDLK_RIGHT, win::Key::kRight},
+    {SDLK_TAB, win::Key::kTab},
+    {SDLK_SPACE, win::Key::kSpace},
 };
 
 // The usable area of the display the window is on, less the window's frame where a window
@@ -68,10 +76,22 @@ void RememberScale(int scale) {
     SaveScale(*config, scale);
 }
 
-void RememberFullScreen(bool fullScreen) {
+void Remember(Switch which, bool on) {
   if (std::optional<std::filesystem::path> config =
           services::UserFolderPath(services::UserFolder::kConfig))
-    SaveFullScreen(*config, fullScreen);
+    SaveSwitch(*config, which, on);
+}
+
+// The choice given on the command line, which is remembered, else the one remembered, else
+// `otherwise`.
+bool Choice(const std::optional<bool>& given, Switch which, bool otherwise) {
+  if (given) {
+    Remember(which, *given);
+    return *given;
+  }
+  std::optional<std::filesystem::path> config =
+      services::UserFolderPath(services::UserFolder::kConfig);
+  return (config ? LoadSwitch(*config, which) : std::nullopt).value_or(otherwise);
 }
 
 // SDL counts the clicks of a quick run 1, 2, 3, 4…; the game's window system pairs them: the
@@ -103,18 +123,24 @@ void ShowFullScreen(SDL_Window* window, bool fullScreen, int scale) {
 // The host's window and its events as the message loop's input.
 class WindowSource : public win::InputSource {
  public:
-  WindowSource(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* texture, int scale,
-               bool fullScreen, const WindowOptions& options)
-      : window_(window),
+  WindowSource(const win::WindowSystem& system, SDL_Window* window, SDL_Renderer* renderer,
+               SDL_Texture* texture, int scale, bool fullScreen, bool swapAB, SpeechSwitch& voice,
+               Pads& pads, const WindowOptions& options)
+      : system_(system),
+        window_(window),
         renderer_(renderer),
         texture_(texture),
         scale_(scale),
         fullScreen_(fullScreen),
+        swapAB_(swapAB),
+        voice_(voice),
+        pads_(pads),
         options_(options) {}
 
   std::optional<win::InputEvent> Next(const gfx::Bitmap& frame) override {
     frame_ = &frame;
     Present();
+    FollowTextField();
     SDL_Event e;
     while (WaitEvent(e)) {
       if (std::optional<win::InputEvent> input = Translate(e)) return input;
@@ -154,7 +180,24 @@ class WindowSource : public win::InputSource {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, &to);
+    if (system_.focusRing) DrawFocusRing(renderer_, *system_.focusRing, l);
     SDL_RenderPresent(renderer_);
+  }
+
+  // Typed text is asked of SDL only while a text field takes it (on a Steam Deck, asking
+  // shows the on-screen keyboard); otherwise Space is a key, not a typed space.
+  void FollowTextField() {
+    const bool wanted = win::WantsText(system_);
+    if (wanted == (SDL_IsTextInputActive() == SDL_TRUE)) return;
+    if (wanted)
+      SDL_StartTextInput();
+    else
+      SDL_StopTextInput();
+  }
+
+  void SwitchSpeech() {
+    voice_.SetOn(!voice_.On());
+    Remember(Switch::kSpeech, voice_.On());
   }
 
   std::optional<gfx::Point> ToFrame(int x, int y, bool clamp) const {
@@ -171,7 +214,7 @@ class WindowSource : public win::InputSource {
 
   void ToggleFullScreen() {
     fullScreen_ = !fullScreen_;
-    RememberFullScreen(fullScreen_);
+    Remember(Switch::kFullScreen, fullScreen_);
     ShowFullScreen(window_, fullScreen_, scale_);
     Present();
   }
@@ -204,12 +247,21 @@ class WindowSource : public win::InputSource {
     SDL_Keycode code = k.keysym.sym;
     bool ctrl = (k.keysym.mod & KMOD_CTRL) != 0;
     bool alt = (k.keysym.mod & KMOD_ALT) != 0;
+    bool shift = (k.keysym.mod & KMOD_SHIFT) != 0;
     if (code == SDLK_F11 || (alt && code == SDLK_RETURN)) {
       if (!k.repeat) ToggleFullScreen();
       return std::nullopt;
     }
     if (code == SDLK_F12) {
       if (!k.repeat) Screenshot();
+      return std::nullopt;
+    }
+    if (code == SDLK_F2) {
+      if (!k.repeat) SwitchSpeech();
+      return std::nullopt;
+    }
+    if (code == SDLK_F3) {
+      if (!k.repeat) voice_.Repeat();
       return std::nullopt;
     }
     if (ctrl && (code == SDLK_EQUALS || code == SDLK_PLUS || code == SDLK_KP_PLUS)) {
@@ -220,10 +272,25 @@ class WindowSource : public win::InputSource {
       SetScale(scale_ - 1);
       return std::nullopt;
     }
+    // In a text field a space is typed text, which SDL sends on its own.
+    if (code == SDLK_SPACE && win::WantsText(system_)) return std::nullopt;
+    if (code == SDLK_TAB && shift)
+      return win::InputEvent{.kind = Kind::kKey, .key = win::Key::kShiftTab};
     for (const KeyEntry& e : kKeys) {
       if (e.code == code) return win::InputEvent{.kind = Kind::kKey, .key = e.key};
     }
     return std::nullopt;
+  }
+
+  // The pad's Y says the last words again; the game hears every other button.
+  std::optional<win::InputEvent> Pad(const SDL_Event& e) {
+    std::optional<win::PadButton> button = pads_.Handle(e, swapAB_);
+    if (!button) return std::nullopt;
+    if (*button == win::PadButton::kY) {
+      voice_.Repeat();
+      return std::nullopt;
+    }
+    return win::InputEvent{.kind = Kind::kPad, .pad = *button};
   }
 
   std::optional<win::InputEvent> Translate(const SDL_Event& e) {
@@ -271,17 +338,27 @@ class WindowSource : public win::InputSource {
       case SDL_KEYDOWN:
         return Key(e.key);
       case SDL_TEXTINPUT:
+        // Text from a field that has just gone is dropped.
+        if (!win::WantsText(system_)) return std::nullopt;
         return win::InputEvent{.kind = Kind::kText, .text = Utf8ToUtf16(e.text.text)};
+      case SDL_CONTROLLERDEVICEADDED:
+      case SDL_CONTROLLERDEVICEREMOVED:
+      case SDL_CONTROLLERBUTTONDOWN:
+        return Pad(e);
       default:
         return std::nullopt;
     }
   }
 
+  const win::WindowSystem& system_;
   SDL_Window* window_;
   SDL_Renderer* renderer_;
   SDL_Texture* texture_;
   int scale_;
   bool fullScreen_;
+  bool swapAB_;
+  SpeechSwitch& voice_;
+  Pads& pads_;
   const WindowOptions& options_;
   bool pressed_ = false;
   gfx::Point last_{};
@@ -363,17 +440,22 @@ int RunWindow(win::WindowSystem& system, const WindowOptions& options, std::ostr
   int scale = std::min(options.scale.value_or(remembered.value_or(ComfortableScale(sdl.window))),
                        ScaleCap(sdl.window));
   if (options.scale) RememberScale(scale);
-  bool fullScreen =
-      options.fullScreen.value_or(config ? LoadFullScreen(*config).value_or(false) : false);
-  if (options.fullScreen) RememberFullScreen(fullScreen);
+  bool fullScreen = Choice(options.fullScreen, Switch::kFullScreen, false);
   SDL_SetWindowSize(sdl.window, gfx::kScreenWidth * scale, gfx::kScreenHeight * scale);
   SDL_SetWindowPosition(sdl.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
   SDL_ShowWindow(sdl.window);
   if (fullScreen) ShowFullScreen(sdl.window, true, scale);
-  SDL_StartTextInput();
+  SDL_StopTextInput();
 
-  WindowSource source(sdl.window, sdl.renderer, sdl.texture, scale, fullScreen, options);
-  return win::RunMessageLoop(system, source, options.journal);
+  Pads pads(config ? std::optional(PadMappingsFile(*config)) : std::nullopt, errors);
+  SpeechSwitch voice([&errors] { return OpenSpeechDispatcher(errors); },
+                     Choice(options.speech, Switch::kSpeech, false));
+  if (options.plugSpeaker) options.plugSpeaker(&voice);
+  WindowSource source(system, sdl.window, sdl.renderer, sdl.texture, scale, fullScreen,
+                      Choice(options.swapAB, Switch::kSwapAB, false), voice, pads, options);
+  int code = win::RunMessageLoop(system, source, options.journal);
+  if (options.plugSpeaker) options.plugSpeaker(nullptr);
+  return code;
 }
 
 bool ShowProblem(const std::string& title, const std::string& text) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/gfx/bitmap.h"
+#include "platform/speech/speaker.h"
 #include "platform/win/input.h"
 #include "platform/win/window_system.h"
 
@@ -18,6 +19,8 @@ constexpr int kMaxScale = 16;
 struct WindowOptions {
   std::optional<int> scale;              // --scale N; remembered as the new choice
   std::optional<bool> fullScreen;        // --fullscreen / --windowed; remembered
+  std::optional<bool> speech;            // --speech / --no-speech; remembered
+  std::optional<bool> swapAB;            // --swap-ab / --no-swap-ab; remembered
   win::InputJournal* journal = nullptr;  // told of every input (--record)
   std::optional<gfx::Bitmap> icon;       // the game's icon
   // Asked now and then while the program waits for input: whether another copy of the game
@@ -25,14 +28,18 @@ struct WindowOptions {
   std::function<bool()> raiseRequested = {};
   // Told of each F12 screenshot: the file written, or nothing when it could not be.
   std::function<void(const std::optional<std::filesystem::path>&)> screenshotTaken = {};
+  // Told of the voice the game is to speak to while the window runs, and of none as it ends.
+  std::function<void(speech::Speaker*)> plugSpeaker = {};
 };
 
-// Shows the frame of `system` in a window titled "Morvane" and runs its message loop on the
-// host's mouse and keyboard until the program quits or a stop signal (SIGINT, SIGTERM, SIGHUP)
-// ends the input. The stylus is the left mouse button; presses outside the frame are ignored.
-// Ctrl+= and Ctrl+− change the scale (remembered, and never past what the display holds), F11
-// and Alt+Enter toggle full screen (remembered), F12 writes a numbered screenshot. Closing the
-// window is an input like the others, which the program may answer with a question.
+// Shows the frame of `system` in a window titled "Morvane", with the focus ring over it, and
+// runs its message loop on the host's mouse, keyboard and game pads until the program quits or
+// a stop signal (SIGINT, SIGTERM, SIGHUP) ends the input. The stylus is the left mouse button;
+// presses outside the frame are ignored. Ctrl+= and Ctrl+− change the scale (remembered, and
+// never past what the display holds), F11 and Alt+Enter toggle full screen (remembered), F12
+// writes a numbered screenshot, F2 switches speech (remembered), F3 and the pad's Y say the
+// last words again. Closing the window is an input like the others, which the program may
+// answer with a question.
 // Answers the quit code (0 when the input ended), or 1 after a message on `errors` when the
 // display cannot be opened.
 int RunWindow(win::WindowSystem& system, const WindowOptions& options, std::ostream& errors);

@@ -32,10 +32,12 @@ export function launch(profile) {
 }
 
 // Opens the page and waits for its first frame; the page counts its frames (__presents) and
-// its write-backs (__stored, the last one's error in __storeError).
-export async function open(browser, url, viewport) {
+// its write-backs (__stored, the last one's error in __storeError). `before` prepares the page
+// (a stub) before its scripts run.
+export async function open(browser, url, viewport, before) {
   const page = await browser.newPage();
   await page.setViewport(viewport);
+  if (before) await before(page);
   await page.evaluateOnNewDocument(() => {
     window.__presents = 0;
     window.__stored = 0;
@@ -71,4 +73,37 @@ export async function playUntilDialog(page, lines, answer) {
       }
     }, line);
   }
+}
+
+// The standard mapping's button numbers of the pad buttons' names.
+export const kPadNumbers = {
+  a: 0, b: 1, x: 2, y: 3, leftshoulder: 4, rightshoulder: 5, back: 8, start: 9,
+  dpup: 12, dpdown: 13, dpleft: 14, dpright: 15,
+};
+
+// Gives the page one gamepad of the standard mapping, window.__pad, which the checks press by
+// changing its buttons; `connected` false hides it from navigator.getGamepads until set.
+export function stubGamepad(page, connected = true) {
+  return page.evaluateOnNewDocument((on) => {
+    const pad = {
+      index: 0, id: 'Check pad (STANDARD GAMEPAD)', mapping: 'standard', connected: on, timestamp: 0,
+      axes: [0, 0, 0, 0], buttons: Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 })),
+    };
+    window.__pad = pad;
+    Object.defineProperty(navigator, 'getGamepads', { value: () => [pad.connected ? pad : null, null, null, null] });
+  }, connected);
+}
+
+// Holds the stubbed pad's button down for `frames` frames, then lets it go; the page polls the
+// pad once a frame, so it has seen both by the time this returns.
+export function pressPad(page, name, frames = 2) {
+  return page.evaluate(async (number, held) => {
+    const frame = () => new Promise((resolve) => requestAnimationFrame(resolve));
+    const button = window.__pad.buttons[number];
+    Object.assign(button, { pressed: true, value: 1 });
+    for (let i = 0; i < held; ++i) await frame();
+    Object.assign(button, { pressed: false, value: 0 });
+    await frame();
+    await frame();
+  }, kPadNumbers[name], frames);
 }

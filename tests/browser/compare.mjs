@@ -1,8 +1,10 @@
 // Plays scripts natively (`morvane --headless SCRIPT --save-dir .`) and in the browser
 // (tests/browser/play.mjs), each in a folder of its own, and checks that both printed the same sounds,
-// saved byte-identical files and took pixel-identical shots.
+// saved byte-identical files and took pixel-identical shots. With --speech, both say the game's
+// words too (natively printed, in the browser given to the page's live region), which must be the
+// same.
 //
-//   node tests/browser/compare.mjs PROGRAM DATA_DIR SITE_DIR SCRIPT...
+//   node tests/browser/compare.mjs PROGRAM DATA_DIR SITE_DIR [--speech] SCRIPT...
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -69,7 +71,9 @@ function run(command, args, cwd) {
 const kHostShots = new Set(['not_found.png', 'open_dialog.png', 'open_list.png', 'save_dialog.png', 'save_list.png']);
 
 function main() {
-  const [program, data, site, ...scripts] = process.argv.slice(2);
+  const args = process.argv.slice(2);
+  const speech = args.includes('--speech') ? ['--speech'] : [];
+  const [program, data, site, ...scripts] = args.filter((a) => a !== '--speech');
   let failures = 0;
   for (const script of scripts.map((s) => path.resolve(s))) {
     const name = path.basename(script);
@@ -77,12 +81,12 @@ function main() {
     const native = path.join(scratch, 'native'), web = path.join(scratch, 'web');
     fs.mkdirSync(native);
     fs.mkdirSync(web);
-    const a = run(program, ['--headless', script, '--data', data, '--save-dir', '.'], native);
-    const b = run(process.execPath, [path.join(here, 'play.mjs'), script, path.resolve(site)], web);
+    const a = run(program, ['--headless', script, '--data', data, '--save-dir', '.', ...speech], native);
+    const b = run(process.execPath, [path.join(here, 'play.mjs'), script, path.resolve(site), ...speech], web);
     const problems = [];
     if (a.status !== 0) problems.push(`natively: status ${a.status} ${a.err}`);
     if (b.status !== 0) problems.push(`in the browser: status ${b.status} ${b.err}`);
-    if (a.out !== b.out) problems.push(`the sounds differ:\n${a.out}---\n${b.out}`);
+    if (a.out !== b.out) problems.push(`the sounds${speech.length ? ' or words' : ''} differ:\n${a.out}---\n${b.out}`);
     const files = fs.readdirSync(native).sort();
     const webFiles = fs.readdirSync(web).sort();
     if (files.join() !== webFiles.join()) problems.push(`the files differ: ${files.join(' ')} / ${webFiles.join(' ')}`);

@@ -2,17 +2,20 @@
 // Chromium, and behaves as `morvane --headless SCRIPT --save-dir .` does: sounds are printed as
 // `sound NAME.wav`, `shot FILE.png` writes the page's 240 × 320 picture, the current folder's
 // saved missions stand in the saves folder, and every file the program saved there, or through
-// a `dialog PATH` answer elsewhere, is written back when the run ends.
+// a `dialog PATH` answer elsewhere, is written back when the run ends. With --speech, the words
+// the page was given for its live region are printed as `say TEXT`, as `--speech` prints them.
 //
-//   node tests/browser/play.mjs SCRIPT SITE_DIR
+//   node tests/browser/play.mjs SCRIPT SITE_DIR [--speech]
 //
 // Taps, double taps and drags are real mouse input on the page; keys are real key presses;
+// `pad` lines press a button of a gamepad the page polls (navigator.getGamepads, stubbed);
 // `control`, `dialog` and `text` go through the program's exports (contract.md).
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { execFileSync } from 'node:child_process';
 import puppeteer from 'puppeteer-core';
+import { pressPad, stubGamepad } from './chromium.mjs';
 import { parseScript } from './script.mjs';
 import { serve } from './serve.mjs';
 
@@ -22,7 +25,7 @@ const kStartMs = 60000;
 const kSaves = '/saves/';
 const kKeys = {
   Backspace: 'Backspace', Enter: 'Enter', Escape: 'Escape', Up: 'ArrowUp', Down: 'ArrowDown',
-  PageUp: 'PageUp', PageDown: 'PageDown',
+  Left: 'ArrowLeft', Right: 'ArrowRight', Tab: 'Tab', Space: 'Space', PageUp: 'PageUp', PageDown: 'PageDown',
 };
 
 function fail(message) {
@@ -40,8 +43,10 @@ function chromiumPath() {
 }
 
 async function main() {
-  const [scriptFile, siteArg] = process.argv.slice(2);
-  if (!scriptFile || !siteArg) fail('usage: node tests/browser/play.mjs SCRIPT SITE_DIR');
+  const args = process.argv.slice(2);
+  const speech = args.includes('--speech');
+  const [scriptFile, siteArg] = args.filter((a) => a !== '--speech');
+  if (!scriptFile || !siteArg) fail('usage: node tests/browser/play.mjs SCRIPT SITE_DIR [--speech]');
   let text;
   try {
     text = fs.readFileSync(scriptFile, 'utf8');
@@ -63,7 +68,7 @@ async function main() {
   });
   let status = 0;
   try {
-    status = await play(browser, `http://localhost:${server.address().port}/`, parsed.lines, scriptFile);
+    status = await play(browser, `http://localhost:${server.address().port}/`, parsed.lines, scriptFile, speech);
   } finally {
     await browser.close();
     server.close();
@@ -86,15 +91,16 @@ function answeredAhead(lines) {
   return out;
 }
 
-async function play(browser, url, lines, scriptFile) {
+async function play(browser, url, lines, scriptFile, speech) {
   const page = await browser.newPage();
+  if (lines.some((l) => l.verb === 'pad')) await stubGamepad(page);
   await page.setViewport({ width: kWidth, height: kHeight, deviceScaleFactor: 1 });
   let crashed = null;
   page.on('pageerror', (e) => (crashed = crashed || String(e)));
   // What the program reports, in order, collected on the page and taken after every line.
   await page.evaluateOnNewDocument(() => {
     window.__morvane = { events: [], presents: 0, storing: false };
-    for (const name of ['sound', 'saved', 'quit'])
+    for (const name of ['sound', 'say', 'saved', 'quit'])
       window.addEventListener('morvane-' + name, (e) => window.__morvane.events.push({ name, ...e.detail }));
     window.addEventListener('morvane-present', () => ++window.__morvane.presents);
     window.addEventListener('morvane-storing', () => (window.__morvane.storing = true));
@@ -123,6 +129,7 @@ async function play(browser, url, lines, scriptFile) {
   const collect = async () => {
     for (const e of await page.evaluate(() => window.__morvane.events.splice(0))) {
       if (e.name === 'sound') process.stdout.write(`sound ${path.posix.basename(e.path)}\n`);
+      if (e.name === 'say' && speech) process.stdout.write(`say ${e.text}\n`);
       if (e.name === 'saved') saved.add(e.path);
       if (e.name === 'quit') quit = true;
     }
@@ -186,7 +193,16 @@ async function play(browser, url, lines, scriptFile) {
         await page.evaluate((t) => Module.ccall('morvane_text', null, ['string'], [t]), line.text);
         break;
       case 'key':
-        await page.keyboard.press(kKeys[line.key]);
+        if (line.key === 'ShiftTab') {
+          await page.keyboard.down('Shift');
+          await page.keyboard.press('Tab');
+          await page.keyboard.up('Shift');
+        } else {
+          await page.keyboard.press(kKeys[line.key]);
+        }
+        break;
+      case 'pad':
+        await pressPad(page, line.button);
         break;
       case 'close':
         // Leaving is the page's close: the mission under way is kept, and the run ends as the

@@ -2,8 +2,11 @@
 // one input per line, `#` comments, the same verbs, limits and error messages.
 const kWidth = 240;
 const kHeight = 320;
-export const kKeyNames = ['Backspace', 'Enter', 'Escape', 'Up', 'Down', 'PageUp', 'PageDown'];
-const kVerbs = ['tap', 'dblclick', 'drag', 'wheel', 'control', 'dialog', 'text', 'key', 'shot', 'close'];
+export const kKeyNames = ['Backspace', 'Enter', 'Escape', 'Up', 'Down', 'Left', 'Right', 'Tab', 'ShiftTab',
+  'Space', 'PageUp', 'PageDown'];
+export const kPadNames = ['a', 'b', 'x', 'y', 'back', 'start', 'leftshoulder', 'rightshoulder', 'dpup', 'dpdown',
+  'dpleft', 'dpright'];
+const kVerbs = ['tap', 'dblclick', 'drag', 'wheel', 'control', 'dialog', 'text', 'key', 'pad', 'shot', 'close'];
 const kMaxWheelNotches = 100;
 
 function trim(s) {
@@ -52,8 +55,13 @@ function parseArguments(verb, rest) {
     case 'text':
       return { text: rest };
     case 'key':
-      if (!kKeyNames.includes(trim(rest))) return { error: 'unknown key name (Backspace, Enter, Escape, Up, Down, PageUp, PageDown)' };
+      if (!kKeyNames.includes(trim(rest)))
+        return { error: 'unknown key name (Backspace, Enter, Escape, Up, Down, Left, Right, Tab, ShiftTab, Space, PageUp, PageDown)' };
       return { key: trim(rest) };
+    case 'pad':
+      if (!kPadNames.includes(trim(rest)))
+        return { error: 'unknown button name (a, b, x, y, back, start, leftshoulder, rightshoulder, dpup, dpdown, dpleft, dpright)' };
+      return { button: trim(rest) };
     case 'shot':
       if (trim(rest) === '') return { error: 'expects a file name' };
       return { file: trim(rest) };

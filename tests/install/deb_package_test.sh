@@ -32,9 +32,12 @@ for row in "$program morvane $arch" "$data morvane-data all"; do
   [ "$(field "$deb" Section)" = games ] || fail "$name is not in games"
 done
 depends=$(field "$program" Depends)
-for library in libc6 libstdc++6 libsdl2; do
+for library in libc6 libstdc++6 libsdl2 libspeechd2; do
   grep -q "\b$library\b" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
+# The voice is the speech-dispatcher service, which the game plays without.
+[ "$(field "$program" Recommends)" = speech-dispatcher ] ||
+  fail "morvane does not recommend speech-dispatcher: $(field "$program" Recommends)"
 grep -q "morvane-data (= $version)" <<<"$depends" ||
   fail "morvane does not depend on morvane-data $version: $depends"
 # The data folder carries its own fonts: no font package is needed at run time.

@@ -101,7 +101,8 @@ bool Focus::TakeKey(const win::InputEvent& event) {
     return false;
   keysUsed_ = true;
   for (const win::WindowOffer& o : offers_) {
-    if (std::ranges::find(o.offer.ownKeys, key) != o.offer.ownKeys.end()) return false;
+    if (std::find(o.offer.ownKeys.begin(), o.offer.ownKeys.end(), key) != o.offer.ownKeys.end())
+      return false;
   }
   const win::Target* focused = Focused();
   const bool typing = focused && focused->kind == Kind::kTextField;
@@ -161,7 +162,7 @@ void Focus::Refresh(const win::InputEvent* handled) {
   offers_ = win::CollectOffers(system_);
   std::vector<std::uint32_t> arrived;
   for (const win::WindowOffer& o : offers_) {
-    if (!o.offer.targets.empty() && std::ranges::find(shown, o.window) == shown.end())
+    if (!o.offer.targets.empty() && std::find(shown.begin(), shown.end(), o.window) == shown.end())
       arrived.push_back(o.window);
   }
   const bool newPage = game_.phase != phase_;
@@ -199,11 +200,11 @@ void Focus::Refresh(const win::InputEvent* handled) {
     std::vector<Flat> fresh = targets;
     if (!arrived.empty() && !newPage) {
       std::erase_if(fresh, [&](const Flat& f) {
-        return std::ranges::find(arrived, f.window) == arrived.end();
+        return std::find(arrived.begin(), arrived.end(), f.window) == arrived.end();
       });
     }
-    auto field = std::ranges::find_if(
-        fresh, [](const Flat& f) { return f.target->kind == Kind::kTextField; });
+    auto field = std::find_if(fresh.begin(), fresh.end(),
+                              [](const Flat& f) { return f.target->kind == Kind::kTextField; });
     FocusOn(field != fresh.end() ? *field : fresh.front(), true);
   } else if (std::optional<std::size_t> at = focused_ ? Find(targets, *focused_) : std::nullopt) {
     FocusOn(targets[*at], false);

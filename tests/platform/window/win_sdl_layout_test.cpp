@@ -48,7 +48,7 @@ TEST(FrameLayoutTest, WindowPixelsMapToFramePixels) {
   EXPECT_EQ(LayOutFrame({1920, 1080}, {1920, 1080}, 16), (FrameLayout{3, {600, 60}}));
 }
 
-TEST(UserFilesTest, ScaleIsRememberedAndShotsAreNumbered) {
+TEST(UserFilesTest, ScaleAndSwitchesAreRememberedAndShotsAreNumbered) {
   namespace fs = std::filesystem;
   fs::path dir = fs::path(MORVANE_TEST_TMP_DIR) / "user_files";
   fs::remove_all(dir);
@@ -61,13 +61,20 @@ TEST(UserFilesTest, ScaleIsRememberedAndShotsAreNumbered) {
   std::ofstream(dir / "shot-0001.png") << "x";
   EXPECT_EQ(NextScreenshotPath(dir), dir / "shot-0002.png");
 
-  EXPECT_EQ(LoadFullScreen(dir), std::nullopt);
-  ASSERT_TRUE(SaveFullScreen(dir, true));
-  EXPECT_EQ(LoadFullScreen(dir), true);
-  ASSERT_TRUE(SaveFullScreen(dir, false));
-  EXPECT_EQ(LoadFullScreen(dir), false);
-  std::ofstream(dir / "fullscreen") << "2\n";
-  EXPECT_EQ(LoadFullScreen(dir), std::nullopt);
+  // Each switch in the file the README names.
+  const std::pair<Switch, const char*> switches[] = {{Switch::kFullScreen, "fullscreen"},
+                                                     {Switch::kSpeech, "speech"},
+                                                     {Switch::kSwapAB, "swap-ab"}};
+  for (auto [which, file] : switches) {
+    SCOPED_TRACE(file);
+    EXPECT_EQ(LoadSwitch(dir, which), std::nullopt);
+    ASSERT_TRUE(SaveSwitch(dir, which, true));
+    EXPECT_EQ(LoadSwitch(dir, which), true);
+    std::ofstream(dir / file) << "2\n";
+    EXPECT_EQ(LoadSwitch(dir, which), std::nullopt);
+    ASSERT_TRUE(SaveSwitch(dir, which, false));
+    EXPECT_EQ(LoadSwitch(dir, which), false);
+  }
 }
 
 // The scale a window or a display holds: the whole frame, never less than 1, never past the cap.

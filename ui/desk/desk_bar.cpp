@@ -121,7 +121,8 @@ void DeskBar::MakeOffer(win::Offer& offer) {
     const bool options = offered.icon == DeskIcon::kOptions;
     if (over && !options) continue;
     const layout::DeskZone& zone =
-        *std::ranges::find(layout::kDeskZones, offered.icon, &layout::DeskZone::icon);
+        *std::find_if(std::begin(layout::kDeskZones), std::end(layout::kDeskZones),
+                      [&](const layout::DeskZone& z) { return z.icon == offered.icon; });
     offer.targets.push_back(
         {.rect = {zone.first, layout::kDeskBar.top, zone.last + 1, layout::kDeskBar.bottom},
          .label = IconLabel(game, offered),

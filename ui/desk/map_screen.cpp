@@ -110,7 +110,8 @@ void MapScreen::MakeOffer(win::Offer& offer) {
   const std::vector<PersonCell> hit = PersonCells(game, CellRule::kWithDiggers);
   for (const PersonCell& cell : drawn) {
     // Every person drawn takes a cell of the hit test too.
-    const auto same = std::ranges::find(hit, cell.person, &PersonCell::person);
+    const auto same = std::find_if(hit.begin(), hit.end(),
+                                   [&](const PersonCell& c) { return c.person == cell.person; });
     const gfx::Rect reached = layout::kCellPicture.Offset(same->corner.x, same->corner.y);
     offer.targets.push_back({.rect = layout::kCellPicture.Offset(cell.corner.x, cell.corner.y),
                              .label = std::u16string(game.PersonAt(cell.person).name.View()),

@@ -118,8 +118,8 @@ void ReaderScreen::MakeOffer(win::Offer& offer) {
     // A front page has no heading of its own: the date goes first.
     words += DateText(context_.game.missionIndex, event->day).View();
     words += u". ";
-    const auto page =
-        std::ranges::find(kFrontPages, std::u16string_view(state_.text), &FrontPage::picture);
+    const auto page = std::find_if(std::begin(kFrontPages), std::end(kFrontPages),
+                                   [&](const FrontPage& p) { return p.picture == state_.text; });
     words += page != std::end(kFrontPages) ? page->words : u"A front page.";
   } else {
     words += Spoken(state_.text);

@@ -189,7 +189,8 @@ void Focus::Refresh(const win::InputEvent* handled) {
   // Back from a dropped list or a modal dialog, the layer beneath comes into view again: the
   // focus returns to where it was there.
   std::optional<std::size_t> back;
-  if (beneath_ && !newPage && std::ranges::find(arrived, beneath_->window) != arrived.end() &&
+  if (beneath_ && !newPage &&
+      std::find(arrived.begin(), arrived.end(), beneath_->window) != arrived.end() &&
       !(focused_ && Find(targets, *focused_)))
     back = Find(targets, *beneath_);
   if (back) {

@@ -4,6 +4,7 @@
 #include "content/art/palette.h"
 #include "content/art/props.h"
 #include "content/art/random.h"
+#include "ui/layout/reader_layout.h"
 
 namespace morvane::art {
 namespace {
@@ -76,10 +77,11 @@ Bitmap FrontPage(const Fonts& fonts, Headline headline) {
   fonts.Draw(c, kSmallPrint, {kWidth - 8, 31}, "PRICE 1.20", kNewsInk, Align::kRight);
   Line(c, {6, 41}, {kWidth - 7, 41}, kNewsInk);
   Line(c, {6, 43}, {kWidth - 7, 43}, kNewsInk);
-  fonts.Draw(c, {Typeface::kSerifBold, 23}, {kWidth / 2, 47},
-             attack ? "BOMB BLAST" : "CELL SMASHED", attack ? kStampRed : kNewsInk, Align::kCenter);
-  fonts.Draw(c, {Typeface::kSerif, 11}, {kWidth / 2, 72},
-             attack ? "Terror cell strikes despite warnings" : "Four held in dawn raids", kNewsInk,
+  const layout::FrontPageWords& words =
+      attack ? layout::kAttackFrontPage : layout::kArrestFrontPage;
+  fonts.Draw(c, {Typeface::kSerifBold, 23}, {kWidth / 2, 47}, words.headline,
+             attack ? kStampRed : kNewsInk, Align::kCenter);
+  fonts.Draw(c, {Typeface::kSerif, 11}, {kWidth / 2, 72}, words.standfirst, kNewsInk,
              Align::kCenter);
   if (attack) {
     AttackPhoto(c, random);

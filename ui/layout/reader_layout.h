@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/gfx/geometry.h"
 #include "ui/layout/screen_layout.h"
 
@@ -16,5 +18,17 @@ inline constexpr gfx::Rect kWideText{40, 60, 195, 220};
 inline constexpr gfx::Rect kTextBesidePortraits{40, 60, 145, 220};
 inline constexpr gfx::Point kActorPortraitAt{150, 55};
 inline constexpr gfx::Point kOtherPortraitAt{150, 135};
+
+// What a front page prints large, its headline and the line beneath: drawn on the picture by the
+// content generator and said by the reader, which has no other words for it.
+struct FrontPageWords {
+  std::string_view picture;
+  std::string_view headline;
+  std::string_view standfirst;
+};
+inline constexpr FrontPageWords kAttackFrontPage{"news_attack.bmp", "BOMB BLAST",
+                                                 "Terror cell strikes despite warnings"};
+inline constexpr FrontPageWords kArrestFrontPage{"news_arrest.bmp", "CELL SMASHED",
+                                                 "Four held in dawn raids"};
 
 }  // namespace morvane::layout

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/utf.h"
 #include "game/world.h"
 #include "platform/win/window.h"
 #include "ui/reader/reader_layouts.h"
@@ -30,16 +31,6 @@ std::u16string_view SheetName(const ReaderLook& look, const Event& event,
   }
   return {};
 }
-
-// A front page is a picture: its words are what it prints.
-struct FrontPage {
-  std::u16string_view picture;
-  std::u16string_view words;
-};
-constexpr FrontPage kFrontPages[] = {
-    {u"news_attack.bmp", u"BOMB BLAST. Terror cell strikes despite warnings."},
-    {u"news_arrest.bmp", u"CELL SMASHED. Four held in dawn raids."},
-};
 
 }  // namespace
 
@@ -118,9 +109,16 @@ void ReaderScreen::MakeOffer(win::Offer& offer) {
     // A front page has no heading of its own: the date goes first.
     words += DateText(context_.game.missionIndex, event->day).View();
     words += u". ";
-    const auto page = std::find_if(std::begin(kFrontPages), std::end(kFrontPages),
-                                   [&](const FrontPage& p) { return p.picture == state_.text; });
-    words += page != std::end(kFrontPages) ? page->words : u"A front page.";
+    // A front page is a picture: its words are what it prints.
+    const std::string picture = Utf16ToUtf8(state_.text);
+    bool known = false;
+    for (const layout::FrontPageWords& page :
+         {layout::kAttackFrontPage, layout::kArrestFrontPage}) {
+      if (page.picture != picture) continue;
+      words += Utf8ToUtf16(page.headline) + u". " + Utf8ToUtf16(page.standfirst) + u".";
+      known = true;
+    }
+    if (!known) words += u"A front page.";
   } else {
     words += Spoken(state_.text);
   }

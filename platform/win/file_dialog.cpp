@@ -188,27 +188,33 @@ std::u16string FolderLine(const std::filesystem::path& fonts, const std::filesys
 void Build(const std::shared_ptr<Session>& session, Hwnd main) {
   Session& s = *session;
   bool save = s.mode == FileDialogMode::kSave;
-  s.dialog = CreateDialogWindow(main, {0, 0, gfx::kScreenWidth, gfx::kScreenHeight},
-                                save ? u"Save As" : u"Open",
-                                [session](Hwnd, const Message& m) -> std::intptr_t {
-                                  Session& s = *session;
-                                  switch (m.kind) {
-                                    case MessageKind::kCommand:
-                                      Command(s, m);
-                                      return 1;
-                                    case MessageKind::kText:
-                                      Type(s, m.text);
-                                      return 1;
-                                    case MessageKind::kKey:
-                                      Press(s, m.key);
-                                      return 1;
-                                    case MessageKind::kClose:
-                                      Cancel(s);
-                                      return 1;
-                                    default:
-                                      return 0;
-                                  }
-                                });
+  s.dialog = CreateDialogWindow(
+      main, {0, 0, gfx::kScreenWidth, gfx::kScreenHeight}, save ? u"Save As" : u"Open",
+      [session](Hwnd, const Message& m) -> std::intptr_t {
+        Session& s = *session;
+        switch (m.kind) {
+          case MessageKind::kCommand:
+            Command(s, m);
+            return 1;
+          case MessageKind::kText:
+            Type(s, m.text);
+            return 1;
+          case MessageKind::kKey:
+            Press(s, m.key);
+            return 1;
+          case MessageKind::kClose:
+            Cancel(s);
+            return 1;
+          case MessageKind::kOffer: {
+            // Its caption, and what went wrong or is left out.
+            const std::u16string status = WindowText(s.status);
+            OfferOf(m).words = WindowText(s.dialog) + (status.empty() ? u"" : u". " + status);
+            return 0;
+          }
+          default:
+            return 0;
+        }
+      });
   SetWindowTraits(s.dialog, false, false, true);
   CreateControl(s.dialog,
                 {.kind = ControlKind::kStaticText, .text = u"Name:", .rect = {4, 24, 40, 40}});

@@ -2,16 +2,11 @@
 
 #include "platform/gfx/text.h"
 #include "platform/win/control_look.h"
-#include "platform/win/offer.h"
 #include "platform/win/window.h"
 
 namespace morvane::win {
 
 std::intptr_t StaticTextProc(Hwnd text, const Message& message) {
-  if (message.kind == MessageKind::kOffer) {
-    OfferOf(message).words = WindowText(text);
-    return 0;
-  }
   if (message.kind != MessageKind::kPaint) return DefaultProc(text, message);
   const StaticTextState* state = StateOf<StaticTextState>(text);
   const gfx::Font* font = state && state->font ? state->font : DialogFont(text.system->fontFolder);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "base/utf.h"
-#include "platform/win/window.h"
 #include "platform/win/window_system.h"
 #include "ui/screen/spoken.h"
 #include "ui/shell/focus_moves.h"
@@ -36,6 +35,19 @@ std::optional<Direction> DirectionOf(win::Key key) {
     default:
       return std::nullopt;
   }
+}
+
+// Every window that shows now.
+std::set<std::uint32_t> ShownWindows(const win::WindowSystem& system) {
+  std::set<std::uint32_t> shown;
+  auto walk = [&](auto&& self, std::uint32_t id) -> void {
+    const win::WindowData* w = system.Find(id);
+    if (!w || !w->visible) return;
+    shown.insert(id);
+    for (std::uint32_t child : w->children) self(self, child);
+  };
+  walk(walk, system.MainId());
+  return shown;
 }
 
 }  // namespace
@@ -147,34 +159,45 @@ bool Focus::TakeKey(const win::InputEvent& event) {
 }
 
 void Focus::Refresh(const win::InputEvent* handled) {
-  std::vector<std::uint32_t> shown;
-  for (const win::WindowOffer& o : offers_) {
-    if (!o.offer.targets.empty()) shown.push_back(o.window);
-  }
-  const bool tapped = handled && (handled->kind == win::InputEvent::Kind::kDown ||
-                                  handled->kind == win::InputEvent::Kind::kDoubleTap);
   // A tap takes the focus to what it tapped, before whatever the tap opened is looked at.
-  if (tapped) {
+  if (handled && (handled->kind == win::InputEvent::Kind::kDown ||
+                  handled->kind == win::InputEvent::Kind::kDoubleTap)) {
     for (const Flat& f : Targets()) {
       if (f.target->rect.Contains(handled->point)) FocusOn(f, false);
     }
   }
   offers_ = win::CollectOffers(system_);
+  // What came into view: a screen, a dialog, a dropped list; not a control enabled, nor a
+  // screen seen again as a list or a dialog over it goes.
+  const std::set<std::uint32_t> shown = ShownWindows(system_);
   std::vector<std::uint32_t> arrived;
   for (const win::WindowOffer& o : offers_) {
-    if (!o.offer.targets.empty() && std::find(shown.begin(), shown.end(), o.window) == shown.end())
-      arrived.push_back(o.window);
+    if (!o.offer.targets.empty() && !shown_.contains(o.window)) arrived.push_back(o.window);
   }
+  shown_ = shown;
   const bool newPage = game_.phase != phase_;
   phase_ = game_.phase;
+  SayNewWords();
+  PlaceFocus(arrived, newPage, handled != nullptr);
 
-  // The words of windows that came into view or changed, in window order, come first.
+  const win::Target* focused = Focused();
+  system_.focusRing = keysUsed_ && focused ? std::optional(focused->rect) : std::nullopt;
+  if (speaker && !toSay_.empty()) {
+    speaker->Hush();
+    // One utterance a line: a text's line breaks (a dossier entry's) become pauses.
+    for (const std::u16string& text : toSay_) speaker->Say(Utf16ToUtf8(Spoken(text)));
+  }
+  toSay_.clear();
+}
+
+void Focus::SayNewWords() {
+  // The words of windows that came into view or changed, in window order, come first. A window
+  // under a dropped list or a dialog still shows: it keeps what it said, so that it does not
+  // say it again when the list or the dialog goes.
   std::vector<std::u16string> words;
   std::map<std::uint32_t, std::u16string> said;
-  // A window under a dropped list or a dialog still shows: it keeps what it said, so that it
-  // does not say it again when the list or the dialog goes.
   for (const auto& [window, text] : said_) {
-    if (win::IsWindowVisible(system_.Handle(window))) said[window] = text;
+    if (shown_.contains(window)) said[window] = text;
   }
   for (const win::WindowOffer& o : offers_) {
     if (o.offer.words.empty()) continue;
@@ -184,19 +207,12 @@ void Focus::Refresh(const win::InputEvent* handled) {
   }
   said_ = std::move(said);
   toSay_.insert(toSay_.begin(), words.begin(), words.end());
+}
 
+void Focus::PlaceFocus(const std::vector<std::uint32_t>& arrived, bool newPage, bool handled) {
   const std::vector<Flat> targets = Targets();
-  // Back from a dropped list or a modal dialog, the layer beneath comes into view again: the
-  // focus returns to where it was there.
-  std::optional<std::size_t> back;
-  if (beneath_ && !newPage &&
-      std::find(arrived.begin(), arrived.end(), beneath_->window) != arrived.end() &&
-      !(focused_ && Find(targets, *focused_)))
-    back = Find(targets, *beneath_);
-  if (back) {
-    FocusOn(targets[*back], true);
-    beneath_.reset();
-  } else if (!targets.empty() && (!arrived.empty() || newPage || !handled)) {
+  if (!targets.empty() && (!arrived.empty() || newPage || !handled)) {
+    // A new page, screen or dialog: its text field, else its first target.
     if (!arrived.empty() && !newPage && focused_) beneath_ = focused_;
     std::vector<Flat> fresh = targets;
     if (!arrived.empty() && !newPage) {
@@ -210,6 +226,7 @@ void Focus::Refresh(const win::InputEvent* handled) {
   } else if (std::optional<std::size_t> at = focused_ ? Find(targets, *focused_) : std::nullopt) {
     FocusOn(targets[*at], false);
   } else if (std::optional<std::size_t> back = beneath_ ? Find(targets, *beneath_) : std::nullopt) {
+    // Back from a dropped list or a dialog, to where the focus was beneath it.
     FocusOn(targets[*back], true);
     beneath_.reset();
   } else if (!targets.empty()) {
@@ -217,15 +234,6 @@ void Focus::Refresh(const win::InputEvent* handled) {
   } else {
     focused_.reset();
   }
-
-  const win::Target* focused = Focused();
-  system_.focusRing = keysUsed_ && focused ? std::optional(focused->rect) : std::nullopt;
-  if (speaker && !toSay_.empty()) {
-    speaker->Hush();
-    // One utterance a line: a text's line breaks (a dossier entry's) become pauses.
-    for (const std::u16string& text : toSay_) speaker->Say(Utf16ToUtf8(Spoken(text)));
-  }
-  toSay_.clear();
 }
 
 void Focus::Say(const std::u16string& text) {

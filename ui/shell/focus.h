@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,8 @@ class Focus final : public win::FocusModel {
   void Activate(const win::Target& target);
   bool Step(bool forward, bool deskIconsOnly);
   void Say(const std::u16string& text);
+  void SayNewWords();
+  void PlaceFocus(const std::vector<std::uint32_t>& arrived, bool newPage, bool handled);
 
   win::WindowSystem& system_;
   const GameState& game_;
@@ -59,6 +62,8 @@ class Focus final : public win::FocusModel {
   std::optional<Place> focused_;
   // What was focused under the dropped list or dialog now on top, to come back to.
   std::optional<Place> beneath_;
+  // The windows that showed at the last refresh.
+  std::set<std::uint32_t> shown_;
   // The words each window said last, while it shows.
   std::map<std::uint32_t, std::u16string> said_;
   std::vector<std::u16string> toSay_;

@@ -205,6 +205,18 @@ TEST_F(FocusTest, ANewDialogTakesTheFocusToItsFieldAndGivesItBackWhenItGoes) {
   EXPECT_EQ(FocusedLabel(), u"Open") << "back to what was tapped beneath";
 }
 
+TEST_F(FocusTest, AWindowEnabledAgainDoesNotTakeTheFocus) {
+  const win::InputEvent move{.kind = win::InputEvent::Kind::kMove};
+  OpenDialog();
+  win::EnableWindow(dialog, false);
+  focus.Refresh(&move);
+  Press(Key::kTab);
+  ASSERT_EQ(FocusedLabel(), u"second");
+  win::EnableWindow(dialog, true);
+  focus.Refresh(&move);
+  EXPECT_EQ(FocusedLabel(), u"second");
+}
+
 TEST_F(FocusTest, ATapMovesTheFocusSilently) {
   speaker.heard.clear();
   win::HandleInput(system, {.kind = win::InputEvent::Kind::kDown, .point = {20, 70}});

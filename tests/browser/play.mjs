@@ -213,15 +213,10 @@ async function play(browser, url, lines, scriptFile, speech) {
       case 'shot':
         try {
           // A shot is the game's picture, as the desktop's is: the focus ring the page lays over
-          // it is left out.
-          const ringShown = await page.evaluate(() => {
-            const ring = document.getElementById('ring');
-            const shown = !ring.hidden;
-            ring.hidden = true;
-            return shown;
-          });
+          // it is left out (made invisible, since the page may place it anew meanwhile).
+          await page.evaluate(() => (document.getElementById('ring').style.visibility = 'hidden'));
           fs.writeFileSync(line.file, await page.screenshot({ clip: { x: box.left, y: box.top, width: kWidth, height: kHeight } }));
-          if (ringShown) await page.evaluate(() => (document.getElementById('ring').hidden = false));
+          await page.evaluate(() => (document.getElementById('ring').style.visibility = ''));
         } catch {
           return error(line, `shot: cannot write ${line.file}`);
         }

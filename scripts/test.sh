@@ -39,7 +39,9 @@ bash scripts/web.sh --build-only
 ctest --test-dir build-web --output-on-failure
 
 build build-asan -DCMAKE_BUILD_TYPE=Debug -DMORVANE_SANITIZE=ON -DMORVANE_BENCH=OFF
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+# Leaks of the system's libraries that the game cannot free are listed in tests/lsan.supp.
+ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
+  UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
 # A short run of every fuzz target; `bash scripts/fuzz.sh 600` hunts longer.

@@ -11,11 +11,30 @@ namespace {
 
 using Kind = ScriptLine::Kind;
 
-struct KeyNameEntry {
-  win::Key key;
+// A value of the script language and the name a script gives it.
+template <class T>
+struct Named {
+  T value;
   std::string_view name;
 };
-constexpr KeyNameEntry kKeyNames[] = {
+
+template <class T, std::size_t N>
+std::optional<T> ValueNamed(const Named<T> (&table)[N], std::string_view name) {
+  for (const Named<T>& e : table) {
+    if (e.name == name) return e.value;
+  }
+  return std::nullopt;
+}
+
+template <class T, std::size_t N>
+std::string_view NameOf(const Named<T> (&table)[N], T value) {
+  for (const Named<T>& e : table) {
+    if (e.value == value) return e.name;
+  }
+  return {};
+}
+
+constexpr Named<win::Key> kKeyNames[] = {
     {win::Key::kBackspace, "Backspace"}, {win::Key::kEnter, "Enter"},
     {win::Key::kEscape, "Escape"},       {win::Key::kUp, "Up"},
     {win::Key::kDown, "Down"},           {win::Key::kPageUp, "PageUp"},
@@ -24,11 +43,7 @@ constexpr KeyNameEntry kKeyNames[] = {
     {win::Key::kShiftTab, "ShiftTab"},   {win::Key::kSpace, "Space"},
 };
 
-struct PadNameEntry {
-  win::PadButton button;
-  std::string_view name;
-};
-constexpr PadNameEntry kPadNames[] = {
+constexpr Named<win::PadButton> kPadNames[] = {
     {win::PadButton::kA, "a"},
     {win::PadButton::kB, "b"},
     {win::PadButton::kX, "x"},
@@ -146,31 +161,19 @@ std::optional<std::string> ParseArguments(ScriptLine& line, std::string_view res
 }  // namespace
 
 std::optional<win::Key> KeyFromName(std::string_view name) {
-  for (const KeyNameEntry& e : kKeyNames) {
-    if (e.name == name) return e.key;
-  }
-  return std::nullopt;
+  return ValueNamed(kKeyNames, name);
 }
 
 std::string_view KeyName(win::Key key) {
-  for (const KeyNameEntry& e : kKeyNames) {
-    if (e.key == key) return e.name;
-  }
-  return {};
+  return NameOf(kKeyNames, key);
 }
 
 std::optional<win::PadButton> PadButtonFromName(std::string_view name) {
-  for (const PadNameEntry& e : kPadNames) {
-    if (e.name == name) return e.button;
-  }
-  return std::nullopt;
+  return ValueNamed(kPadNames, name);
 }
 
 std::string_view PadButtonName(win::PadButton button) {
-  for (const PadNameEntry& e : kPadNames) {
-    if (e.button == button) return e.name;
-  }
-  return {};
+  return NameOf(kPadNames, button);
 }
 
 std::variant<std::vector<ScriptLine>, ScriptError> ParseScript(std::string_view text) {

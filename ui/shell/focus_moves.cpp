@@ -27,34 +27,25 @@ std::vector<std::size_t> ReadingOrder(std::span<const gfx::Rect> rects) {
 
 std::optional<std::size_t> NearestToward(std::span<const gfx::Rect> rects, const gfx::Rect& from,
                                          Direction direction) {
+  // The way as a step (dx, dy), and the edge of `from` on that side, doubled as the centres are.
+  struct Way {
+    int dx, dy, edge;
+  };
+  const Way way = direction == Direction::kLeft    ? Way{-1, 0, 2 * from.left}
+                  : direction == Direction::kRight ? Way{1, 0, 2 * from.right}
+                  : direction == Direction::kUp    ? Way{0, -1, 2 * from.top}
+                                                   : Way{0, 1, 2 * from.bottom};
   const gfx::Point c = Centre2(from);
   std::optional<std::size_t> best;
   long long bestCost = 0;
   for (std::size_t i = 0; i < rects.size(); ++i) {
     const gfx::Point t = Centre2(rects[i]);
-    long long along = 0;
-    long long across = 0;
-    switch (direction) {
-      case Direction::kLeft:
-        along = c.x - t.x, across = std::abs(t.y - c.y);
-        break;
-      case Direction::kRight:
-        along = t.x - c.x, across = std::abs(t.y - c.y);
-        break;
-      case Direction::kUp:
-        along = c.y - t.y, across = std::abs(t.x - c.x);
-        break;
-      case Direction::kDown:
-        along = t.y - c.y, across = std::abs(t.x - c.x);
-        break;
-    }
     // Only what lies past that edge: a target far below and a little to the left is not
     // "left".
-    const bool beyond = direction == Direction::kLeft    ? t.x < 2 * from.left
-                        : direction == Direction::kRight ? t.x > 2 * from.right
-                        : direction == Direction::kUp    ? t.y < 2 * from.top
-                                                         : t.y > 2 * from.bottom;
-    if (!beyond) continue;
+    const int past = (way.dx != 0 ? t.x : t.y) - way.edge;
+    if (past * (way.dx + way.dy) <= 0) continue;
+    const long long along = (t.x - c.x) * way.dx + (t.y - c.y) * way.dy;
+    const long long across = std::abs((t.x - c.x) * way.dy + (t.y - c.y) * way.dx);
     const long long cost = along + 2 * across;
     if (!best || cost < bestCost) best = i, bestCost = cost;
   }

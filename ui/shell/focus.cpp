@@ -224,7 +224,9 @@ void Focus::PlaceFocus(const std::vector<std::uint32_t>& arrived, bool newPage, 
                               [](const Flat& f) { return f.target->kind == Kind::kTextField; });
     FocusOn(field != fresh.end() ? *field : fresh.front(), true);
   } else if (std::optional<std::size_t> at = focused_ ? Find(targets, *focused_) : std::nullopt) {
-    FocusOn(targets[*at], false);
+    // Still there; a label that tells a state (a name field walked through its list, a choice
+    // ticked) is said again once it changes.
+    FocusOn(targets[*at], targets[*at].target->label != focused_->label);
   } else if (std::optional<std::size_t> back = beneath_ ? Find(targets, *beneath_) : std::nullopt) {
     // Back from a dropped list or a dialog, to where the focus was beneath it.
     FocusOn(targets[*back], true);

@@ -217,6 +217,16 @@ TEST_F(FocusTest, AWindowEnabledAgainDoesNotTakeTheFocus) {
   EXPECT_EQ(FocusedLabel(), u"second");
 }
 
+TEST_F(FocusTest, AFocusedLabelThatChangesIsSaidAgain) {
+  const win::InputEvent move{.kind = win::InputEvent::Kind::kMove};
+  speaker.heard.clear();
+  mainTargets[0].label = u"first, chosen";
+  focus.Refresh(&move);
+  EXPECT_EQ(FocusedLabel(), u"first, chosen");
+  focus.Refresh(&move);
+  EXPECT_EQ(speaker.heard, (std::vector<std::string>{"first, chosen"}));
+}
+
 TEST_F(FocusTest, ATapMovesTheFocusSilently) {
   speaker.heard.clear();
   win::HandleInput(system, {.kind = win::InputEvent::Kind::kDown, .point = {20, 70}});

@@ -27,15 +27,16 @@ std::u16string_view RatingForDay(std::int32_t day) {
   return kRatings.back().rating;
 }
 
-bool ArrestVerdict(GameState& game, const ArrestSelections& named) {
-  if (game.phase == GamePhase::kMissionOver) return false;
+std::optional<MissionOutcome> ArrestVerdict(GameState& game, const ArrestSelections& named) {
+  if (game.phase == GamePhase::kMissionOver) return std::nullopt;
   const std::array<const Person*, 4> cell = {game.cell.planner, game.cell.financier,
                                              game.cell.supplier, game.cell.attacker};
   std::int32_t score = 0;
   for (std::size_t role = 0; role < cell.size(); ++role) {
     if (named[role] == cell[role]->id) score += kPointsPerRightName;
   }
-  if (score >= 4 * kPointsPerRightName) {
+  const bool won = score >= 4 * kPointsPerRightName;
+  if (won) {
     Text300 memo;
     memo.Format(
         u"Congratulations\r\n\r\nThe terrorist plot has been foiled.  Brilliant work.\r\n\r\nYour "
@@ -51,7 +52,7 @@ bool ArrestVerdict(GameState& game, const ArrestSelections& named) {
     Attack(game);
   }
   game.phase = GamePhase::kMissionOver;
-  return true;
+  return won ? MissionOutcome::kWon : MissionOutcome::kLostByArrest;
 }
 
 }  // namespace morvane

@@ -12,7 +12,8 @@ namespace {
 
 using namespace morvane;
 
-// The page packs the data folder at /data and keeps /saves in the browser's storage.
+// The page packs the data folder at /data and keeps /saves in the browser's storage, with the
+// mission records in it.
 constexpr char kDataFolder[] = "/data";
 
 // Everything the running game holds, alive for as long as the page is.
@@ -22,8 +23,8 @@ struct WebGame {
   // Always plugged in: the page's live region carries every word for the player's own screen
   // reader, and the page speaks them only once the player turned its speech on.
   browser::PageSpeaker speaker;
-  ui::App app{system, sound, DataFolder(kDataFolder),
-              DefaultSavesFolder().value_or(std::filesystem::path("/saves"))};
+  std::filesystem::path saves = DefaultSavesFolder().value_or("/saves");
+  ui::App app{system, sound, DataFolder(kDataFolder), saves, saves / "records"};
 };
 
 }  // namespace

@@ -33,6 +33,7 @@ constexpr FlagOption kFlagOptions[] = {
     {"--fullscreen", [](CommandLine& o) { o.fullScreen = true; }},
     {"--windowed", [](CommandLine& o) { o.fullScreen = false; }},
     {"--check-frames", [](CommandLine& o) { o.checkFrames = true; }},
+    {"--reset-records", [](CommandLine& o) { o.resetRecords = true; }},
     {"--speech", [](CommandLine& o) { o.speech = true; }},
     {"--no-speech", [](CommandLine& o) { o.speech = false; }},
     {"--swap-ab", [](CommandLine& o) { o.swapAB = true; }},
@@ -46,7 +47,8 @@ constexpr std::string_view kUsage =
     "  --help             print this message and exit\n"
     "  --version          print the version and exit\n"
     "  --data DIR         read the game's content from DIR\n"
-    "  --save-dir DIR     keep saved missions in DIR\n"
+    "  --save-dir DIR     keep saved missions in DIR, and the mission records there too\n"
+    "  --reset-records    forget how every mission went: the mission files show them unplayed\n"
     "  --scale N          draw each screen pixel as N x N window pixels (1 to 16; remembered)\n"
     "  --fullscreen       start in full screen (remembered)\n"
     "  --windowed         start in a window (remembered)\n"
@@ -129,6 +131,7 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::ostream&
 void PrintUsage(std::ostream& out, const UsageFolders& folders) {
   out << kUsage << "Data folder:        " << folders.data.string() << "\n"
       << "Saves folder:       " << Shown(folders.saves) << "\n"
+      << "Mission records:    " << Shown(folders.records) << "\n"
       << "Settings folder:    " << Shown(folders.settings) << "\n"
       << "Screenshots folder: " << Shown(folders.screenshots) << "\n";
 }

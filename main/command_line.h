@@ -17,6 +17,7 @@ struct CommandLine {
   std::optional<int> scale;                      // --scale N, 1 to window::kMaxScale
   std::optional<bool> fullScreen;                // --fullscreen / --windowed; remembered
   bool checkFrames = false;                      // --check-frames
+  bool resetRecords = false;                     // --reset-records
   std::optional<bool> speech;                    // --speech / --no-speech; remembered
   std::optional<bool> swapAB;                    // --swap-ab / --no-swap-ab; remembered
   bool help = false;                             // --help
@@ -33,6 +34,7 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::ostream&
 struct UsageFolders {
   std::filesystem::path data;
   std::optional<std::filesystem::path> saves;
+  std::optional<std::filesystem::path> records;
   std::optional<std::filesystem::path> settings;
   std::optional<std::filesystem::path> screenshots;
 };

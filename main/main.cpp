@@ -17,6 +17,7 @@
 #include "platform/window/window_host.h"
 #include "save/saves_folder.h"
 #include "ui/shell/mission_files.h"
+#include "ui/shell/mission_records_kept.h"
 #include "ui/shell/resources.h"
 #include "ui/shell/start_up.h"
 #include "version.h"
@@ -38,28 +39,54 @@ std::optional<std::filesystem::path> FallbackSavesFolder() {
 // the player's own can be had, every save fails and says so rather than landing elsewhere.
 constexpr std::string_view kNoSavesFolder = "/dev/null/morvane-saves";
 
-// The saves folder, and what the player must be told of it when it is not the usual one.
+// The saves folder, the mission records, and what the player must be told of them when they
+// are not the usual ones.
 struct SavesFolderChoice {
   std::filesystem::path folder;
+  std::optional<std::filesystem::path> records;
   std::u16string notice{};
 };
 
+// The mission records lie beside the saves folder the game keeps (in $XDG_DATA_HOME/morvane),
+// or in the folder the player named with --save-dir, so that a run with a folder of its own
+// never touches the player's records.
+std::optional<std::filesystem::path> RecordsFile(
+    const ui::CommandLine& options, const std::optional<std::filesystem::path>& saves) {
+  if (options.saveDir) return *options.saveDir / "records";
+  if (saves) return saves->parent_path() / "records";
+  return std::nullopt;
+}
+
 SavesFolderChoice SavesFolder(const ui::CommandLine& options) {
-  if (options.saveDir) return {PrepareSavesFolder(*options.saveDir).value_or(*options.saveDir)};
-  if (std::optional<std::filesystem::path> folder = DefaultSavesFolder()) return {*folder};
+  if (options.saveDir) {
+    return {PrepareSavesFolder(*options.saveDir).value_or(*options.saveDir),
+            RecordsFile(options, options.saveDir)};
+  }
+  if (std::optional<std::filesystem::path> folder = DefaultSavesFolder()) {
+    return {*folder, RecordsFile(options, folder)};
+  }
   std::optional<std::filesystem::path> fallback = FallbackSavesFolder();
   if (fallback && PrepareSavesFolder(*fallback)) {
     std::cerr << "morvane: no saves folder can be made in your home folder; saved missions go to "
               << fallback->string() << "\n";
-    return {*fallback, u"No saves folder can be made in your home folder. Saved missions go to " +
-                           Utf8ToUtf16(fallback->string()) +
-                           u", which is cleared when you log out: copy from there what you want "
-                           u"to keep."};
+    return {*fallback, RecordsFile(options, fallback),
+            u"No saves folder can be made in your home folder. Saved missions go to " +
+                Utf8ToUtf16(fallback->string()) +
+                u", which is cleared when you log out: copy from there what you want to keep."};
   }
   std::cerr << "morvane: no saves folder can be made; missions cannot be saved\n";
-  return {std::filesystem::path(kNoSavesFolder),
+  // The records then last for the run.
+  return {std::filesystem::path(kNoSavesFolder), std::nullopt,
           u"No saves folder can be made, in your home folder or elsewhere: missions cannot be "
           u"saved, and a mission under way is not kept when you leave."};
+}
+
+// Forgets the mission records before the game starts when the player asked (--reset-records).
+// False, after saying why on `errors`, when they were to be forgotten and could not be.
+bool ResetRecordsIfAsked(const ui::CommandLine& options, const SavesFolderChoice& saves,
+                         std::ostream& errors) {
+  if (!options.resetRecords || !saves.records) return true;
+  return ui::ResetMissionRecords(*saves.records, errors);
 }
 
 // The data folder, whose fonts/ the text is drawn with.
@@ -76,6 +103,7 @@ ui::UsageFolders Folders(const ui::CommandLine& options) {
                                                                : FallbackSavesFolder();
   return {.data = DataFolder::Locate(options.data, services::ProgramPath()).Dir(),
           .saves = saves,
+          .records = RecordsFile(options, saves),
           .settings = services::UserFolderPath(services::UserFolder::kConfig),
           .screenshots = window::ScreenshotFolder()};
 }
@@ -113,7 +141,8 @@ int RunHeadless(const ui::CommandLine& options) {
   win::WindowSystem system;
   headless::PrintingSoundPlayer sound(std::cout);
   const SavesFolderChoice saves = SavesFolder(options);
-  ui::App app(system, sound, Data(options), saves.folder);
+  if (!ResetRecordsIfAsked(options, saves, std::cerr)) return 1;
+  ui::App app(system, sound, Data(options), saves.folder, saves.records);
   headless::PrintingSpeaker speaker(std::cout);
   if (options.speech.value_or(false)) app.focus.speaker = &speaker;
   if (!ui::StartGame(app, std::cerr, saves.notice)) return 1;
@@ -142,7 +171,12 @@ int RunInWindow(const ui::CommandLine& options) {
   win::WindowSystem system;
   sound::SdlSoundPlayer sound;
   const SavesFolderChoice saves = SavesFolder(options);
-  ui::App app(system, sound, Data(options), saves.folder);
+  if (std::ostringstream reset; !ResetRecordsIfAsked(options, saves, reset)) {
+    std::cerr << reset.str() << std::flush;
+    window::ShowProblem("Morvane cannot start", reset.str());
+    return 1;
+  }
+  ui::App app(system, sound, Data(options), saves.folder, saves.records);
   // A player who started the game from the desktop sees no standard error: what stops it
   // before its window opens is shown in a message box too.
   std::ostringstream startUp;

@@ -33,6 +33,8 @@ const std::vector<SingleJob>& SingleJobs() {
       {"startup.bmp", TitleScreen},
       {"continue_mission.bmp", ContinueBand},
       {"select_mission.bmp", MissionSelectScreen},
+      {"record_won.bmp", [](const ArtSources& s) { return RecordSlip(s, true); }},
+      {"record_lost.bmp", [](const ArtSources& s) { return RecordSlip(s, false); }},
       {"desk.bmp", FromFonts(DeskStrip)},
       {"desk_globe.bmp", FromFonts(DeskGlobe)},
       {"desk_agent.bmp", FromFonts(DeskAgent)},

@@ -4,6 +4,7 @@
 #include "content/art/palette.h"
 #include "content/art/portrait_art.h"
 #include "content/art/props.h"
+#include "ui/layout/title_layout.h"
 
 namespace morvane::art {
 namespace {
@@ -91,6 +92,21 @@ Bitmap MissionSelectScreen(const ArtSources& sources) {
   MenuBand(c, fonts, 227, "Next mission");
   fonts.Draw(c, {Typeface::kSans, 9}, {120, 280}, "Twenty-two cases wait on the desk.", caption,
              Align::kCenter);
+  return c;
+}
+
+Bitmap RecordSlip(const ArtSources& sources, bool won) {
+  const Rect& slip = layout::kRecordSlip;
+  Bitmap c(slip.Width(), slip.Height());
+  Paste(c, TitleBackdrop(), {-slip.left, -slip.top});
+  // A label of the menu bands' paper, its shadow on the wood as theirs.
+  const Rect label{0, 0, slip.Width() - 2, slip.Height() - 1};
+  FillRect(c, {label.left + 2, label.top + 2, label.right + 2, label.bottom + 1},
+           Mix(kWoodDark, kInk, 140));
+  FillRect(c, label, kCream);
+  Bevel(c, label, kPaper, kPaperEdge);
+  RubberStamp(c, sources.fonts, layout::kRecordStamp, won ? "SOLVED" : "LOST",
+              won ? kNavy : kStampRed);
   return c;
 }
 

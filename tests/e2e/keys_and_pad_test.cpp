@@ -126,8 +126,9 @@ TEST_P(KeysAndPadTest, AWholeMissionFromTheTitleToTheVerdictAndASave) {
   EXPECT_EQ(Script().find("tap "), std::string::npos);
   EXPECT_EQ(Script().find(c.foreign), std::string::npos);
   std::vector<std::filesystem::path> saved;
+  // The mission records lie beside the saved missions.
   for (const auto& entry : std::filesystem::directory_iterator(Saves())) {
-    saved.push_back(entry.path());
+    if (entry.path().extension() == ".VQM") saved.push_back(entry.path());
   }
   ASSERT_EQ(saved.size(), 1u);
   auto game = StartUpGame();

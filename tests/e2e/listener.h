@@ -19,6 +19,8 @@ class ListeningTest : public E2eTest {
  protected:
   // Presses `line` (script lines, one input or more) and answers what was said after it.
   const std::vector<std::string>& Press(const std::string& line) {
+    // Afresh, the missions' records too: each run plays the earlier endings again.
+    std::filesystem::remove(Saves() / "records");
     const RunResult run = Run(script_ + line, MORVANE_TEST_DATA_DIR, "--speech");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     std::vector<std::string> said = Said(run);

@@ -29,7 +29,7 @@ TEST_F(VerdictTest, RatingsByDay) {
 
 TEST_F(VerdictTest, AllFourRightWinsWithTheRatingOfTheDay) {
   game_.day = 17;
-  ASSERT_TRUE(ArrestVerdict(game_, {20, 30, 40, 50}));
+  ASSERT_EQ(ArrestVerdict(game_, {20, 30, 40, 50}), MissionOutcome::kWon);
   EXPECT_EQ(Texts(), (std::vector<std::u16string>{
                          u"news_arrest.bmp",
                          u"Congratulations\r\n\r\nThe terrorist plot has been foiled.  Brilliant "
@@ -48,7 +48,7 @@ TEST_F(VerdictTest, AnyWrongOrMissingNameLoses) {
                                  ArrestSelections{-1, 30, 40, 50}}) {
     ClearEvents(game_.log);
     game_.phase = GamePhase::kPlaying;
-    ASSERT_TRUE(ArrestVerdict(game_, named));
+    ASSERT_EQ(ArrestVerdict(game_, named), MissionOutcome::kLostByArrest);
     auto texts = Texts();
     ASSERT_EQ(texts.size(), 4u);
     EXPECT_EQ(texts[0],

@@ -67,8 +67,9 @@ void ArrestScreen::SelectionChanged() {
 }
 
 void ArrestScreen::OrderArrest() {
-  if (!ArrestVerdict(context_.game, state_.remembered)) return;
-  navigation_.MissionEnded();
+  const std::optional<MissionOutcome> outcome = ArrestVerdict(context_.game, state_.remembered);
+  if (!outcome) return;
+  navigation_.MissionEnded(*outcome);
   navigation_.ReadNextItem(ReaderFamily::kMemos);
   navigation_.Show(ScreenId::kReader);
 }

@@ -66,7 +66,7 @@ void DeskBar::RepaintTrays() {
 void DeskBar::NewDay() {
   if (!DayStep(context_.game)) {
     // The dialog goes before the news is shown.
-    navigation_.MissionEnded();
+    navigation_.MissionEnded(MissionOutcome::kLostToAttack);
     navigation_.ReadNextItem(ReaderFamily::kMemos);
     navigation_.Show(ScreenId::kReader);
     return;

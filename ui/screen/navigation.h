@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "game/mission_records.h"
 #include "ui/screen/reader_family.h"
 #include "ui/screen/screen.h"
 
@@ -31,9 +32,10 @@ class Navigation {
   virtual void OpenSuspectDialog(std::int32_t person) = 0;
   // Closes the open suspect dialog, if any, which puts its person's agents to their new work.
   virtual void CloseSuspectDialog() = 0;
-  // The mission has just ended: it takes no more orders (the suspect dialog closes), there is
-  // nothing left to resume, and the desk shows the one way on.
-  virtual void MissionEnded() = 0;
+  // The mission has just ended as `outcome` says: it takes no more orders (the suspect dialog
+  // closes), there is nothing left to resume, its record is kept, and the desk shows the one
+  // way on.
+  virtual void MissionEnded(MissionOutcome outcome) = 0;
 
   // Repaint requests for what another screen shows: the desk bar's trays, the whole desk bar,
   // the whole map with its free-agent strip (painted now), and the free-agent strip where one agent

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "game/game_state.h"
+#include "game/mission_records.h"
 #include "platform/sound/sound_player.h"
 #include "platform/win/message.h"
 #include "ui/draw/draw.h"
@@ -21,6 +22,8 @@ struct ScreenContext {
   // The main window: the desk bar below, the screens of the top area above. The shell makes
   // it before any screen makes its own windows.
   const win::Hwnd& main;
+  // How each mission went when it was played to its end, as the mission files show it.
+  const MissionRecords& records;
   // Set while the frame check paints unseen: no sound plays then.
   bool quiet = false;
 };

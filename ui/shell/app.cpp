@@ -9,6 +9,7 @@
 #include "ui/draw/draw.h"
 #include "ui/reader/reader_screen.h"
 #include "ui/shell/mission_files.h"
+#include "ui/shell/mission_records_kept.h"
 #include "ui/shell/resources.h"
 #include "ui/shell/screen_table.h"
 #include "ui/suspect/suspect_dialog.h"
@@ -17,15 +18,17 @@
 namespace morvane::ui {
 
 App::App(win::WindowSystem& windowSystem, sound::SoundPlayer& soundPlayer, DataFolder data,
-         std::filesystem::path saves)
+         std::filesystem::path saves, std::optional<std::filesystem::path> recordsFile)
     : system(windowSystem),
       sound(soundPlayer),
       savesFolder(std::move(saves)),
+      recordsFile(std::move(recordsFile)),
       context{.game = game,
               .system = system,
               .sound = sound,
               .windowClass = LoadStringResource(kClassNameString),
-              .main = main},
+              .main = main,
+              .records = records},
       focus(system, game),
       suspect_(std::make_unique<SuspectDialog>(context, *this)) {
   game.data = std::move(data);
@@ -164,9 +167,10 @@ void App::CloseSuspectDialog() {
   suspect_->Close();
 }
 
-void App::MissionEnded() {
+void App::MissionEnded(MissionOutcome outcome) {
   CloseSuspectDialog();
   ForgetResumeSlot(*this);
+  KeepMissionEnding(*this, outcome);
   // The desk shows the one way on from now.
   RepaintDesk();
 }

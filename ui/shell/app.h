@@ -2,10 +2,12 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "game/game_state.h"
+#include "game/mission_records.h"
 #include "platform/sound/sound_player.h"
 #include "platform/win/fresh_frame.h"
 #include "platform/win/message.h"
@@ -26,8 +28,9 @@ class SuspectDialog;
 // them.
 class App final : public Navigation {
  public:
+  // The mission records are kept in `recordsFile`; without one they last for the run.
   App(win::WindowSystem& windowSystem, sound::SoundPlayer& soundPlayer, DataFolder data,
-      std::filesystem::path saves);
+      std::filesystem::path saves, std::optional<std::filesystem::path> recordsFile = {});
   App(const App&) = delete;
   App& operator=(const App&) = delete;
   ~App();
@@ -35,7 +38,10 @@ class App final : public Navigation {
   win::WindowSystem& system;
   sound::SoundPlayer& sound;
   const std::filesystem::path savesFolder;
+  const std::optional<std::filesystem::path> recordsFile;
   GameState game;
+  // How each mission went when it was played to its end.
+  MissionRecords records;
   // The main window: the desk bar below, the screens of the top area above.
   win::Hwnd main;
   // What every screen works with.
@@ -73,7 +79,7 @@ class App final : public Navigation {
   void OpenArrest() override;
   void OpenSuspectDialog(std::int32_t person) override;
   void CloseSuspectDialog() override;
-  void MissionEnded() override;
+  void MissionEnded(MissionOutcome outcome) override;
   void RepaintTrays() override;
   void RepaintDesk() override;
   void RepaintMap() override;

@@ -2,6 +2,7 @@
 
 #include <ostream>
 #include <system_error>
+#include <vector>
 
 #include "base/utf.h"
 #include "game/mission_generation.h"
@@ -10,6 +11,7 @@
 #include "ui/draw/draw.h"
 #include "ui/screen/failure_words.h"
 #include "ui/shell/mission_files.h"
+#include "ui/shell/mission_records_kept.h"
 #include "ui/shell/resources.h"
 #include "ui/shell/window_procedure.h"
 
@@ -78,6 +80,16 @@ bool FontsDraw(const App& app, std::ostream& errors) {
   return problems.empty();
 }
 
+// Shows each text in a box of its own, the next once the one before is answered.
+void TellInTurn(App& app, std::vector<std::u16string> texts, std::size_t next = 0) {
+  if (next >= texts.size()) return;
+  const std::u16string text = texts[next];
+  win::ShowNotice(app.main, kMainWindowTitle, text,
+                  [&app, texts = std::move(texts), next](bool) mutable {
+                    TellInTurn(app, std::move(texts), next + 1);
+                  });
+}
+
 }  // namespace
 
 bool StartGame(App& app, std::ostream& errors, std::u16string_view notice) {
@@ -91,17 +103,16 @@ bool StartGame(App& app, std::ostream& errors, std::u16string_view notice) {
   // A mission kept when the program last ended waits on the continue screen.
   const ResumeSlotAtStart slot = LoadResumeSlot(app, errors);
   if (slot.loaded) app.game.phase = GamePhase::kContinue;
+  const std::u16string records = LoadMissionRecords(app, errors);
 
   app.CreateWindows();
-  // One box at a time: the word of the slot follows once the notice is answered.
-  auto tellOfSlot = [&app, trouble = slot.trouble](bool) {
-    if (!trouble.empty()) win::ShowNotice(app.main, kMainWindowTitle, trouble);
-  };
-  if (notice.empty()) {
-    tellOfSlot(true);
-  } else {
-    win::ShowNotice(app.main, kMainWindowTitle, notice, tellOfSlot);
+  // One box at a time, in this order: where the saves go, then the slot, then the records.
+  std::vector<std::u16string> told;
+  for (std::u16string_view words :
+       {notice, std::u16string_view(slot.trouble), std::u16string_view(records)}) {
+    if (!words.empty()) told.emplace_back(words);
   }
+  TellInTurn(app, std::move(told));
   return true;
 }
 

@@ -5,12 +5,14 @@
 
 #include "base/utf.h"
 #include "game/mission_generation.h"
+#include "game/verdict.h"
 #include "game/world.h"
 #include "platform/win/controls.h"
 #include "platform/win/message_box.h"
 #include "platform/win/scroll_bar.h"
 #include "platform/win/window.h"
 #include "platform/win/window_system.h"
+#include "ui/layout/title_layout.h"
 #include "ui/screen/failure_words.h"
 
 namespace morvane::ui {
@@ -78,8 +80,55 @@ win::Target BandTarget(const Band& band, std::u16string_view label) {
   return {.rect = {0, band.top + 1, 240, band.bottom}, .label = std::u16string(label)};
 }
 
-// The mission card as its face reads: number, country and first day, then the briefing.
-std::u16string CardLabel(const GameState& game) {
+// How a mission played before went, on the slip under the Next band and in words: by outcome,
+// the slip's picture, what is written on it, and what is said.
+struct RecordLook {
+  MissionOutcome outcome;
+  std::u16string_view slip;
+  std::u16string_view written;  // followed by the day
+  std::u16string_view said;     // followed by the day
+};
+constexpr RecordLook kRecordLooks[] = {
+    {MissionOutcome::kWon, u"record_won.bmp", u"Day ", u"Solved on day "},
+    {MissionOutcome::kLostToAttack, u"record_lost.bmp", u"The attack, day ",
+     u"Lost to the attack on day "},
+    {MissionOutcome::kLostByArrest, u"record_lost.bmp", u"Wrong arrest, day ",
+     u"Lost by a wrong arrest on day "},
+};
+
+const RecordLook& LookOf(MissionOutcome outcome) {
+  for (const RecordLook& look : kRecordLooks) {
+    if (look.outcome == outcome) return look;
+  }
+  return kRecordLooks[0];
+}
+
+std::u16string Number(std::int32_t n) {
+  return Utf8ToUtf16(std::to_string(n));
+}
+
+// "Day 12 · rating A1 · 3 plays"
+std::u16string RecordWritten(const MissionRecord& record) {
+  std::u16string words = std::u16string(LookOf(record.outcome).written) + Number(record.day);
+  if (record.outcome == MissionOutcome::kWon) {
+    words += u" · rating " + std::u16string(RatingForDay(record.day));
+  }
+  return words + u" · " + Number(record.plays) + (record.plays == 1 ? u" play" : u" plays");
+}
+
+// "Solved on day 12, rating A1, played 3 times."
+std::u16string RecordSaid(const MissionRecord& record) {
+  std::u16string words = std::u16string(LookOf(record.outcome).said) + Number(record.day);
+  if (record.outcome == MissionOutcome::kWon) {
+    words += u", rating " + std::u16string(RatingForDay(record.day));
+  }
+  return words +
+         (record.plays == 1 ? u", played once." : u", played " + Number(record.plays) + u" times.");
+}
+
+// The mission card as its face reads: number, country and first day, then the briefing, then
+// how it went when it was played before.
+std::u16string CardLabel(const GameState& game, const MissionRecords& records) {
   const Mission& mission = game.CurrentMission();
   std::u16string label = u"Mission " + Utf8ToUtf16(std::to_string(game.missionIndex + 1)) + u", ";
   label += kCountries[mission.country].name;
@@ -87,6 +136,9 @@ std::u16string CardLabel(const GameState& game) {
   label += DateText(game.missionIndex, 1).View();
   label += u". ";
   label += mission.briefing;
+  if (const std::optional<MissionRecord>& record = records[game.missionIndex]) {
+    label += u" " + RecordSaid(*record);
+  }
   return label;
 }
 
@@ -149,11 +201,17 @@ void TitleScreens::TitleTap(int y) {
   }
 }
 
+// The card of the mission shown, and the slip of its record (or the picture where it has none).
+void TitleScreens::RepaintCard() {
+  win::InvalidateRect(context_.main, kMissionCardArea, false);
+  win::InvalidateRect(context_.main, layout::kRecordSlip, false);
+}
+
 void TitleScreens::MissionSelectTap(int y) {
   if (kNextBand.Holds(y)) {
     PlaySound(context_, u"camera.wav");
     context_.game.missionIndex = (context_.game.missionIndex + 1) % kMissionCount;
-    win::InvalidateRect(context_.main, kMissionCardArea, false);
+    RepaintCard();
     win::UpdateWindow(context_.main);
   } else if (kBackBand.Holds(y)) {
     context_.game.phase = GamePhase::kTitle;
@@ -174,7 +232,7 @@ void TitleScreens::StartMission() {
     return;
   }
   game.missionIndex = missionInHand_;
-  win::InvalidateRect(context_.main, kMissionCardArea, false);
+  RepaintCard();
   win::ShowNotice(context_.main, u"Morvane",
                   u"The mission could not be started: " + MissionWords(built.error()) +
                       u". The mission in hand is kept.");
@@ -188,6 +246,7 @@ void TitleScreens::Paint(DrawContext& dc) {
     case GamePhase::kMissionSelect:
       DrawBitmap(dc, u"select_mission.bmp", 0, 0);
       DrawBitmap(dc, context_.game.CurrentMission().bitmap, 20, 105);
+      PaintRecord(dc);
       break;
     case GamePhase::kContinue:
       DrawBitmap(dc, u"startup.bmp", 0, 0);
@@ -200,6 +259,16 @@ void TitleScreens::Paint(DrawContext& dc) {
     case GamePhase::kMissionOver:
       break;
   }
+}
+
+// A mission played before shows how it went on a slip under the Next band; an unplayed one
+// shows the picture alone.
+void TitleScreens::PaintRecord(DrawContext& dc) {
+  const std::optional<MissionRecord>& record = context_.records[context_.game.missionIndex];
+  if (!record) return;
+  const gfx::Rect& slip = layout::kRecordSlip;
+  DrawBitmap(dc, LookOf(record->outcome).slip, slip.left, slip.top);
+  DrawTextAt(dc, layout::kRecordWordsAt.x, layout::kRecordWordsAt.y, RecordWritten(*record), 8, 0);
 }
 
 void TitleScreens::Tap(win::Point point) {
@@ -234,9 +303,10 @@ void TitleScreens::MakeOffer(win::Offer& offer) {
       break;
     case GamePhase::kMissionSelect:
       // The card changes with Next: the words carry it, so that it is heard at once.
-      offer.words = u"Mission files. " + CardLabel(context_.game);
+      offer.words = u"Mission files. " + CardLabel(context_.game, context_.records);
       offer.targets.push_back(BandTarget(kBackOffer.band, kBackOffer.label));
-      offer.targets.push_back({.rect = kMissionCardTarget, .label = CardLabel(context_.game)});
+      offer.targets.push_back(
+          {.rect = kMissionCardTarget, .label = CardLabel(context_.game, context_.records)});
       offer.targets.push_back(BandTarget(kNextOffer.band, kNextOffer.label));
       break;
     case GamePhase::kInstructions:

@@ -37,6 +37,8 @@ class TitleScreens final : public Screen {
   void MissionSelectTap(int y);
   void StartMission();
   void ScrollInstructionsBy(int amount);
+  void RepaintCard();
+  void PaintRecord(DrawContext& dc);
 
   ScreenContext& context_;
   Navigation& navigation_;

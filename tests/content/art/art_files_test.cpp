@@ -18,6 +18,7 @@
 #include "platform/gfx/png_file.h"
 #include "ui/layout/desk_layout.h"
 #include "ui/layout/map_layout.h"
+#include "ui/layout/title_layout.h"
 
 namespace morvane::art {
 namespace {
@@ -43,6 +44,8 @@ std::vector<Expected> ExpectedPictures() {
       {"startup.bmp", 240, 320, false},
       {"continue_mission.bmp", 240, 20, false},
       {"select_mission.bmp", 240, 320, false},
+      {"record_won.bmp", layout::kRecordSlip.Width(), layout::kRecordSlip.Height(), false},
+      {"record_lost.bmp", layout::kRecordSlip.Width(), layout::kRecordSlip.Height(), false},
       {"instructions.bmp", 240, 2520, false},
       {"desk.bmp", layout::kDeskBar.Width(), layout::kDeskBar.Height(), false},
       {"freeagents.bmp", layout::kFreeAgentStrip.Width(), layout::kFreeAgentStrip.Height(), false},

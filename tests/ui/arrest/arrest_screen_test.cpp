@@ -5,39 +5,13 @@
 #include <set>
 
 #include "game/verdict.h"
+#include "tests/e2e/arrest_taps.h"
 #include "tests/e2e/reader_arrest_fixture.h"
-#include "ui/arrest/arrest_controls.h"
 
 namespace morvane::testing {
 namespace {
 
 using ui::kArrestButtonId;
-using ui::kNameSelectorIds;
-using ui::kRoleSelectorId;
-
-// Rows of a dropped list, from the bottom of its 20-pixel field.
-constexpr int kListRowHeight = 14;
-constexpr std::array<int, 4> kNameFieldBottoms = {50, 75, 100, 125};
-constexpr int kRoleFieldBottom = 165;
-
-std::string Control(int id) {
-  return "control " + std::to_string(id) + "\n";
-}
-
-std::string PickRow(int fieldBottom, int row) {
-  return "tap 150 " + std::to_string(fieldBottom + 1 + row * kListRowHeight + kListRowHeight / 2) +
-         "\n";
-}
-
-// Drops a name list and picks the row.
-std::string PickName(std::size_t role, int row) {
-  return Control(kNameSelectorIds[role]) + PickRow(kNameFieldBottoms[role], row);
-}
-
-// 0 Planner, 1 Financier, 2 Supplier, 3 Attacker.
-std::string PickRole(int row) {
-  return Control(kRoleSelectorId) + PickRow(kRoleFieldBottom, row);
-}
 
 class ArrestScreenTest : public ModelMissionTest {
  protected:

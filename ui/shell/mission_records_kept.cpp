@@ -1,0 +1,57 @@
+#include "ui/shell/mission_records_kept.h"
+
+#include <ctime>
+#include <iostream>
+#include <system_error>
+
+#include "base/utf.h"
+#include "platform/services/services.h"
+#include "platform/win/message_box.h"
+#include "save/records_file.h"
+#include "save/saves_folder.h"
+#include "ui/screen/failure_words.h"
+
+namespace morvane::ui {
+
+std::u16string LoadMissionRecords(App& app, std::ostream& errors) {
+  if (!app.recordsFile) return {};
+  const std::filesystem::path& file = *app.recordsFile;
+  FileExpected<MissionRecords> read = ReadRecordsFile(file);
+  if (read) {
+    app.records = *read;
+    return {};
+  }
+  const std::u16string why = ReasonWords(read.error());
+  std::u16string words = u"The record of the missions you played could not be read: " + why +
+                         u". The missions show as unplayed.";
+  errors << "morvane: the mission records " << file.string()
+         << " cannot be read: " << Utf16ToUtf8(why);
+  if (FileExpected<std::filesystem::path> aside = SetAside(file, std::time(nullptr))) {
+    words += u" The old record is kept as " + Utf8ToUtf16(aside->filename().string()) + u".";
+    errors << "; they are kept as " << aside->string() << '\n';
+  } else {
+    // Left where it stands, the file is written over by the next ending only if that can be.
+    errors << " nor set aside: " << Utf16ToUtf8(ReasonWords(aside.error())) << '\n';
+  }
+  return words;
+}
+
+void KeepMissionEnding(App& app, MissionOutcome outcome) {
+  RecordEnding(app.records, app.game.missionIndex, outcome, app.game.day);
+  if (!app.recordsFile) return;
+  if (FileExpected<void> written = WriteRecordsFile(*app.recordsFile, app.records); !written) {
+    const std::u16string why = ReasonWords(written.error());
+    std::cerr << "morvane: the mission records " << app.recordsFile->string()
+              << " cannot be written: " << Utf16ToUtf8(why) << '\n';
+    win::ShowNotice(app.main, kMainWindowTitle,
+                    u"The record of this mission could not be kept: " + why + u".");
+  }
+}
+
+bool ResetMissionRecords(const std::filesystem::path& file, std::ostream& errors) {
+  if (services::RemoveFile(file)) return true;
+  errors << "morvane: the mission records " << file.string() << " cannot be removed\n";
+  return false;
+}
+
+}  // namespace morvane::ui

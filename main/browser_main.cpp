@@ -1,11 +1,16 @@
 // The program in a browser page: the game is built once, shows its first frame, and main
 // returns; the page's calls into the browser host (platform/browser) drive it from then on.
+#include <emscripten/emscripten.h>
+
 #include <iostream>
 
+#include "base/utf.h"
 #include "platform/browser/browser_host.h"
 #include "platform/browser/page_speaker.h"
 #include "save/saves_folder.h"
+#include "ui/screen/failure_words.h"
 #include "ui/shell/mission_files.h"
+#include "ui/shell/mission_records_kept.h"
 #include "ui/shell/start_up.h"
 
 namespace {
@@ -27,11 +32,30 @@ struct WebGame {
   ui::App app{system, sound, DataFolder(kDataFolder), saves, saves / "records"};
 };
 
+WebGame* game = nullptr;
+
 }  // namespace
+
+// The page's import of mission records kept elsewhere (a file the player chose, copied to
+// `path`): 1 when they were taken in, 0 when the file is no records file or they could not be
+// kept; why is said on standard error, which the page shows.
+extern "C" EMSCRIPTEN_KEEPALIVE int morvane_import_records(const char* path) {
+  if (!game || !path) return 0;
+  int taken = 0;
+  browser::BetweenInputs([path, &taken] {
+    FileExpected<void> brought = ui::BringInMissionRecords(game->app, path);
+    if (!brought) {
+      std::cerr << "morvane: the mission records could not be taken in: "
+                << Utf16ToUtf8(ui::ReasonWords(brought.error())) << "\n";
+    }
+    taken = brought ? 1 : 0;
+  });
+  return taken;
+}
 
 int main() {
   // Kept after main returns: the runtime stays alive and the page keeps calling in.
-  WebGame* game = new WebGame;
+  game = new WebGame;
   game->app.focus.speaker = &game->speaker;
   if (!ui::StartGame(game->app, std::cerr)) return 1;
   // A page hidden or closed keeps the mission under way, as closing the window does.

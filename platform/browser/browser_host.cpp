@@ -94,6 +94,12 @@ void Start(win::WindowSystem& system, std::function<void()> leaving) {
   Finish();
 }
 
+void BetweenInputs(const std::function<void()>& change) {
+  if (!Accepting()) return;
+  change();
+  Finish();
+}
+
 void PageSoundPlayer::PlayAsync(const std::filesystem::path& path) {
   morvane_page_sound(path.c_str());
 }

@@ -17,6 +17,10 @@ namespace morvane::browser {
 // page is hidden or closed, the browser's way of closing the window.
 void Start(win::WindowSystem& system, std::function<void()> leaving);
 
+// Runs `change`, something the page brought into the game from outside it between two inputs,
+// then paints and presents as after an input. Nothing once the program has ended.
+void BetweenInputs(const std::function<void()>& change);
+
 // The sound device of the page: the page plays the wave file itself with WebAudio.
 class PageSoundPlayer : public sound::SoundPlayer {
  public:

@@ -4,11 +4,14 @@
 #include <iostream>
 #include <system_error>
 
+#include "base/text_file.h"
 #include "base/utf.h"
 #include "platform/services/services.h"
 #include "platform/win/message_box.h"
+#include "platform/win/window.h"
 #include "save/records_file.h"
 #include "save/saves_folder.h"
+#include "ui/layout/title_layout.h"
 #include "ui/screen/failure_words.h"
 
 namespace morvane::ui {
@@ -46,6 +49,24 @@ void KeepMissionEnding(App& app, MissionOutcome outcome) {
     win::ShowNotice(app.main, kMainWindowTitle,
                     u"The record of this mission could not be kept: " + why + u".");
   }
+}
+
+FileExpected<void> BringInMissionRecords(App& app, const std::filesystem::path& file) {
+  FileExpected<std::string> bytes = ReadPlainFile(file, kLargestRecordsFile);
+  if (!bytes) return Unexpected{bytes.error()};
+  FileExpected<MissionRecords> brought = ParseRecords(*bytes);
+  if (!brought) return Unexpected{brought.error()};
+  const MissionRecords merged = MergeRecords(app.records, *brought);
+  if (app.recordsFile) {
+    if (FileExpected<void> written = WriteRecordsFile(*app.recordsFile, merged); !written) {
+      return written;
+    }
+  }
+  app.records = merged;
+  if (app.game.phase == GamePhase::kMissionSelect) {
+    win::InvalidateRect(app.main, layout::kRecordSlip, false);
+  }
+  return {};
 }
 
 bool ResetMissionRecords(const std::filesystem::path& file, std::ostream& errors) {

@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <string>
 
+#include "base/file_error.h"
 #include "game/mission_records.h"
 #include "ui/shell/app.h"
 
@@ -21,6 +22,11 @@ std::u16string LoadMissionRecords(App& app, std::ostream& errors);
 // A file that cannot be written is said in a message box and on standard error; the records of
 // this run still show.
 void KeepMissionEnding(App& app, MissionOutcome outcome);
+
+// Takes in the records another place kept (a file the player brought from another machine):
+// each mission keeps the better of its two endings. Answers why not when `file` is no records
+// file, or the records could not be written; the records are then as they were.
+FileExpected<void> BringInMissionRecords(App& app, const std::filesystem::path& file);
 
 // Forgets every record (--reset-records): removes the file. False, after saying why on
 // `errors`, when it cannot be removed.

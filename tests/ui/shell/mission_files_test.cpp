@@ -19,8 +19,11 @@
 #include "platform/win/message_box.h"
 #include "platform/win/window.h"
 #include "platform/win/window_system.h"
+#include "save/records_file.h"
 #include "save/saved_mission.h"
+#include "ui/layout/title_layout.h"
 #include "ui/shell/app.h"
+#include "ui/shell/mission_records_kept.h"
 #include "ui/shell/start_up.h"
 
 namespace morvane {
@@ -44,8 +47,9 @@ std::filesystem::path CopyOfData(const std::filesystem::path& dir) {
 
 class Game {
  public:
-  Game(const std::filesystem::path& data, const std::filesystem::path& saves)
-      : app(system, sound, DataFolder(data), saves) {}
+  Game(const std::filesystem::path& data, const std::filesystem::path& saves,
+       std::optional<std::filesystem::path> records = {})
+      : app(system, sound, DataFolder(data), saves, std::move(records)) {}
   bool Start() {
     std::ostringstream errors;
     check = app.FrameCheck();
@@ -330,6 +334,45 @@ TEST(ResumeSlot, ClosingTheWindowKeepsTheMissionUnderWay) {
   game.Input({.kind = win::InputEvent::Kind::kClose});
   EXPECT_FALSE(game.Running());
   EXPECT_EQ(FileBytes(dir / "saves" / "resume.VQM"), SavedMissionText(game.app.game));
+}
+
+// Records brought from another machine join the ones kept here, mission by mission, and the
+// card shown takes them at once; a file that is not one changes nothing.
+TEST(BroughtRecords, JoinTheKeptOnesAndShowOnTheCardShown) {
+  const auto dir = TestDir();
+  const auto records = dir / "records";
+  std::ofstream(records) << "Morvane mission records 1\nmission 1 won day 20 plays 2\n";
+  Game game(MORVANE_TEST_DATA_DIR, dir / "saves", records);
+  ASSERT_TRUE(game.Start());
+  ASSERT_TRUE(game.app.records[0]);
+  game.Play("tap 120 170\nshot " + (dir / "before.png").string() + "\n");
+
+  std::ofstream(dir / "other") << "Morvane mission records 1\nmission 1 won day 12 plays 1\n"
+                                  "mission 2 attack day 41 plays 3\n";
+  ASSERT_TRUE(ui::BringInMissionRecords(game.app, dir / "other"));
+  win::RunPendingPaints(game.system);
+  const std::string merged =
+      "Morvane mission records 1\nmission 1 won day 12 plays 2\nmission 2 attack day 41 plays 3\n";
+  EXPECT_EQ(RecordsText(game.app.records), merged);
+  std::ifstream in(records);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), merged);
+  game.Play("shot " + (dir / "after.png").string() + "\n");
+  const auto before = gfx::ReadPngFile(dir / "before.png");
+  const auto after = gfx::ReadPngFile(dir / "after.png");
+  ASSERT_TRUE(before && after);
+  bool slipChanged = false;
+  const gfx::Rect& slip = layout::kRecordSlip;
+  for (int y = slip.top; y < slip.bottom; ++y) {
+    for (int x = slip.left; x < slip.right; ++x)
+      slipChanged = slipChanged || before->At(x, y) != after->At(x, y);
+  }
+  EXPECT_TRUE(slipChanged) << "the card shows the quicker win";
+
+  std::ofstream(dir / "saved.VQM") << SavedMissionText(game.app.game);
+  const FileExpected<void> refused = ui::BringInMissionRecords(game.app, dir / "saved.VQM");
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.error().kind, FileError::Kind::kForeign);
+  EXPECT_EQ(RecordsText(game.app.records), merged);
 }
 
 }  // namespace

@@ -59,6 +59,6 @@ int main() {
   game->app.focus.speaker = &game->speaker;
   if (!ui::StartGame(game->app, std::cerr)) return 1;
   // A page hidden or closed keeps the mission under way, as closing the window does.
-  browser::Start(game->system, [game] { ui::KeepResumeSlot(game->app, std::cerr); });
+  browser::Start(game->system, [] { ui::KeepResumeSlot(game->app, std::cerr); });
   return 0;
 }

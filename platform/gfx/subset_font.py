@@ -30,7 +30,7 @@ def options():
     o.recalc_bounds = False
     o.recalc_timestamp = False
     o.recalc_average_width = False
-    o.drop_tables += ["GSUB", "GPOS", "GDEF", "kern", "BDF ", "FFTM"]
+    o.drop_tables += ["GSUB", "GPOS", "GDEF", "kern", "BDF", "FFTM"]
     return o
 
 

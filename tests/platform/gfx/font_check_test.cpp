@@ -88,8 +88,14 @@ TEST_F(FontCheck, DamagedFontFilesAreNamedAndRefused) {
 
 // The data folder's fonts are cut down from the whole files of the system's font packages (the
 // build's copies in MORVANE_TEST_FULL_FONT_DIR) to the characters the game can draw.
-const char* const kShippedFonts[] = {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf",
-                                     "tahoma.ttf", "tahomabd.ttf"};
+struct ShippedFont {
+  const char* name;
+  bool bold;
+};
+const ShippedFont kShippedFonts[] = {{"LiberationSans-Regular.ttf", false},
+                                     {"LiberationSans-Bold.ttf", true},
+                                     {"tahoma.ttf", false},
+                                     {"tahomabd.ttf", true}};
 
 std::string ReadBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -166,7 +172,7 @@ class GlyphIndex {
 TEST(ShippedFonts, HaveAGlyphForEveryCharacterTheGameShows) {
   const std::set<char16_t> shown = CharactersTheGameShows();
   ASSERT_TRUE(shown.contains(u'\u00e9') && shown.contains(u'\u2026'));  // from name.txt, text.cpp
-  for (const char* name : kShippedFonts) {
+  for (const auto& [name, bold] : kShippedFonts) {
     GlyphIndex font(fs::path(MORVANE_TEST_DATA_DIR) / "fonts" / name);
     ASSERT_TRUE(font.Opened()) << name;
     std::u16string missing;
@@ -180,7 +186,7 @@ TEST(ShippedFonts, HaveAGlyphForEveryCharacterTheGameShows) {
 // A player may type any Latin letter in a save name: the cut fonts keep each one the whole
 // font has, so a new name with a new letter still draws.
 TEST(ShippedFonts, KeepEveryTypableLatinLetterOfTheWholeFonts) {
-  for (const char* name : kShippedFonts) {
+  for (const auto& [name, bold] : kShippedFonts) {
     GlyphIndex shipped(fs::path(MORVANE_TEST_DATA_DIR) / "fonts" / name);
     GlyphIndex whole(fs::path(MORVANE_TEST_FULL_FONT_DIR) / name);
     ASSERT_TRUE(shipped.Opened() && whole.Opened()) << name;
@@ -190,7 +196,7 @@ TEST(ShippedFonts, KeepEveryTypableLatinLetterOfTheWholeFonts) {
     }
     EXPECT_EQ(CodePoints(lost), "") << name;
     for (char16_t letter : std::u16string_view(u"\u00e9\u00df\u00f8\u00c5\u0142\u0161")) {
-      EXPECT_TRUE(shipped.Has(letter)) << name << " U+" << std::hex << int{letter};
+      EXPECT_TRUE(shipped.Has(letter)) << name << " " << CodePoints({&letter, 1});
     }
   }
 }
@@ -198,10 +204,8 @@ TEST(ShippedFonts, KeepEveryTypableLatinLetterOfTheWholeFonts) {
 // Each character of a cut font draws the same pixels, with the same advance and line metrics,
 // as the whole font, at every size the screens and controls ask for, smoothed or one-bit.
 TEST(ShippedFonts, DrawEveryGlyphAsTheWholeFontsDo) {
-  for (const char* name : kShippedFonts) {
+  for (const auto& [name, bold] : kShippedFonts) {
     const fs::path shippedPath = fs::path(MORVANE_TEST_DATA_DIR) / "fonts" / name;
-    const bool bold = std::string_view(name).find("Bold") != std::string_view::npos ||
-                      std::string_view(name).ends_with("bd.ttf");
     // With a character neither font has, which draws the missing-glyph box.
     const std::u16string characters = GlyphIndex(shippedPath).Characters() + u'\u4e00';
     ASSERT_GT(characters.size(), 250u) << name;
@@ -221,8 +225,8 @@ TEST(ShippedFonts, DrawEveryGlyphAsTheWholeFontsDo) {
           Surface sa(a), sb(b);
           EXPECT_EQ(shipped->DrawLine(sa, {em / 2, 0}, one, kBlack),
                     whole->DrawLine(sb, {em / 2, 0}, one, kBlack))
-              << name << " U+" << std::hex << int{c} << std::dec << " at " << em;
-          EXPECT_TRUE(a == b) << name << " U+" << std::hex << int{c} << std::dec << " at " << em
+              << name << " " << CodePoints(one) << " at " << em;
+          EXPECT_TRUE(a == b) << name << " " << CodePoints(one) << " at " << em
                               << (antialiased ? " smoothed" : " one-bit");
         }
       }

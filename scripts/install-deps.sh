@@ -14,6 +14,8 @@ play=(
   # The voice of the desktop program, spoken by speech-dispatcher when the player asks.
   libspeechd-dev
   fonts-liberation2 fonts-wine
+  # pyftsubset cuts the fonts the game ships down to the characters it draws.
+  fonttools
 )
 # dpkg-shlibdeps (in dpkg-dev) and file work out the program package's dependencies.
 package=(dpkg-dev file)

@@ -1,7 +1,9 @@
 // Writes every bitmap and wave sound of the game's data folder.
 //
-//   morvane_art OUT_DIR CONTENT_DIR [--icons DIR] [--contact-sheet FILE.png]
+//   morvane_art OUT_DIR CONTENT_DIR FONT_DIR [--icons DIR] [--contact-sheet FILE.png]
 //
+// FONT_DIR holds the whole font files the pictures are drawn with (the build's own copies, not
+// the cut-down ones of the data folder, which lack the serif and mono faces and most glyphs).
 // With --icons, the program icon is also written as PNG at each desktop size, as
 // DIR/hicolor/<N>x<N>/apps/<application id>.png. The output depends only on the content
 // folder, the code and the fonts, so the same input gives the same bytes.
@@ -26,7 +28,8 @@ int Fail(const char* what, const std::string& detail) {
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: morvane_art OUT_DIR CONTENT_DIR [--icons DIR] [--contact-sheet FILE.png]\n");
+               "usage: morvane_art OUT_DIR CONTENT_DIR FONT_DIR [--icons DIR] "
+               "[--contact-sheet FILE.png]\n");
   return 2;
 }
 
@@ -34,9 +37,9 @@ int Usage() {
 
 int main(int argc, char** argv) {
   using namespace morvane::art;
-  if (argc < 3) return Usage();
+  if (argc < 4) return Usage();
   std::filesystem::path icons, contact_sheet;
-  for (int i = 3; i < argc; i += 2) {
+  for (int i = 4; i < argc; i += 2) {
     std::string_view option = argv[i];
     if (i + 1 >= argc) return Usage();
     if (option == "--icons") {
@@ -51,8 +54,7 @@ int main(int argc, char** argv) {
   std::error_code error;
   std::filesystem::create_directories(out, error);
 
-  // The data folder's fonts: the build copies them there before drawing the pictures.
-  ArtSources sources(Fonts(out / "fonts"));
+  ArtSources sources{Fonts(argv[3])};
   if (!sources.fonts.Ready()) return Fail("cannot find the fonts", "(Liberation, Tahoma)");
   LoadSources(argv[2], sources);
 

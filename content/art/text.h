@@ -30,7 +30,7 @@ enum class Align { kLeft, kCenter, kRight };
 // already drawn.
 class Fonts {
  public:
-  // The fonts whose files lie in `folder` (the data folder's fonts/).
+  // The fonts whose files lie in `folder` (the build's whole copies of the font packages').
   explicit Fonts(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
   // False when a face could not be found; the text then draws nothing.

@@ -199,7 +199,7 @@ TEST(BmpEncoding, RowsAreBottomUpBgrAndPaddedToFourBytes) {
 }
 
 TEST(ArtFiles, DrawingAgainGivesTheSameBytesAsTheBuiltFiles) {
-  ArtSources sources(Fonts(kData / "fonts"));
+  ArtSources sources(Fonts(ART_FONT_DIR));
   ASSERT_TRUE(sources.fonts.Ready());
   LoadSources(ART_CONTENT_DIR, sources);
   for (const Picture& p : DrawAllPictures(sources)) {
@@ -213,7 +213,7 @@ TEST(ArtFiles, DrawingAgainGivesTheSameBytesAsTheBuiltFiles) {
 // The guide is authored text: an unknown picture name or a missing file would leave the
 // instructions quietly short of it.
 TEST(ArtFiles, TheGuideIsFoundAndShowsEveryPictureByAKnownName) {
-  ArtSources sources(Fonts(kData / "fonts"));
+  ArtSources sources(Fonts(ART_FONT_DIR));
   LoadSources(ART_CONTENT_DIR, sources);
   ASSERT_FALSE(sources.guide.empty());
   std::multiset<std::string> shown;

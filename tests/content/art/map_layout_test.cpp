@@ -10,7 +10,7 @@ namespace {
 // Fonts and content loaded once for all tests.
 const ArtSources& Sources() {
   static const ArtSources* sources = [] {
-    auto* loaded = new ArtSources(Fonts(std::filesystem::path(MORVANE_TEST_DATA_DIR) / "fonts"));
+    auto* loaded = new ArtSources(Fonts(ART_FONT_DIR));
     LoadSources(ART_CONTENT_DIR, *loaded);
     return loaded;
   }();

@@ -108,7 +108,7 @@ TEST_F(ShellTest, AFontThatCannotDrawIsRefusedAtStartUp) {
 TEST_F(ShellTest, ControlsDrawWithTheFontsOfTheDataFolderOpened) {
   const std::filesystem::path data = Dir() / "data";
   std::filesystem::copy(MORVANE_TEST_DATA_DIR, data, std::filesystem::copy_options::recursive);
-  std::filesystem::copy_file(data / "fonts" / "LiberationSerif-Regular.ttf",
+  std::filesystem::copy_file(data / "fonts" / "LiberationSans-Regular.ttf",
                              data / "fonts" / "tahoma.ttf",
                              std::filesystem::copy_options::overwrite_existing);
   const std::string openLoadDialog = "tap 120 190\nshot dialog.png\n";

@@ -1,9 +1,13 @@
 // The program in a browser page: the game is built once, shows its first frame, and main
 // returns; the page's calls into the browser host (platform/browser) drive it from then on.
+#include <emscripten/emscripten.h>
+
 #include <iostream>
+#include <limits>
 
 #include "platform/browser/browser_host.h"
 #include "platform/browser/page_speaker.h"
+#include "save/saved_mission.h"
 #include "save/saves_folder.h"
 #include "ui/shell/mission_files.h"
 #include "ui/shell/start_up.h"
@@ -27,6 +31,12 @@ struct WebGame {
 };
 
 }  // namespace
+
+// The largest file the game loads as a saved mission: the page imports none larger.
+extern "C" EMSCRIPTEN_KEEPALIVE int morvane_largest_saved_file() {
+  static_assert(morvane::kLargestSavedFile <= std::numeric_limits<int>::max());
+  return static_cast<int>(morvane::kLargestSavedFile);
+}
 
 int main() {
   // Kept after main returns: the runtime stays alive and the page keeps calling in.

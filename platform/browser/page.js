@@ -80,41 +80,45 @@ document.getElementById('notice-ok').addEventListener('click', () => tell.proble
 // with some columns one device pixel wider than others. A window smaller than the game shrinks
 // the picture the same way.
 //
-// The saves' strip (#saves, of a fixed height below or width beside) lies below the picture on
-// an upright screen and beside it on a lying one; the picture fits in the rest, and the two are
-// centred together.
+// The saves' strip (#saves, of a fixed height below the picture or width beside it) goes where
+// it leaves the picture larger: below it on an upright phone, beside it on a lying one. The
+// picture fits in the rest, and the two are centred together.
 const savesStrip = document.getElementById('saves');
+function pictureSize(roomW, roomH, dpr, phoneUpright) {
+  const whole = Math.floor(Math.min((roomW * dpr) / kWidth, (roomH * dpr) / kHeight));
+  if (whole >= 1 && !phoneUpright) return { w: (kWidth * whole) / dpr, h: (kHeight * whole) / dpr };
+  const s = Math.max(0, Math.min(roomW / kWidth, roomH / kHeight));
+  return { w: kWidth * s, h: kHeight * s };
+}
+// The strip's size, below or beside, as the style sheet makes it.
+function stripSize(arrangement) {
+  savesStrip.className = arrangement;
+  Object.assign(savesStrip.style, { width: '', height: '' });
+  return savesStrip.getBoundingClientRect();
+}
 function layout() {
   const dpr = window.devicePixelRatio || 1;
   const vw = document.documentElement.clientWidth;
   // The notice bar, when shown, takes its height off the top.
   const bar = noticeBar.hidden ? 0 : noticeBar.getBoundingClientRect().height;
   const vh = document.documentElement.clientHeight - bar;
-  const beside = vw > vh;
-  savesStrip.className = beside ? 'beside' : 'below';
-  const strip = savesStrip.getBoundingClientRect();
-  const roomW = beside ? vw - strip.width : vw;
-  const roomH = beside ? vh : vh - strip.height;
-  const whole = Math.floor(Math.min((roomW * dpr) / kWidth, (roomH * dpr) / kHeight));
   const phoneUpright = window.matchMedia('(pointer: coarse)').matches && vh > vw;
-  let w, h;
-  if (whole >= 1 && !phoneUpright) {
-    w = (kWidth * whole) / dpr;
-    h = (kHeight * whole) / dpr;
-  } else {
-    const s = Math.max(0, Math.min(roomW / kWidth, roomH / kHeight));
-    w = kWidth * s;
-    h = kHeight * s;
-  }
+  const belowH = stripSize('below').height;
+  const besideW = stripSize('beside').width;
+  const under = pictureSize(vw, vh - belowH, dpr, phoneUpright);
+  const aside = pictureSize(vw - besideW, vh, dpr, phoneUpright);
+  const beside = aside.w > under.w || (aside.w === under.w && vw > vh);
+  const { w, h } = beside ? aside : under;
+  stripSize(beside ? 'beside' : 'below');
   // Corners on device pixels, so that no game pixel straddles one.
-  const groupW = beside ? w + strip.width : w;
-  const groupH = beside ? h : h + strip.height;
-  const left = Math.round(((vw - groupW) / 2) * dpr) / dpr;
-  const top = Math.round((bar + (vh - groupH) / 2) * dpr) / dpr;
+  const left = Math.round(((vw - (beside ? w + besideW : w)) / 2) * dpr) / dpr;
+  const top = Math.round((bar + (vh - (beside ? h : h + belowH)) / 2) * dpr) / dpr;
   Object.assign(canvas.style, { left: left + 'px', top: top + 'px', width: w + 'px', height: h + 'px' });
+  // The strip starts on a whole CSS pixel: the browser finds what a touch hits by whole pixels,
+  // and a strip starting inside the picture's last row would take that row's touches.
   Object.assign(savesStrip.style, beside
-    ? { left: left + w + 'px', top: top + 'px', width: '', height: h + 'px' }
-    : { left: '0px', top: top + h + 'px', width: vw + 'px', height: '' });
+    ? { left: Math.ceil(left + w) + 'px', top: top + 'px', width: '', height: h + 'px' }
+    : { left: '0px', top: Math.ceil(top + h) + 'px', width: vw + 'px', height: '' });
   picture = { left, top, w, h };
   placeRing();
 }

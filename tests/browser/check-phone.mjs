@@ -264,6 +264,20 @@ async function main() {
     check(asked !== null && /phone\.VQM/.test(asked) && kept && declined === 'phone.VQM is kept as it was.',
       `importing a name already here asks ("${asked}"); declined, the old save stays ("${declined}")`);
 
+    // Storage that fails: a replacement the player agreed to, and a new save beside it, are
+    // taken back out of the folder; the old save is still there.
+    page.once('dialog', (d) => d.accept());
+    await page.evaluate(() => {
+      window.__realStore = SaveStorage.store;
+      SaveStorage.store = (FS, paths, done) => done('the disk is full');
+    });
+    fs.copyFileSync(deskFile(deskSaves[1]), path.join(made, 'new.VQM'));
+    const failed = await importFiles(page, [path.join(made, 'phone.VQM'), path.join(made, 'new.VQM')]);
+    await page.evaluate(() => (SaveStorage.store = window.__realStore));
+    check(failed === 'The saved missions could not be imported: the disk is full.' &&
+      (await fileIn(page, 'phone.VQM')).equals(phoneBytes) && !(await filesIn(page)).includes('new.VQM'),
+      `an import the storage fails leaves the folder as it was: "${failed}"`);
+
     // A player's deflated zip of a folder: the mission by its own name, the rest refused.
     const zipped = await importFiles(page, [path.join(made, 'carried.zip')]);
     const carried = (await filesIn(page)).includes('carried.VQM') && (await fileIn(page, 'carried.VQM')).equals(fs.readFileSync(deskFile(deskSaves[1])));

@@ -207,6 +207,11 @@ async function main() {
     await page.setViewport(kLying);
     check(await buttonsApart(page, 'beside'), 'lying: the buttons lie beside the picture');
     await page.setViewport(kPhone);
+    // A button keeps the keys once focused; a press on the picture gives them back to the game.
+    await page.focus('#export');
+    const corner = await page.$eval('#screen', (c) => c.getBoundingClientRect().toJSON());
+    await page.touchscreen.tap(corner.left + 2, corner.top + 2);
+    check(await page.evaluate(() => document.activeElement === document.body), 'a press on the picture gives the keys back to the game');
 
     // The first save asks the browser to keep the storage, without waiting for its answer.
     await playUntilDialog(page, lines, '/saves/phone.VQM');

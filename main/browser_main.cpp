@@ -3,10 +3,12 @@
 #include <emscripten/emscripten.h>
 
 #include <iostream>
+#include <limits>
 
 #include "base/utf.h"
 #include "platform/browser/browser_host.h"
 #include "platform/browser/page_speaker.h"
+#include "save/saved_mission.h"
 #include "save/saves_folder.h"
 #include "ui/screen/failure_words.h"
 #include "ui/shell/mission_files.h"
@@ -51,6 +53,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE int morvane_import_records(const char* path) {
     taken = brought ? 1 : 0;
   });
   return taken;
+}
+
+// The largest file the game loads as a saved mission: the page imports none larger.
+extern "C" EMSCRIPTEN_KEEPALIVE int morvane_largest_saved_file() {
+  static_assert(morvane::kLargestSavedFile <= std::numeric_limits<int>::max());
+  return static_cast<int>(morvane::kLargestSavedFile);
 }
 
 int main() {

@@ -79,27 +79,46 @@ document.getElementById('notice-ok').addEventListener('click', () => tell.proble
 // whole factor would leave a wide border there); nearest-neighbour sampling keeps that crisp,
 // with some columns one device pixel wider than others. A window smaller than the game shrinks
 // the picture the same way.
+//
+// The saves' strip (#saves, of a fixed height below the picture or width beside it) goes where
+// it leaves the picture larger: below it on an upright phone, beside it on a lying one. The
+// picture fits in the rest, and the two are centred together.
+const savesStrip = document.getElementById('saves');
+function pictureSize(roomW, roomH, dpr, phoneUpright) {
+  const whole = Math.floor(Math.min((roomW * dpr) / kWidth, (roomH * dpr) / kHeight));
+  if (whole >= 1 && !phoneUpright) return { w: (kWidth * whole) / dpr, h: (kHeight * whole) / dpr };
+  const s = Math.max(0, Math.min(roomW / kWidth, roomH / kHeight));
+  return { w: kWidth * s, h: kHeight * s };
+}
+// The strip's size, below or beside, as the style sheet makes it.
+function stripSize(arrangement) {
+  savesStrip.className = arrangement;
+  Object.assign(savesStrip.style, { width: '', height: '' });
+  return savesStrip.getBoundingClientRect();
+}
 function layout() {
   const dpr = window.devicePixelRatio || 1;
   const vw = document.documentElement.clientWidth;
   // The notice bar, when shown, takes its height off the top.
   const bar = noticeBar.hidden ? 0 : noticeBar.getBoundingClientRect().height;
   const vh = document.documentElement.clientHeight - bar;
-  const whole = Math.floor(Math.min((vw * dpr) / kWidth, (vh * dpr) / kHeight));
   const phoneUpright = window.matchMedia('(pointer: coarse)').matches && vh > vw;
-  let w, h;
-  if (whole >= 1 && !phoneUpright) {
-    w = (kWidth * whole) / dpr;
-    h = (kHeight * whole) / dpr;
-  } else {
-    const s = Math.min(vw / kWidth, vh / kHeight);
-    w = kWidth * s;
-    h = kHeight * s;
-  }
+  const belowH = stripSize('below').height;
+  const besideW = stripSize('beside').width;
+  const under = pictureSize(vw, vh - belowH, dpr, phoneUpright);
+  const aside = pictureSize(vw - besideW, vh, dpr, phoneUpright);
+  const beside = aside.w > under.w || (aside.w === under.w && vw > vh);
+  const { w, h } = beside ? aside : under;
+  stripSize(beside ? 'beside' : 'below');
   // Corners on device pixels, so that no game pixel straddles one.
-  const left = Math.round(((vw - w) / 2) * dpr) / dpr;
-  const top = Math.round((bar + (vh - h) / 2) * dpr) / dpr;
+  const left = Math.round(((vw - (beside ? w + besideW : w)) / 2) * dpr) / dpr;
+  const top = Math.round((bar + (vh - (beside ? h : h + belowH)) / 2) * dpr) / dpr;
   Object.assign(canvas.style, { left: left + 'px', top: top + 'px', width: w + 'px', height: h + 'px' });
+  // The strip starts on a whole CSS pixel: the browser finds what a touch hits by whole pixels,
+  // and a strip starting inside the picture's last row would take that row's touches.
+  Object.assign(savesStrip.style, beside
+    ? { left: Math.ceil(left + w) + 'px', top: top + 'px', width: '', height: h + 'px' }
+    : { left: '0px', top: Math.ceil(top + h) + 'px', width: vw + 'px', height: '' });
   picture = { left, top, w, h };
   placeRing();
 }
@@ -141,9 +160,15 @@ function send(kind, p) {
 // click is a double tap. Moves matter only while the button is down, and only when they reach
 // another game pixel.
 let mouseHeld = null;
+// A press on the picture gives the keys back to the game from a control of the page (the
+// press itself is kept from moving the focus).
+function keysToGame() {
+  if (!gameHasKeys()) document.activeElement.blur();
+}
 canvas.addEventListener('mousedown', (e) => {
   if (e.button !== 0) return;
   e.preventDefault();
+  keysToGame();
   unlockAudio();
   mouseHeld = gamePoint(e.clientX, e.clientY);
   send(e.detail >= 2 ? Kind.doubleTap : Kind.down, mouseHeld);
@@ -168,6 +193,7 @@ let lastTouchDown = { time: -Infinity, x: 0, y: 0 };
 canvas.addEventListener('pointerdown', (e) => {
   if (e.pointerType === 'mouse' || touch) return;
   e.preventDefault();
+  keysToGame();
   unlockAudio();
   canvas.setPointerCapture(e.pointerId);
   const p = gamePoint(e.clientX, e.clientY);
@@ -208,7 +234,8 @@ canvas.addEventListener('wheel', (e) => {
 // says the last words again; other characters are typed text. On a phone the text comes through
 // the hidden field, which the program focuses while it wants a name typed; a space is text then.
 // The game has the keys while the page's focus is on the picture (or nowhere): Tab never leaves
-// it then. A control of the page the player moved to (the notice's button) keeps its own keys.
+// it then. A control of the page the player moved to (the notice's button, the saves' buttons)
+// keeps its own keys.
 const kKeyNames = {
   Backspace: 'Backspace', Enter: 'Enter', Escape: 'Escape', ArrowUp: 'Up', ArrowDown: 'Down',
   ArrowLeft: 'Left', ArrowRight: 'Right', PageUp: 'PageUp', PageDown: 'PageDown', ' ': 'Space',
@@ -461,6 +488,16 @@ function storeSaves() {
   });
 }
 
+// On the first save of a visit the browser is asked to keep the page's storage; when it
+// declines, a line beside the picture says so, once, and what keeps the saves all the same.
+function keepStorage() {
+  SaveStorage.keep().then((kept) => {
+    if (kept !== false) return;
+    document.getElementById('keep-note').textContent =
+      'This browser may clear the saved missions after a while. Add Morvane to the home screen to keep them, and export them now and then.';
+  });
+}
+
 function mountSaves() {
   const FS = Module.FS;
   FS.mkdir(kSavesDir);
@@ -506,6 +543,7 @@ var Module = {
   onRuntimeInitialized() {
     ready = true;
     statusLine.textContent = '';
+    for (const button of savesStrip.querySelectorAll('button')) button.disabled = false;
   },
   morvane: {
     present(pixels) {
@@ -529,6 +567,8 @@ var Module = {
       if (path.startsWith(kSavesDir + '/')) {
         due.add(path);
         storeSaves();
+        // The resume slot is written as the page goes away, where nobody reads the page.
+        if (path !== kResumeSlot) keepStorage();
       }
       announce('saved', { path });
     },

@@ -185,5 +185,27 @@ const SaveStorage = (() => {
     }, (e) => finish(e));
   }
 
-  return { load, store };
+  // Asks the browser to keep the page's storage rather than clear it when space runs short or
+  // the page goes unvisited for a while (Safari does after seven days, unless the page is on
+  // the home screen). Asked once per browser, never waited for: resolves with false when the
+  // browser declined just now, true when it keeps the storage, null when it was asked before
+  // or cannot be asked.
+  const kKeepAsked = 'morvane-storage-asked';
+  let keepAsked = false;
+  function keep() {
+    const storage = navigator.storage;
+    if (keepAsked || !storage || !storage.persist) return Promise.resolve(null);
+    keepAsked = true;
+    try {
+      if (localStorage.getItem(kKeepAsked)) return Promise.resolve(null);
+      localStorage.setItem(kKeepAsked, 'yes');
+    } catch {
+      // Not remembered: asked once per visit, and not at all once the browser keeps it.
+    }
+    return Promise.resolve(storage.persisted ? storage.persisted() : false)
+      .then((kept) => kept || storage.persist())
+      .then((kept) => kept === true, () => null);
+  }
+
+  return { load, store, keep };
 })();

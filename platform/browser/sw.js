@@ -5,7 +5,7 @@
 
 const kVersion = '@MORVANE_WEB_VERSION@';
 const kCache = 'morvane-' + kVersion;
-const kFiles = ['./', 'index.html', 'page.css', 'storage.js', 'page.js', 'manifest.webmanifest', 'icon.svg',
+const kFiles = ['./', 'index.html', 'page.css', 'storage.js', 'zip.js', 'page.js', 'transfer.js', 'manifest.webmanifest', 'icon.svg',
   'game.js', 'game.wasm', 'data.js', 'data.data'];
 
 self.addEventListener('install', (event) => {

@@ -63,10 +63,17 @@ async function main() {
         check(JSON.stringify(got) === JSON.stringify(want), `${v.name}: taps land on ${want.join(' ')} (got ${got.join(' ')})`);
         check(Math.abs(box.width - kWidth * v.scale) < 0.01, `${v.name}: picture ${box.width} CSS pixels wide`);
       }
+      // The saves' strip lies below the picture or beside it, and the two together are centred.
       const vw = v.viewport.width, vh = v.viewport.height;
-      check(box.left >= 0 && box.top >= 0 && box.left + box.width <= vw + 0.01 && box.top + box.height <= vh + 0.01 &&
-        Math.abs(box.left - (vw - box.width - box.left)) <= 1 && Math.abs(box.top - (vh - box.height - box.top)) <= 1,
-        `${v.name}: picture inside the window and centred`);
+      const strip = await page.$eval('#saves', (s) => s.getBoundingClientRect().toJSON());
+      const beside = strip.left >= box.right - 0.01;
+      const group = beside
+        ? { left: box.left, top: box.top, right: strip.right, bottom: box.bottom }
+        : { left: box.left, top: box.top, right: box.right, bottom: strip.bottom };
+      const apart = beside || strip.top >= box.bottom - 0.01;
+      check(box.left >= 0 && box.top >= 0 && group.right <= vw + 0.01 && group.bottom <= vh + 0.01 && apart &&
+        Math.abs(group.left - (vw - group.right)) <= 1 && Math.abs(group.top - (vh - group.bottom)) <= 1,
+        `${v.name}: picture and the saves' buttons ${beside ? 'beside' : 'below'} it inside the window, apart, centred together`);
       await page.close();
     }
 

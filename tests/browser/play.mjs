@@ -94,7 +94,8 @@ function answeredAhead(lines) {
 async function play(browser, url, lines, scriptFile, speech) {
   const page = await browser.newPage();
   if (lines.some((l) => l.verb === 'pad')) await stubGamepad(page);
-  await page.setViewport({ width: kWidth, height: kHeight, deviceScaleFactor: 1 });
+  // The picture at scale 1, and room below it for the page's saves strip.
+  await page.setViewport({ width: kWidth, height: 2 * kHeight, deviceScaleFactor: 1 });
   let crashed = null;
   page.on('pageerror', (e) => (crashed = crashed || String(e)));
   // What the program reports, in order, collected on the page and taken after every line.

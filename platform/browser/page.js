@@ -430,6 +430,8 @@ const words = {
 // time; files finished meanwhile go with the next. A failed write-back is said on the page, and
 // its files stay due, to go with the next save.
 const kResumeSlot = kSavesDir + '/resume.VQM';
+// The mission records live beside the saves, and travel with them.
+const kRecordsFile = kSavesDir + '/records';
 const due = new Set();
 let storing = null;
 let moreDue = false;
@@ -465,9 +467,11 @@ function storeSaves() {
       for (const p of paths) due.add(p);
       storeFailure = reason;
       storeAll = true;
-      tell.problem(paths.some((p) => p !== kResumeSlot)
+      tell.problem(paths.some((p) => p !== kResumeSlot && p !== kRecordsFile)
         ? `The mission could not be saved: ${reason}. Save again to try once more: every save of this visit is stored again then.`
-        : `The mission could not be kept: ${reason}.`);
+        : paths.includes(kResumeSlot)
+          ? `The mission could not be kept: ${reason}.`
+          : `The record of the missions could not be kept: ${reason}.`);
       tell.progress('');
     } else {
       storeAll = false;
@@ -567,8 +571,9 @@ var Module = {
       if (path.startsWith(kSavesDir + '/')) {
         due.add(path);
         storeSaves();
-        // The resume slot is written as the page goes away, where nobody reads the page.
-        if (path !== kResumeSlot) keepStorage();
+        // The resume slot is written as the page goes away, where nobody reads the page; the
+        // records as a mission ends, which is no save.
+        if (path !== kResumeSlot && path !== kRecordsFile) keepStorage();
       }
       announce('saved', { path });
     },

@@ -1,8 +1,9 @@
 // The saves' export and import, for players who carry their missions to another browser or
 // between this page and the desktop game: the page's two buttons beside the picture, and the
 // status line that says what they did. An export is the files as the program wrote them (one
-// file, or a zip of them all); an import stores every chosen saved mission in the saves folder
-// and in the browser's storage, where the game's Load dialog finds it.
+// file, or a zip of them all), the mission records among them; an import stores every chosen
+// saved mission in the saves folder and in the browser's storage, where the game's Load dialog
+// finds it, and hands chosen mission records to the game, which joins them with its own.
 'use strict';
 
 // Every file the page keeps in the browser's storage, with the name it has in an export.
@@ -16,6 +17,7 @@ function keptFiles() {
   const chooser = document.getElementById('import-files');
   const saidLine = document.getElementById('saves-said');
   const kHeader = '12345';
+  const kRecordsHeader = 'Morvane mission records ';
 
   function say(texts) {
     saidLine.replaceChildren(document.createTextNode(texts.join(' ')));
@@ -43,11 +45,13 @@ function keptFiles() {
     if (!files.length) return say(['There are no saved missions to export yet.']);
     if (files.length === 1) {
       offer(new Blob([files[0].bytes], { type: 'application/octet-stream' }), files[0].name);
-      return say([`${files[0].name} exported.`]);
+      return say([files[0].path === kRecordsFile ? 'The mission records exported.' : `${files[0].name} exported.`]);
     }
     const name = `morvane-saves-${today()}.zip`;
     offer(new Blob([Zip.write(files)], { type: 'application/zip' }), name);
-    say([`${files.length} saved missions exported in ${name}.`]);
+    const missions = files.filter((f) => f.path !== kRecordsFile).length;
+    const what = missions === 1 ? '1 saved mission' : `${missions} saved missions`;
+    say([`${what}${missions < files.length ? ' and the mission records' : ''} exported in ${name}.`]);
   });
 
   // ---- Import ---------------------------------------------------------------------------------
@@ -59,15 +63,45 @@ function keptFiles() {
       new TextEncoder().encode(name).length <= 255;
   }
 
-  // Whether the first line is a saved mission's, read as the game reads it: a byte-order mark
-  // skipped, the line ending at a line break or a NUL.
-  function hasHeader(bytes) {
+  // Whether the file begins with `header`, read as the game reads it: a byte-order mark skipped.
+  function beginsWith(bytes, header) {
     const at = bytes[0] === 0xef && bytes[1] === 0xbb && bytes[2] === 0xbf ? 3 : 0;
-    for (let i = 0; i < kHeader.length; ++i) {
-      if (bytes[at + i] !== kHeader.charCodeAt(i)) return false;
+    for (let i = 0; i < header.length; ++i) {
+      if (bytes[at + i] !== header.charCodeAt(i)) return false;
     }
+    return at;
+  }
+
+  // Whether the first line is a saved mission's: the line ending at a line break or a NUL.
+  function hasHeader(bytes) {
+    const at = beginsWith(bytes, kHeader);
+    if (at === false) return false;
     const next = bytes[at + kHeader.length];
     return next === undefined || next === 0x0a || next === 0x0d || next === 0;
+  }
+
+  // Mission records, whatever the file is named (a browser may have renamed a download): the
+  // game reads them and says whether they are sound.
+  const isRecords = (f) => !f.problem && beginsWith(f.bytes, kRecordsHeader) !== false;
+
+  // Hands records from elsewhere to the game, which joins them with its own and keeps them;
+  // answers whether it took them (why not, it says on the page itself).
+  function joinRecords(f) {
+    const FS = Module.FS;
+    const path = '/tmp/imported-records';
+    try {
+      FS.writeFile(path, f.bytes);
+      return Module.ccall('morvane_import_records', 'number', ['string'], [path]) === 1;
+    } catch (e) {
+      console.warn('The mission records could not be handed to the game:', e);
+      return false;
+    } finally {
+      try {
+        FS.unlink(path);
+      } catch {
+        // not written
+      }
+    }
   }
 
   const kProblems = {
@@ -151,41 +185,49 @@ function keptFiles() {
 
   async function importFiles(chosen) {
     const limit = Module._morvane_largest_saved_file();
-    const refused = [];
+    const told = [];
     const wanted = new Map();
+    const records = [];
     for (const file of chosen) {
       for (const f of await filesOf(file, limit)) {
+        if (isRecords(f)) {
+          records.push(f);
+          continue;
+        }
         const problem = f.problem || (savedMissionName(f.name) && hasHeader(f.bytes) ? null : 'not a save');
         if (problem) {
-          refused.push(kProblems[problem](f.shown));
+          told.push(kProblems[problem](f.shown));
           continue;
         }
         // One already here, or chosen twice, is replaced only when the player says so.
         const before = wanted.has(f.name) ? wanted.get(f.name).bytes : held(f.name);
         if (before && !same(before, f.bytes) &&
             !window.confirm(`A saved mission named ${f.name} is already here. Replace it with the imported one?`)) {
-          refused.push(`${f.name} is kept as it was.`);
+          told.push(`${f.name} is kept as it was.`);
           continue;
         }
         wanted.set(f.name, f);
       }
     }
-    if (!wanted.size) return say(refused.length ? refused : ['No saved mission was imported.']);
+    for (const f of records) {
+      told.push(joinRecords(f) ? "The mission records were joined with this browser's." : `${f.shown} could not be taken in.`);
+    }
+    if (!wanted.size) return say(told.length ? told : ['No saved mission was imported.']);
     const files = [...wanted.values()];
     let putBack;
     try {
       putBack = writeAll(files);
     } catch (e) {
       console.warn('The import could not be written:', e);
-      return say(['The saved missions could not be imported.', ...refused]);
+      return say(['The saved missions could not be imported.', ...told]);
     }
     const reason = await new Promise((resolve) => SaveStorage.store(Module.FS, files.map((f) => kSavesDir + '/' + f.name), resolve));
     if (reason) {
       putBack();
-      return say([`The saved missions could not be imported: ${reason}.`, ...refused]);
+      return say([`The saved missions could not be imported: ${reason}.`, ...told]);
     }
     keepStorage();
-    say([files.length === 1 ? '1 saved mission imported.' : `${files.length} saved missions imported.`, ...refused]);
+    say([files.length === 1 ? '1 saved mission imported.' : `${files.length} saved missions imported.`, ...told]);
   }
 
   importButton.addEventListener('click', () => chooser.click());

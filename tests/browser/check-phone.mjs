@@ -301,6 +301,33 @@ async function main() {
     for (const r of await playByTouch(phone, loadLines, load))
       check(r.same, `loaded through the Load dialog by touch, ${r.file} is the desktop's`);
     await fresh.close();
+
+    // Mission records made on the desktop join the page's, travel back out with an export, and
+    // the card of the mission they name shows them as the desktop's does.
+    const recs = dir('records');
+    const recordsText = 'Morvane mission records 1\nmission 1 won day 12 plays 2\n';
+    fs.writeFileSync(path.join(recs, 'records'), recordsText);
+    const selectScript = path.join(recs, 'select.txt');
+    fs.writeFileSync(selectScript, 'tap 120 170\nshot select.png\n');
+    native(selectScript, recs);
+    const third = await browser.createBrowserContext();
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads, browserContextId: third.id });
+    const cards = await open(third, url, kPhone, stubPersist);
+    await watchLines(cards);
+    const joined = await importFiles(cards, [path.join(recs, 'records')]);
+    let keptRecords = null;
+    for (let i = 0; i < 100 && !keptRecords; ++i) {
+      keptRecords = (await storedFiles(cards)).records || null;
+      if (!keptRecords) await sleep(100);
+    }
+    check(joined === "The mission records were joined with this browser's." && keptRecords &&
+      keptRecords.toString() === recordsText, `the desktop's mission records join the page's and its storage: "${joined}"`);
+    const out = await exported(cards, downloads);
+    check(out.name === 'records' && out.bytes && out.bytes.toString() === recordsText && out.text === 'The mission records exported.',
+      `the records export as the desktop keeps them (${out.name}, "${out.text}")`);
+    for (const r of await playByTouch(cards, parseScript(fs.readFileSync(selectScript, 'utf8')).lines, recs))
+      check(r.same, `the mission files show the record as the desktop does (${r.file})`);
+    await third.close();
   } finally {
     await browser.close();
     server.close();

@@ -15,7 +15,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { execFileSync } from 'node:child_process';
-import { check, launch, open, playUntilDialog, runChecks } from './chromium.mjs';
+import { check, launch, open, playUntilDialog, runChecks, save, storedEntries } from './chromium.mjs';
 import { pngPixels } from './compare.mjs';
 import { parseScript } from './script.mjs';
 import { serve } from './serve.mjs';
@@ -69,36 +69,8 @@ const filesIn = (page) => page.evaluate(() => Module.FS.readdir('/saves').filter
 const fileIn = (page, name) => page.evaluate((n) => [...Module.FS.readFile('/saves/' + n)], name).then((b) => Buffer.from(b));
 
 // The files the browser's storage holds, by name.
-function storedFiles(page) {
-  return page.evaluate(() => new Promise((resolve, reject) => {
-    const request = indexedDB.open('/saves');
-    request.onerror = () => reject(String(request.error));
-    request.onsuccess = () => {
-      const all = {};
-      const cursor = request.result.transaction(['FILE_DATA']).objectStore('FILE_DATA').openCursor();
-      cursor.onsuccess = () => {
-        const at = cursor.result;
-        if (!at) {
-          request.result.close();
-          return resolve(all);
-        }
-        if (at.value.contents) all[at.key.split('/').pop()] = [...at.value.contents];
-        at.continue();
-      };
-    };
-  })).then((all) => Object.fromEntries(Object.entries(all).map(([n, b]) => [n, Buffer.from(b)])));
-}
-
-// Saves the mission under way as /saves/NAME through the title's Save band.
-async function save(page, name) {
-  const before = await page.evaluate(() => window.__stored);
-  await page.evaluate((f) => {
-    Module.ccall('morvane_dialog_answer', null, ['string'], [f]);
-    Module._morvane_input(0, 120, 210);
-    Module._morvane_input(2, 120, 210);
-  }, '/saves/' + name);
-  await page.waitForFunction((n) => window.__stored > n, { timeout: 40000 }, before);
-}
+const storedFiles = (page) => storedEntries(page).then((all) =>
+  Object.fromEntries(Object.entries(all).filter(([, e]) => e.bytes).map(([name, e]) => [name, Buffer.from(e.bytes)])));
 
 // Taps Export and resolves with the name and bytes of the file the browser downloaded.
 async function exported(page, folder) {

@@ -15,25 +15,12 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { execFileSync } from 'node:child_process';
-import { check, launch, open, playUntilDialog, runChecks } from './chromium.mjs';
+import { check, launch, open, playUntilDialog, runChecks, save, storedEntries } from './chromium.mjs';
 import { parseScript } from './script.mjs';
 import { serve } from './serve.mjs';
 
 const kViewport = { width: 480, height: 720, deviceScaleFactor: 1 };
 const kFileMode = 0o100666;
-
-// Saves the mission under way as /saves/NAME through the title's Save band and resolves with
-// the error of the write-back that follows (null when it was stored).
-async function save(page, name) {
-  const before = await page.evaluate(() => window.__stored);
-  await page.evaluate((f) => {
-    Module.ccall('morvane_dialog_answer', null, ['string'], [f]);
-    Module._morvane_input(0, 120, 210);
-    Module._morvane_input(2, 120, 210);
-  }, '/saves/' + name);
-  await page.waitForFunction((n) => window.__stored > n, { timeout: 40000 }, before);
-  return page.evaluate(() => window.__storeError);
-}
 
 // The centre of the game's message box's OK button, or -1 when no box is open.
 const gameNotice = (page) => page.evaluate(() => Module._morvane_control_centre(1));
@@ -41,25 +28,8 @@ const filesIn = (page) => page.evaluate(() => Module.FS.readdir('/saves').filter
 const notice = (page) => page.$eval('#notice', (n) => (n.hidden ? '' : document.getElementById('alert').textContent));
 
 // The records as the browser holds them, by name, each as a short description.
-function storedRecords(page) {
-  return page.evaluate(() => new Promise((resolve, reject) => {
-    const request = indexedDB.open('/saves');
-    request.onerror = () => reject(String(request.error));
-    request.onsuccess = () => {
-      const all = {};
-      const cursor = request.result.transaction(['FILE_DATA']).objectStore('FILE_DATA').openCursor();
-      cursor.onsuccess = () => {
-        const at = cursor.result;
-        if (!at) {
-          request.result.close();
-          return resolve(all);
-        }
-        all[at.key.split('/').pop()] = typeof at.value === 'object' ? Object.keys(at.value).sort().join(',') : typeof at.value;
-        at.continue();
-      };
-    };
-  }));
-}
+const storedRecords = (page) => storedEntries(page).then((all) =>
+  Object.fromEntries(Object.entries(all).map(([name, e]) => [name, e.fields])));
 
 // Damaged records: each row a record put into the storage before the first visit (a timestamp,
 // a mode for a file, contents as bytes or text, or a plain value instead of a record), and

@@ -1,6 +1,6 @@
 // What the browser checks share: the count of failed checks, headless Chromium started on a
-// profile folder, the page opened and counting what it announces, and a script played up to
-// its first save.
+// profile folder, the page opened and counting what it announces, a script played up to its
+// first save, and what the page's storage holds.
 import { execFileSync } from 'node:child_process';
 import puppeteer from 'puppeteer-core';
 
@@ -106,4 +106,45 @@ export function pressPad(page, name, frames = 2) {
     await frame();
     await frame();
   }, kPadNumbers[name], frames);
+}
+
+// What the browser's storage for the page holds: each record by its file's name, with the names
+// of its fields ("contents,mode,timestamp", or the type of a plain value) and, where its
+// contents are bytes, the bytes.
+export function storedEntries(page) {
+  return page.evaluate(() => new Promise((resolve, reject) => {
+    const request = indexedDB.open('/saves');
+    request.onerror = () => reject(String(request.error));
+    request.onsuccess = () => {
+      const all = {};
+      const cursor = request.result.transaction(['FILE_DATA']).objectStore('FILE_DATA').openCursor();
+      cursor.onsuccess = () => {
+        const at = cursor.result;
+        if (!at) {
+          request.result.close();
+          return resolve(all);
+        }
+        const v = at.value;
+        const record = typeof v === 'object' && v !== null;
+        all[at.key.split('/').pop()] = {
+          fields: record ? Object.keys(v).sort().join(',') : typeof v,
+          bytes: record && ArrayBuffer.isView(v.contents) ? [...v.contents] : null,
+        };
+        at.continue();
+      };
+    };
+  }));
+}
+
+// Saves the mission under way as /saves/NAME through the title's Save band and resolves with
+// the error of the write-back that follows (null when it was stored).
+export async function save(page, name) {
+  const before = await page.evaluate(() => window.__stored);
+  await page.evaluate((f) => {
+    Module.ccall('morvane_dialog_answer', null, ['string'], [f]);
+    Module._morvane_input(0, 120, 210);
+    Module._morvane_input(2, 120, 210);
+  }, '/saves/' + name);
+  await page.waitForFunction((n) => window.__stored > n, { timeout: 40000 }, before);
+  return page.evaluate(() => window.__storeError);
 }

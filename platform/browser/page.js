@@ -581,13 +581,12 @@ function offerVersion(worker) {
 function watchVersions(registration) {
   // A worker installed while another is active waits behind it: a new version. The first
   // worker of a first visit is this page's own version.
-  if (registration.waiting && registration.active) offerVersion(registration.waiting);
-  registration.addEventListener('updatefound', () => {
-    const worker = registration.installing;
-    worker.addEventListener('statechange', () => {
-      if (worker.state === 'installed' && registration.active) offerVersion(worker);
-    });
+  const watch = (worker) => worker.addEventListener('statechange', () => {
+    if (worker.state === 'installed' && registration.active) offerVersion(worker);
   });
+  if (registration.waiting && registration.active) offerVersion(registration.waiting);
+  if (registration.installing) watch(registration.installing);
+  registration.addEventListener('updatefound', () => watch(registration.installing));
 }
 // Resolves once no write-back of the saves runs.
 function writeBacksEnded() {

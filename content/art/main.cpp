@@ -5,8 +5,9 @@
 // FONT_DIR holds the whole font files the pictures are drawn with (the build's own copies, not
 // the cut-down ones of the data folder, which lack the serif and mono faces and most glyphs).
 // With --icons, the program icon is also written as PNG at each desktop size, as
-// DIR/hicolor/<N>x<N>/apps/<application id>.png. The output depends only on the content
-// folder, the code and the fonts, so the same input gives the same bytes.
+// DIR/hicolor/<N>x<N>/apps/<application id>.png, and at the sizes a browser's page asks for as
+// DIR/web/*.png (the launcher's icons, a maskable one, the home screen's). The output depends only
+// on the content folder, the code and the fonts, so the same input gives the same bytes.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -20,6 +21,16 @@
 namespace {
 
 constexpr const char* kApplicationId = "org.morvane.Morvane";
+
+struct WebIcon {
+  const char* file;
+  int size;
+  bool maskable;
+};
+constexpr WebIcon kWebIcons[] = {{"icon-192.png", 192, false},
+                                 {"icon-512.png", 512, false},
+                                 {"icon-maskable-512.png", 512, true},
+                                 {"apple-touch-icon.png", 180, false}};
 
 int Fail(const char* what, const std::string& detail) {
   std::fprintf(stderr, "morvane_art: %s %s\n", what, detail.c_str());
@@ -72,6 +83,14 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(folder, error);
     std::filesystem::path file = folder / (std::string(kApplicationId) + ".png");
     if (!WritePng(file, ProgramIcon(size))) return Fail("cannot write", file.string());
+  }
+  if (!icons.empty()) std::filesystem::create_directories(icons / "web", error);
+  for (const WebIcon& web : kWebIcons) {
+    if (icons.empty()) break;
+    std::filesystem::path file = icons / "web" / web.file;
+    if (!WritePng(file, web.maskable ? MaskableIcon(web.size) : ProgramIcon(web.size))) {
+      return Fail("cannot write", file.string());
+    }
   }
   if (!contact_sheet.empty() && !WritePng(contact_sheet, ContactSheet(pictures, sources))) {
     return Fail("cannot write", contact_sheet.string());

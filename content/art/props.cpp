@@ -104,6 +104,14 @@ Bitmap ProgramIcon(int size) {
   return c;
 }
 
+Bitmap MaskableIcon(int size) {
+  Bitmap c(size, size, kNavy);
+  // An emblem of 3/4 of the side leaves a margin inside the safe circle for its outline.
+  int margin = size / 8;
+  Emblem(c, {margin, margin, size - margin, size - margin});
+  return c;
+}
+
 void MenuBand(Bitmap& c, const Fonts& fonts, int top, std::string_view label) {
   Rect strip{14, top + 2, 226, top + 19};
   FillRect(c, {strip.left + 2, strip.top + 2, strip.right + 2, strip.bottom + 1},

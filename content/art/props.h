@@ -26,6 +26,9 @@ void Emblem(Bitmap& c, const Rect& box, EmblemDetail detail = EmblemDetail::kFul
 inline constexpr int kDesktopIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 // The icon at one size.
 Bitmap ProgramIcon(int size);
+// The same emblem for a phone's launcher, which may cut any shape out of the square: the navy
+// reaches every edge and the emblem stays inside the central circle of 80 % of the side.
+Bitmap MaskableIcon(int size);
 // A menu line of the title screens: a paper strip with a tab marker and a label.
 void MenuBand(Bitmap& c, const Fonts& fonts, int top, std::string_view label);
 // Light lines that stand for printed text, for newspapers and forms seen from afar.

@@ -1,7 +1,8 @@
 // The page around the wasm program: it scales the 240 × 320 picture to the window, turns mouse,
 // touch, keys and a gamepad into the program's input, draws the focus ring over the picture,
 // says the game's words, plays its sounds, keeps its saves in the browser's storage and makes
-// the page work offline. The program's side is described in contract.md.
+// the page work offline, offering a new version when one is ready. The program's side is
+// described in contract.md.
 'use strict';
 
 const kWidth = 240;
@@ -99,8 +100,8 @@ function stripSize(arrangement) {
 function layout() {
   const dpr = window.devicePixelRatio || 1;
   const vw = document.documentElement.clientWidth;
-  // The notice bar, when shown, takes its height off the top.
-  const bar = noticeBar.hidden ? 0 : noticeBar.getBoundingClientRect().height;
+  // The bars above the picture, when shown, take their height off the top.
+  const bar = document.getElementById('bars').getBoundingClientRect().height;
   const vh = document.documentElement.clientHeight - bar;
   const phoneUpright = window.matchMedia('(pointer: coarse)').matches && vh > vw;
   const belowH = stripSize('below').height;
@@ -341,15 +342,22 @@ keyField.addEventListener('input', () => {
 // ---- Sound ------------------------------------------------------------------------------------
 
 // Browsers start sound only after the player touched the page; the sounds asked for before
-// that are not played (the game's sounds are short effects, never music).
+// that are not played (the game's sounds are short effects, never music). The touch that starts
+// it asks for its own sound while the browser is still starting it: that sound plays once it
+// runs.
 const AudioContextClass = window.AudioContext || window.webkitAudioContext;
 const audio = AudioContextClass ? new AudioContextClass() : null;
 const decoded = new Map();
+// The browser's answer to starting the sound, while it is pending.
+let resuming = null;
 function unlockAudio() {
-  if (audio && audio.state === 'suspended') audio.resume();
+  if (!audio || audio.state !== 'suspended' || resuming) return;
+  resuming = audio.resume().catch(() => {}).finally(() => {
+    resuming = null;
+  });
 }
 function playSound(path) {
-  if (!audio || audio.state !== 'running') return;
+  if (!audio || (audio.state !== 'running' && !resuming)) return;
   let buffer = decoded.get(path);
   if (!buffer) {
     let bytes;
@@ -361,8 +369,8 @@ function playSound(path) {
     buffer = audio.decodeAudioData(bytes.slice().buffer).catch(() => null);
     decoded.set(path, buffer);
   }
-  buffer.then((b) => {
-    if (!b) return;
+  Promise.all([buffer, resuming]).then(([b]) => {
+    if (!b || audio.state !== 'running') return;
     const source = audio.createBufferSource();
     source.buffer = b;
     source.connect(audio.destination);
@@ -546,6 +554,7 @@ var Module = {
   },
   onRuntimeInitialized() {
     ready = true;
+    programLoaded = true;
     statusLine.textContent = '';
     for (const button of savesStrip.querySelectorAll('button')) button.disabled = false;
   },
@@ -596,6 +605,68 @@ var Module = {
   },
 };
 
+// ---- Versions ---------------------------------------------------------------------------------
+
+// The service worker (sw.js) keeps the page for offline play. It is registered after the first
+// frame, so that on a first visit it copies what the page has just downloaded instead of
+// competing with it. A new version installs beside the one running and waits; the page offers
+// it in a bar above the picture, and its button keeps the mission under way, lets the new
+// version take over and reloads into it.
+const updateBar = document.getElementById('update');
+const updateButton = document.getElementById('update-reload');
+let newVersion = null;
+// Every file of the page has arrived once the program's runtime starts.
+let programLoaded = false;
+
+function offerVersion(worker) {
+  newVersion = worker;
+  updateBar.hidden = false;
+  layout();
+}
+function watchVersions(registration) {
+  // A worker installed while another is active waits behind it: a new version. The first
+  // worker of a first visit is this page's own version.
+  const watch = (worker) => worker.addEventListener('statechange', () => {
+    if (worker.state === 'installed' && registration.active) offerVersion(worker);
+  });
+  if (registration.waiting && registration.active) offerVersion(registration.waiting);
+  if (registration.installing) watch(registration.installing);
+  registration.addEventListener('updatefound', () => watch(registration.installing));
+}
+// Resolves once no write-back of the saves runs.
+function writeBacksEnded() {
+  return new Promise((resolve) => {
+    const check = () => {
+      if (!storing) resolve();
+      else window.addEventListener('morvane-stored', () => setTimeout(check), { once: true });
+    };
+    check();
+  });
+}
+updateButton.addEventListener('click', async () => {
+  if (!newVersion) return;
+  updateButton.disabled = true;
+  leaving();
+  await writeBacksEnded();
+  const worker = newVersion;
+  if (worker.state === 'activated' || worker.state === 'redundant') {
+    location.reload();
+    return;
+  }
+  worker.addEventListener('statechange', () => {
+    if (worker.state === 'activated') location.reload();
+  });
+  worker.postMessage('take-over');
+});
+
 if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-  navigator.serviceWorker.register('sw.js').catch((e) => console.warn('No offline play:', e));
+  const startedControlled = navigator.serviceWorker.controller !== null;
+  // Another page let a new version take over while this one was still loading: its files may
+  // come from both versions, so it loads again, all from the new one.
+  navigator.serviceWorker.addEventListener('controllerchange', () => {
+    if (startedControlled && !programLoaded) location.reload();
+  });
+  window.addEventListener('morvane-present', () => {
+    navigator.serviceWorker.register('sw.js').then(watchVersions, (e) => console.warn('No offline play:', e));
+  }, { once: true });
 }

@@ -1,6 +1,6 @@
 // Checks the page around the program in headless Chromium: taps land on the right game pixel at
-// every scale, with the mouse and with touch; a mission saved into the browser's storage
-// survives a reload; the page plays offline once visited.
+// every scale, with the mouse and with touch; the first tap's own sound plays; a mission saved
+// into the browser's storage survives a reload; the page plays offline once visited.
 //
 //   node tests/browser/check-page.mjs SITE_DIR SCRIPT
 //
@@ -74,6 +74,31 @@ async function main() {
       check(box.left >= 0 && box.top >= 0 && group.right <= vw + 0.01 && group.bottom <= vh + 0.01 && apart &&
         Math.abs(group.left - (vw - group.right)) <= 1 && Math.abs(group.top - (vh - group.bottom)) <= 1,
         `${v.name}: picture and the saves' buttons ${beside ? 'beside' : 'below'} it inside the window, apart, centred together`);
+      await page.close();
+    }
+
+    // The first tap starts the browser's sound and asks for its own sound at once; on a phone
+    // starting the sound takes a while (here 300 ms), and that sound still plays once it runs.
+    {
+      const slowStart = (p) => p.evaluateOnNewDocument(() => {
+        window.__played = 0;
+        window.__sounds = [];
+        window.addEventListener('morvane-sound', (e) => window.__sounds.push(e.detail.path));
+        const resume = AudioContext.prototype.resume;
+        AudioContext.prototype.resume = function () {
+          return new Promise((r) => setTimeout(r, 300)).then(() => resume.call(this));
+        };
+        const start = AudioBufferSourceNode.prototype.start;
+        AudioBufferSourceNode.prototype.start = function (...args) {
+          ++window.__played;
+          return start.apply(this, args);
+        };
+      });
+      const page = await open(browser, url, { width: 240, height: 320, deviceScaleFactor: 1 }, slowStart);
+      await page.mouse.click(120, 170);  // the title's new mission, which plays a sound
+      const played = await page.waitForFunction(() => window.__played > 0, { timeout: 5000 }).then(() => true, () => false);
+      const sounds = await page.evaluate(() => window.__sounds);
+      check(sounds.length === 1 && played, `the first tap's own sound (${sounds.join(' ')}) plays once the browser's sound runs`);
       await page.close();
     }
 

@@ -3,6 +3,8 @@
 #include <SDL.h>  // the sound back end loads wave files through SDL
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -174,6 +176,48 @@ TEST(ArtFiles, DesktopIconsAreDrawnAtEverySize) {
       EXPECT_EQ(*icon, gfx::LoadBmpFile(kData / "icon_48.bmp"));
     }
   }
+}
+
+// The page's icons are the desktop's emblem; the maskable one keeps every pixel that is not the
+// navy ground inside the circle of 80 % of the side, which a launcher may cut to.
+TEST(ArtFiles, WebIconsAreTheEmblemAndTheMaskableOneStaysInTheSafeCircle) {
+  const std::filesystem::path web = std::filesystem::path(MORVANE_TEST_ICON_DIR) / "web";
+  struct Want {
+    const char* file;
+    int size;
+  };
+  for (Want want : {Want{"icon-192.png", 192}, Want{"icon-512.png", 512},
+                    Want{"icon-maskable-512.png", 512}, Want{"apple-touch-icon.png", 180}}) {
+    SCOPED_TRACE(want.file);
+    std::optional<gfx::Bitmap> icon = gfx::ReadPngFile(web / want.file);
+    ASSERT_TRUE(icon.has_value());
+    EXPECT_EQ(icon->Width(), want.size);
+    EXPECT_EQ(icon->Height(), want.size);
+  }
+  EXPECT_EQ(gfx::ReadPngFile(web / "icon-512.png"), ProgramIcon(512));
+
+  std::optional<gfx::Bitmap> maskable = gfx::ReadPngFile(web / "icon-maskable-512.png");
+  ASSERT_TRUE(maskable.has_value());
+  const gfx::Color ground = maskable->At(0, 0);
+  const double centre = 256, safe = 0.4 * 512;
+  double farthest = 0;
+  for (int y = 0; y < 512; ++y) {
+    for (int x = 0; x < 512; ++x) {
+      if (maskable->At(x, y) != ground) {
+        farthest = std::max(farthest, std::hypot(x + 0.5 - centre, y + 0.5 - centre));
+      }
+    }
+  }
+  EXPECT_LE(farthest, safe);
+  EXPECT_GT(farthest, 0.9 * safe);  // the emblem fills the circle, not a corner of it
+  int bare_edge = 0;                // the ground reaches every edge
+  for (int i = 0; i < 512; ++i) {
+    for (gfx::Color c :
+         {maskable->At(i, 0), maskable->At(i, 511), maskable->At(0, i), maskable->At(511, i)}) {
+      bare_edge += c == ground;
+    }
+  }
+  EXPECT_EQ(bare_edge, 4 * 512);
 }
 
 TEST(BmpEncoding, RowsAreBottomUpBgrAndPaddedToFourBytes) {

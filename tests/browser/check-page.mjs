@@ -94,8 +94,10 @@ async function main() {
           return start.apply(this, args);
         };
       });
-      const page = await open(browser, url, { width: 240, height: 320, deviceScaleFactor: 1 }, slowStart);
-      await page.mouse.click(120, 170);  // the title's new mission, which plays a sound
+      const page = await open(browser, url, { width: 480, height: 720, deviceScaleFactor: 1 }, slowStart);
+      // The title's new mission, which plays a sound, wherever the picture lies.
+      const box = await page.$eval('#screen', (c) => c.getBoundingClientRect().toJSON());
+      await page.mouse.click(box.left + (120.5 * box.width) / kWidth, box.top + (170.5 * box.height) / kHeight);
       const played = await page.waitForFunction(() => window.__played > 0, { timeout: 5000 }).then(() => true, () => false);
       const sounds = await page.evaluate(() => window.__sounds);
       check(sounds.length === 1 && played, `the first tap's own sound (${sounds.join(' ')}) plays once the browser's sound runs`);

@@ -45,8 +45,9 @@ class Person {
 
   // The day's action; an ordinary person follows the daily routine.
   virtual void DailyAction(GameState& game);
-  // What the person's diggers may find out today; the same for every kind.
-  virtual void Research(GameState& game);
+  // What the person's diggers may find out today; the same for every kind, so a plain call:
+  // every person researches every day.
+  void Research(GameState& game);
   virtual void SaveRecord(RecordWriter& out) const;
   // Reads the record written by SaveRecord. Returns false for a record that is cut short or
   // holds a value out of range; the person is then half-read and must be discarded.

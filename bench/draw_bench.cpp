@@ -61,7 +61,13 @@ void WrappedParagraphInReader(benchmark::State& state) {
       u"away towards the river. Our watcher could not follow both; the subject went home.";
   gfx::Bitmap frame(gfx::kScreenWidth, gfx::kScreenHeight);
   gfx::Surface surface(frame);
-  DrawContext dc{surface, Data()};
+  // The shipped fonts: the picture's scratch folder has none, and text drawn there draws nothing.
+  const DataFolder data(MORVANE_BENCH_DATA_DIR);
+  DrawContext dc{surface, data};
+  DrawWrappedText(dc, text, {40, 60, 195, 220}, false);
+  if (frame == gfx::Bitmap(gfx::kScreenWidth, gfx::kScreenHeight)) {
+    state.SkipWithError("no text drawn: the data folder has no fonts");
+  }
   for (auto _ : state) {
     DrawWrappedText(dc, text, {40, 60, 195, 220}, false);
     benchmark::DoNotOptimize(frame.Row(60));

@@ -20,10 +20,17 @@ constexpr std::array<std::array<Split, 3>, kMaxAgentsPerPerson> kSplitTable = {{
     {{{4, 1}, {2, 3}, {3, 2}}},
 }};
 
+// Runs for every person every day, and most agents are free or on another task: the state test
+// is marked as the rarely passing branch it is, so that the browser's build too skips the person
+// test of those agents instead of testing both fields of every agent.
 std::int32_t CountInState(const AgentPool& pool, const Person& person, AgentState state) {
-  return static_cast<std::int32_t>(std::count_if(pool.begin(), pool.end(), [&](const Agent& a) {
-    return a.state == state && a.person == person.id;
-  }));
+  std::int32_t count = 0;
+  for (const Agent& agent : pool) {
+    if (agent.state == state) [[unlikely]] {
+      count += agent.person == person.id;
+    }
+  }
+  return count;
 }
 
 std::int32_t Assign(AgentPool& pool, const Person& person, std::int32_t n, AgentState state) {

@@ -1,6 +1,7 @@
 // Prints the Google Benchmark results of the desktop build and of the browser build side by
 // side: for each benchmark the best real time over its repetitions and over every file that
-// holds it (rounds run one after the other), and browser / desktop.
+// holds it (rounds run one after the other), and browser / desktop, marked when it passes the
+// limit the browser build is held to.
 //
 //   node tests/browser/bench-compare.mjs NATIVE.json BROWSER.json [NATIVE.json BROWSER.json]...
 import fs from 'node:fs';
@@ -28,6 +29,7 @@ for (let i = 0; i < args.length; i += 2) {
   keepBestTimes(args[i], native);
   keepBestTimes(args[i + 1], browser);
 }
+const limit = 1.5;
 const rows = [...native].map(([name, us]) => [name, us, browser.get(name)]);
 const width = Math.max(9, ...rows.map(([name]) => name.length));
 const cell = (us) => (us === undefined ? 'missing' : `${us.toFixed(1)} us`).padStart(12);
@@ -35,9 +37,10 @@ console.log(`${'benchmark'.padEnd(width)}  ${'desktop'.padStart(12)}  ${'browser
 let over = 0;
 for (const [name, desktopUs, browserUs] of rows) {
   const ratio = browserUs === undefined ? undefined : browserUs / desktopUs;
-  if (ratio === undefined || ratio > 2) ++over;
-  const mark = ratio === undefined ? '' : `${ratio.toFixed(2)}${ratio > 2 ? '  over twice' : ''}`;
+  if (ratio === undefined || ratio > limit) ++over;
+  const note = ratio > limit ? `  over ${limit}×` : '';
+  const mark = ratio === undefined ? '' : `${ratio.toFixed(2)}${note}`;
   console.log(`${name.padEnd(width)}  ${cell(desktopUs)}  ${cell(browserUs)}  ${mark}`);
 }
-console.log(over === 0 ? 'every browser figure is within twice the desktop one'
-                       : `${over} browser figure(s) missing or over twice the desktop one`);
+console.log(over === 0 ? `every browser figure is within ${limit}× the desktop one`
+                       : `${over} browser figure(s) missing or over ${limit}× the desktop one`);

@@ -99,9 +99,12 @@ build_library() {
   touch "$deps/$name.done"
 }
 
-build_library freetype FreeType freetype libfreetype-dev "$deps/src/freetype" \
+# FreeType with only the modules that TrueType fonts need (platform/browser/freetype): the
+# drivers of other font formats would be a fifth of what the page downloads.
+build_library freetype-truetype FreeType freetype libfreetype-dev "$deps/src/freetype" \
   -DBUILD_SHARED_LIBS=OFF -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
-  -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+  -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON \
+  "-DCMAKE_C_FLAGS=-I$root/platform/browser/freetype -DFT_CONFIG_MODULES_H='\"morvane_ftmodule.h\"'"
 # SDL serves the browser build only for its plain-memory surfaces and BMP and WAV loaders: the
 # page talks to the browser itself for the picture, input and sound. Those parts are built from
 # SDL's sources with SDL's own configuration header for emscripten (platform/browser/sdl-loaders),

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "base/text_file.h"
+#include "base/utf.h"
 #include "platform/services/services.h"
 
 namespace morvane {
@@ -77,22 +78,20 @@ std::string RecordsText(const MissionRecords& records) {
 }
 
 FileExpected<MissionRecords> ParseRecords(std::string_view bytes) {
-  if (bytes.size() > kLargestRecordsFile)
+  if (bytes.size() > kLargestRecordsFile) {
     return Unexpected{FileError::Of(FileError::Kind::kTooLarge)};
-  if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+  }
+  TextReader reader = TextReader::FromBytes(bytes);
   MissionRecords records;
   std::int32_t number = 0;
-  while (!bytes.empty()) {
-    const std::size_t end = bytes.find('\n');
-    std::string_view line = bytes.substr(0, end);
-    bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
-    if (line.ends_with('\r')) line.remove_suffix(1);
+  for (std::u16string line; reader.ReadLine(line, kLargestRecordsFile + 2);) {
+    if (line.ends_with(u'\n')) line.pop_back();
     ++number;
     if (number == 1) {
-      if (line != kRecordsHeader) return Unexpected{FileError::Of(FileError::Kind::kForeign)};
-      continue;
-    }
-    if (!ReadRecordLine(line, records)) {
+      if (line != Utf8ToUtf16(kRecordsHeader)) {
+        return Unexpected{FileError::Of(FileError::Kind::kForeign)};
+      }
+    } else if (!ReadRecordLine(Utf16ToUtf8(line), records)) {
       return Unexpected{FileError::Of(FileError::Kind::kMalformed, number)};
     }
   }

@@ -4,7 +4,6 @@
 #include <iostream>
 #include <system_error>
 
-#include "base/text_file.h"
 #include "base/utf.h"
 #include "platform/services/services.h"
 #include "platform/win/message_box.h"
@@ -52,9 +51,7 @@ void KeepMissionEnding(App& app, MissionOutcome outcome) {
 }
 
 FileExpected<void> BringInMissionRecords(App& app, const std::filesystem::path& file) {
-  FileExpected<std::string> bytes = ReadPlainFile(file, kLargestRecordsFile);
-  if (!bytes) return Unexpected{bytes.error()};
-  FileExpected<MissionRecords> brought = ParseRecords(*bytes);
+  FileExpected<MissionRecords> brought = ReadRecordsFile(file);
   if (!brought) return Unexpected{brought.error()};
   const MissionRecords merged = MergeRecords(app.records, *brought);
   if (app.recordsFile) {

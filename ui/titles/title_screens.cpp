@@ -107,37 +107,44 @@ std::u16string Number(std::int32_t n) {
   return Utf8ToUtf16(std::to_string(n));
 }
 
-// "Day 12 · rating A1 · 3 plays"
-std::u16string RecordWritten(const MissionRecord& record) {
-  std::u16string words = std::u16string(LookOf(record.outcome).written) + Number(record.day);
-  if (record.outcome == MissionOutcome::kWon) {
-    words += u" · rating " + std::u16string(RatingForDay(record.day));
-  }
-  return words + u" · " + Number(record.plays) + (record.plays == 1 ? u" play" : u" plays");
-}
+// How a record's words are put: written on the slip ("Day 12 · rating A1 · 3 plays") or said
+// ("Solved on day 12, rating A1, played 3 times.").
+struct RecordPhrasing {
+  std::u16string_view RecordLook::*opening;  // followed by the day
+  std::u16string_view between;
+  std::u16string_view once;         // the plays when there was one
+  std::u16string_view beforePlays;  // and around their number when there were more
+  std::u16string_view afterPlays;
+  std::u16string_view end;
+};
+constexpr RecordPhrasing kWritten{&RecordLook::written, u" · ", u"1 play", u"", u" plays", u""};
+constexpr RecordPhrasing kSaid{&RecordLook::said, u", ",     u"played once",
+                               u"played ",        u" times", u"."};
 
-// "Solved on day 12, rating A1, played 3 times."
-std::u16string RecordSaid(const MissionRecord& record) {
-  std::u16string words = std::u16string(LookOf(record.outcome).said) + Number(record.day);
+std::u16string RecordWords(const MissionRecord& record, const RecordPhrasing& p) {
+  std::u16string words = std::u16string(LookOf(record.outcome).*p.opening) + Number(record.day);
   if (record.outcome == MissionOutcome::kWon) {
-    words += u", rating " + std::u16string(RatingForDay(record.day));
+    words += std::u16string(p.between) + u"rating " + std::u16string(RatingForDay(record.day));
   }
-  return words +
-         (record.plays == 1 ? u", played once." : u", played " + Number(record.plays) + u" times.");
+  words += p.between;
+  words += record.plays == 1 ? std::u16string(p.once)
+                             : std::u16string(p.beforePlays) + Number(record.plays) +
+                                   std::u16string(p.afterPlays);
+  return words + std::u16string(p.end);
 }
 
 // The mission card as its face reads: number, country and first day, then the briefing, then
 // how it went when it was played before.
 std::u16string CardLabel(const GameState& game, const MissionRecords& records) {
   const Mission& mission = game.CurrentMission();
-  std::u16string label = u"Mission " + Utf8ToUtf16(std::to_string(game.missionIndex + 1)) + u", ";
+  std::u16string label = u"Mission " + Number(game.missionIndex + 1) + u", ";
   label += kCountries[mission.country].name;
   label += u", day one ";
   label += DateText(game.missionIndex, 1).View();
   label += u". ";
   label += mission.briefing;
   if (const std::optional<MissionRecord>& record = records[game.missionIndex]) {
-    label += u" " + RecordSaid(*record);
+    label += u" " + RecordWords(*record, kSaid);
   }
   return label;
 }
@@ -268,7 +275,8 @@ void TitleScreens::PaintRecord(DrawContext& dc) {
   if (!record) return;
   const gfx::Rect& slip = layout::kRecordSlip;
   DrawBitmap(dc, LookOf(record->outcome).slip, slip.left, slip.top);
-  DrawTextAt(dc, layout::kRecordWordsAt.x, layout::kRecordWordsAt.y, RecordWritten(*record), 8, 0);
+  DrawTextAt(dc, layout::kRecordWordsAt.x, layout::kRecordWordsAt.y, RecordWords(*record, kWritten),
+             8, 0);
 }
 
 void TitleScreens::Tap(win::Point point) {

@@ -86,9 +86,11 @@ Bitmap MissionSelectScreen(const ArtSources& sources) {
   MenuBand(c, fonts, 40, "Back to the title");
   fonts.Draw(c, {Typeface::kSans, 9}, {120, 88}, "Tap the file to take the case.", caption,
              Align::kCenter);
-  // The recess the mission card lies in, at (20,105), 200 × 105.
-  FillRect(c, {17, 102, 223, 213}, Mix(kWoodDark, kInk, 160));
-  Bevel(c, {17, 102, 223, 213}, kInk, kWoodLight);
+  // The recess the mission card lies in.
+  const Rect recess{layout::kMissionCard.left - 3, layout::kMissionCard.top - 3,
+                    layout::kMissionCard.right + 3, layout::kMissionCard.bottom + 3};
+  FillRect(c, recess, Mix(kWoodDark, kInk, 160));
+  Bevel(c, recess, kInk, kWoodLight);
   MenuBand(c, fonts, 227, "Next mission");
   fonts.Draw(c, {Typeface::kSans, 9}, {120, 280}, "Twenty-two cases wait on the desk.", caption,
              Align::kCenter);

@@ -47,7 +47,9 @@ int ShownItems(Hwnd list, const ListBoxState& s) {
 
 void OfferItems(Hwnd list, const ListBoxState& s, Offer& offer) {
   for (int row = 0; row < ShownItems(list, s); ++row)
-    offer.targets.push_back({ItemLine(list, s, row), s.items[s.top + row].text});
+    offer.targets.push_back({.rect = ItemLine(list, s, row),
+                             .label = s.items[s.top + row].text,
+                             .chosen = s.top + row == s.selected});
 }
 
 void Paint(Hwnd list, gfx::Surface& surface, const ListBoxState& s) {

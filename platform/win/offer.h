@@ -17,11 +17,14 @@ struct Target {
     kTextField,    // keeps Enter, Up, Down and Backspace for itself
     kDeskIcon,     // stepped through with Page Up and Page Down
     kOptionsIcon,  // a desk icon that the pad's Start activates
+    kScrollText,   // a text longer than its box: keeps Up and Down, which scroll it a line
   };
   Rect rect{};  // in the window's coordinates as offered, the main window's once collected
   std::u16string label;
   Kind kind = Kind::kPlain;
   std::optional<Point> tap{};
+  // The current choice of an open list: the focus starts on it.
+  bool chosen = false;
 
   Point TapPoint() const {
     return tap.value_or(Point{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});

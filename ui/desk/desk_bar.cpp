@@ -123,10 +123,17 @@ void DeskBar::MakeOffer(win::Offer& offer) {
     const layout::DeskZone& zone =
         *std::find_if(std::begin(layout::kDeskZones), std::end(layout::kDeskZones),
                       [&](const layout::DeskZone& z) { return z.icon == offered.icon; });
+    // The ring goes around the icon and its label, or the calendar; a tap at the middle lands
+    // in the icon's zone.
+    const gfx::Rect face =
+        offered.icon == DeskIcon::kNewDay
+            ? layout::kCalendar
+            : gfx::Rect{zone.first, layout::kDeskIconTop, zone.last + 1, layout::kDeskLabelBottom};
     offer.targets.push_back(
-        {.rect = {zone.first, layout::kDeskBar.top, zone.last + 1, layout::kDeskBar.bottom},
+        {.rect = face,
          .label = IconLabel(game, offered),
-         .kind = options ? win::Target::Kind::kOptionsIcon : win::Target::Kind::kDeskIcon});
+         .kind = options ? win::Target::Kind::kOptionsIcon : win::Target::Kind::kDeskIcon,
+         .tap = gfx::Point{(zone.first + zone.last) / 2, (face.top + face.bottom) / 2}});
   }
 }
 

@@ -4,6 +4,14 @@
 
 namespace morvane::layout {
 
+// The paper strip of a menu band whose picture starts at `top`: what a player reads as the
+// band, and what the focus ring goes around.
+constexpr gfx::Rect MenuStrip(int top) {
+  return {14, top + 2, 226, top + 19};
+}
+// The mission files: the card of the mission shown.
+inline constexpr gfx::Rect kMissionCard{20, 105, 220, 210};
+
 // The mission files: the slip under the Next band that tells how the mission shown went when it
 // was last played to its end, its stamp at the left and the words after it.
 inline constexpr gfx::Rect kRecordSlip{14, 253, 226, 273};

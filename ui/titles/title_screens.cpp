@@ -43,7 +43,7 @@ constexpr ScrollStep kScrollSteps[] = {
 struct Band {
   int top;
   int bottom;
-  bool Holds(int y) const { return y > top && y < bottom; }
+  constexpr bool Holds(int y) const { return y > top && y < bottom; }
 };
 
 // The title and the continue screen.
@@ -60,24 +60,25 @@ constexpr Band kStartBand{100, 200};
 constexpr gfx::Rect kMissionCardArea{0, 100, 240, 210};
 
 // What the keyboard, the pad and the speech are offered on each picture: its bands, labelled
-// with the words printed on them. A band's target spans the whole width, inside its bounds.
+// with the words printed on them, each around the paper strip drawn in it from `stripTop`.
 struct OfferedBand {
   Band band;
+  int stripTop;
   std::u16string_view label;
 };
 constexpr OfferedBand kTitleOffer[] = {
-    {kInstructionsBand, u"Instructions"},
-    {kNewMissionBand, u"New mission"},
-    {kLoadBand, u"Load"},
-    {kSaveBand, u"Save"},
-    {kExitBand, u"Exit"},
+    {kInstructionsBand, kInstructionsBand.top, u"Instructions"},
+    {kNewMissionBand, kNewMissionBand.top, u"New mission"},
+    {kLoadBand, kLoadBand.top, u"Load"},
+    {kSaveBand, kSaveBand.top, u"Save"},
+    {kExitBand, kExitBand.top, u"Exit"},
 };
-constexpr OfferedBand kContinueOffer{kContinueBand, u"Continue mission"};
-constexpr OfferedBand kBackOffer{kBackBand, u"Back to the title"};
-constexpr OfferedBand kNextOffer{kNextBand, u"Next mission"};
+constexpr OfferedBand kContinueOffer{kContinueBand, kContinueBand.top, u"Continue mission"};
+constexpr OfferedBand kBackOffer{kBackBand, 40, u"Back to the title"};
+constexpr OfferedBand kNextOffer{kNextBand, 227, u"Next mission"};
 
-win::Target BandTarget(const Band& band, std::u16string_view label) {
-  return {.rect = {0, band.top + 1, 240, band.bottom}, .label = std::u16string(label)};
+win::Target BandTarget(const OfferedBand& offered) {
+  return {.rect = layout::MenuStrip(offered.stripTop), .label = std::u16string(offered.label)};
 }
 
 // How a mission played before went, on the slip under the Next band and in words: by outcome,
@@ -149,8 +150,8 @@ std::u16string CardLabel(const GameState& game, const MissionRecords& records) {
   return label;
 }
 
-// The card's band is Start's, clipped to the card the player sees.
-constexpr gfx::Rect kMissionCardTarget{20, kStartBand.top + 1, 220, kStartBand.bottom};
+// A tap on the card at its middle lies in Start's band.
+static_assert(kStartBand.Holds((layout::kMissionCard.top + layout::kMissionCard.bottom) / 2));
 
 }  // namespace
 
@@ -221,12 +222,16 @@ void TitleScreens::MissionSelectTap(int y) {
     RepaintCard();
     win::UpdateWindow(context_.main);
   } else if (kBackBand.Holds(y)) {
-    context_.game.phase = GamePhase::kTitle;
-    RepaintScreen(false);
-    win::UpdateWindow(context_.main);
+    BackToTitle();
   } else if (kStartBand.Holds(y)) {
     StartMission();
   }
+}
+
+void TitleScreens::BackToTitle() {
+  context_.game.phase = GamePhase::kTitle;
+  RepaintScreen(false);
+  win::UpdateWindow(context_.main);
 }
 
 // A mission that cannot be built leaves everything as it was before the mission select: the
@@ -252,7 +257,8 @@ void TitleScreens::Paint(DrawContext& dc) {
       break;
     case GamePhase::kMissionSelect:
       DrawBitmap(dc, u"select_mission.bmp", 0, 0);
-      DrawBitmap(dc, context_.game.CurrentMission().bitmap, 20, 105);
+      DrawBitmap(dc, context_.game.CurrentMission().bitmap, layout::kMissionCard.left,
+                 layout::kMissionCard.top);
       PaintRecord(dc);
       break;
     case GamePhase::kContinue:
@@ -304,18 +310,18 @@ void TitleScreens::MakeOffer(win::Offer& offer) {
       offer.words = context_.game.phase == GamePhase::kTitle ? u"Morvane, title page"
                                                              : u"Morvane, continue page";
       for (const OfferedBand& b : kTitleOffer) {
-        offer.targets.push_back(BandTarget(b.band, b.label));
+        offer.targets.push_back(BandTarget(b));
       }
       if (context_.game.phase == GamePhase::kContinue)
-        offer.targets.push_back(BandTarget(kContinueOffer.band, kContinueOffer.label));
+        offer.targets.push_back(BandTarget(kContinueOffer));
       break;
     case GamePhase::kMissionSelect:
       // The card changes with Next: the words carry it, so that it is heard at once.
       offer.words = u"Mission files. " + CardLabel(context_.game, context_.records);
-      offer.targets.push_back(BandTarget(kBackOffer.band, kBackOffer.label));
+      offer.targets.push_back(BandTarget(kBackOffer));
       offer.targets.push_back(
-          {.rect = kMissionCardTarget, .label = CardLabel(context_.game, context_.records)});
-      offer.targets.push_back(BandTarget(kNextOffer.band, kNextOffer.label));
+          {.rect = layout::kMissionCard, .label = CardLabel(context_.game, context_.records)});
+      offer.targets.push_back(BandTarget(kNextOffer));
       break;
     case GamePhase::kInstructions:
       offer.words = u"How to play. Up and Down scroll, Page Up and Page Down by the page.";
@@ -346,6 +352,11 @@ void TitleScreens::ScrollInstructionsBy(int amount) {
 }
 
 void TitleScreens::Key(win::Key key) {
+  // Escape goes back from the mission files as their first band does.
+  if (context_.game.phase == GamePhase::kMissionSelect && key == win::Key::kEscape) {
+    BackToTitle();
+    return;
+  }
   if (context_.game.phase != GamePhase::kInstructions) return;
   if (key == win::Key::kEscape) {
     CloseInstructions();

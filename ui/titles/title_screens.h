@@ -35,6 +35,7 @@ class TitleScreens final : public Screen {
   void CloseInstructions();
   void TitleTap(int y);
   void MissionSelectTap(int y);
+  void BackToTitle();
   void StartMission();
   void ScrollInstructionsBy(int amount);
   void RepaintCard();

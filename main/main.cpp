@@ -195,6 +195,9 @@ int RunInWindow(const ui::CommandLine& options) {
   windowOptions.raiseRequested = [&lock] { return lock->TakeRaiseRequest(); };
   windowOptions.plugSpeaker = [&app](speech::Speaker* voice) { app.focus.speaker = voice; };
   windowOptions.screenshotTaken = [&app](const std::optional<std::filesystem::path>& shot) {
+    // Taken between inputs: said at once.
+    if (app.focus.speaker)
+      app.focus.speaker->Say(shot ? "Screenshot saved." : "The screenshot could not be saved.");
     if (!shot) {
       std::cerr << "morvane: the screenshot could not be written\n";
       return;

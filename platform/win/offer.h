@@ -32,8 +32,9 @@ struct Target {
 };
 
 // What one window offers when asked with kOffer: its targets, in its own coordinates, the
-// words it says when it shows or they change, and the keys it keeps for itself while it shows
-// (a page that scrolls with the arrows).
+// words it says when it shows or they change (from the line where they first differ: a window
+// puts what changes alone, such as a count, on a line of its own), and the keys it keeps for
+// itself while it shows (a page that scrolls with the arrows).
 struct Offer {
   std::vector<Target> targets;
   std::u16string words;

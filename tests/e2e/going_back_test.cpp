@@ -61,7 +61,7 @@ TEST_F(GoingBackTest, FromTheDossierTheReaderAndTheArrestToWhereThePlayerWas) {
   EXPECT_EQ(Last().back(), second);
 
   // The reader and the arrest screen give the focus back to the icon that opened them.
-  for (const char* icon : {"memo tray", "agent"}) {
+  for (const char* icon : {"Memos, ", "Arrest"}) {
     ASSERT_TRUE(TabTo(icon));
     Press(kEnter);
     Press(kEscape);
@@ -72,15 +72,16 @@ TEST_F(GoingBackTest, FromTheDossierTheReaderAndTheArrestToWhereThePlayerWas) {
 
 TEST_F(GoingBackTest, AnOpenListStartsOnItsChoice) {
   StartFirstMission();
-  ASSERT_TRUE(TabTo("agent"));
+  ASSERT_TRUE(TabTo("Arrest"));
   Press(kEnter);
-  ASSERT_TRUE(TabTo("nothing chosen, list"));
+  ASSERT_TRUE(TabTo("Planned by: nothing chosen, list"));
   // The second name chosen, then the list opened again: the focus starts on that name.
   Press(kEnter);
   Press("key Down\n");
   const std::string chosen = Last().back();
   Press(kEnter);
-  ASSERT_TRUE(Heard(chosen + ", list")) << ::testing::PrintToString(Last());
+  ASSERT_TRUE(Last().back() == "Planned by: " + chosen + ", list")
+      << ::testing::PrintToString(Last());
   Press(kEnter);
   EXPECT_EQ(Last().back(), chosen);
 }

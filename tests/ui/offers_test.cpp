@@ -88,15 +88,23 @@ TEST_F(OffersTest, EachScreenOffersItsTargetsByTheWordsOnThemAndSaysWhatItIs) {
       {"instructions", Tap(120, 150), {"Close this guide"}, "How to play"},
       {"mission select",
        Tap(100, 100) + Tap(120, 170),
-       {"Back to the title", "Mission 1, France, day one ", "Next mission"},
-       "Mission files. Mission 1, France"},
-      {"next card", Tap(120, 237), {"Mission 2, Belgium"}, "Mission files. Mission 2, Belgium"},
+       {"Back to the title", "Mission 1, France, take the case", "Next mission"},
+       "Mission files.\nMission 1, France, day one "},
+      {"next card",
+       Tap(120, 237),
+       {"Mission 2, Belgium, take the case"},
+       "Mission files.\nMission 2, Belgium"},
       {"map",
        Tap(120, 150),
-       {"globe", "agent", "memo tray, memos to read", "dispatch tray, empty", "new day", "options"},
-       "Map of Belgium, "},
-      {"reader", Tap(90, 280), {"Next item"}, "Memos. "},
-      {"arrest", Tap(50, 280), {}, "WARRANT"},
+       {"Map", "Arrest", "Memos, memos to read", "Dispatch, empty", "Next day", "Options"},
+       "Map of Belgium.\n"},
+      {"reader", Tap(90, 280), {"Next item"}, "Memos.\n"},
+      {"arrest",
+       Tap(50, 280),
+       {"Planned by: nothing chosen, list", "Financied by: nothing chosen, list",
+        "Supplied by: nothing chosen, list", "Attacker: nothing chosen, list",
+        "Role described below: Planner, list"},
+       "WARRANT"},
       {"continue", kOptions, {"Continue mission", "Save"}, "Morvane, continue page"},
   };
   ASSERT_TRUE(player_.Start());
@@ -130,14 +138,14 @@ TEST_F(OffersTest, TheDeskTellsTheDateAndWhatCameInAndOnlyOptionsOnceTheMissionI
   EXPECT_NE(next, first);
   EXPECT_NE(next.find(Utf16ToUtf8(DateText(0, 2).View())), std::string::npos) << next;
 
-  // Once the mission is over, only options is left on the desk.
+  // Once the mission is over, only Options is left on the desk.
   player_.Game().phase = GamePhase::kMissionOver;
   std::vector<std::string> desk;
   for (const win::Target& t : Targets()) {
     if (t.rect.top >= 240) desk.push_back(Utf16ToUtf8(t.label));
   }
-  EXPECT_EQ(desk, std::vector<std::string>{"options"});
-  EXPECT_EQ(Find("options")->kind, win::Target::Kind::kOptionsIcon);
+  EXPECT_EQ(desk, std::vector<std::string>{"Options"});
+  EXPECT_EQ(Find("Options")->kind, win::Target::Kind::kOptionsIcon);
   player_.Game().phase = GamePhase::kPlaying;
 }
 
@@ -154,11 +162,11 @@ TEST_F(OffersTest, TheSuspectDialogSaysThePersonTheirAgentsAndTheDossierEntrySho
   const std::string place = Utf16ToUtf8(player_.Game().locations[person.location].name.View());
   // The first mission starts with one watcher on each face.
   EXPECT_NE(Words().find("|" + name + ", " + place +
-                         ". Very light surveillance: 1 watching, 0 digging.|"),
+                         ".\nVery light surveillance: 1 watching, 0 digging.|"),
             std::string::npos)
       << Words();
   ASSERT_TRUE(player_.Play(Control(ui::kMoreAgents) + Control(ui::kMoreAgents)));
-  EXPECT_NE(Words().find(". Heavy surveillance: 1 watching, 2 digging.|"), std::string::npos)
+  EXPECT_NE(Words().find(".\nHeavy surveillance: 1 watching, 2 digging.|"), std::string::npos)
       << Words();
   ASSERT_TRUE(player_.Play(Control(ui::kViewDossier)));
   // The person was seen on a starting lead: that entry, dated, is among the words.

@@ -16,15 +16,16 @@ using layout::DeskIcon;
 
 constexpr int kDatePoints = 7;
 
-// The icons as the keyboard, the pad and the speech know them, by the names the README gives.
+// The icons as the keyboard, the pad and the speech know them: by the words printed under them
+// or on them, which say what they do.
 struct OfferedIcon {
   DeskIcon icon;
   std::u16string_view label;
 };
 constexpr OfferedIcon kOfferedIcons[] = {
-    {DeskIcon::kGlobe, u"globe"},        {DeskIcon::kAgent, u"agent"},
-    {DeskIcon::kMemoTray, u"memo tray"}, {DeskIcon::kDispatchTray, u"dispatch tray"},
-    {DeskIcon::kNewDay, u"new day"},     {DeskIcon::kOptions, u"options"},
+    {DeskIcon::kGlobe, u"Map"},       {DeskIcon::kAgent, u"Arrest"},
+    {DeskIcon::kMemoTray, u"Memos"},  {DeskIcon::kDispatchTray, u"Dispatch"},
+    {DeskIcon::kNewDay, u"Next day"}, {DeskIcon::kOptions, u"Options"},
 };
 
 // A tray's label tells whether something waits in it.

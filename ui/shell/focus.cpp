@@ -51,14 +51,14 @@ std::set<std::uint32_t> ShownWindows(const win::WindowSystem& system) {
   return shown;
 }
 
-// `now` from the sentence where it first differs from `before`: what a listener who heard
+// `now` from the line where it first differs from `before`: what a listener who heard
 // `before` has not heard yet.
 std::u16string FromFirstChange(std::u16string_view before, std::u16string_view now) {
-  const auto [differs, _] = std::ranges::mismatch(now, before);
-  std::size_t at = static_cast<std::size_t>(differs - now.begin());
+  const auto differs = std::ranges::mismatch(now, before).in1;
+  const auto at = static_cast<std::size_t>(differs - now.begin());
   if (at == now.size()) return {};
-  const std::size_t end = now.rfind(u". ", at);
-  return std::u16string(now.substr(end == std::u16string_view::npos || end + 2 > at ? 0 : end + 2));
+  const std::size_t lineEnd = at == 0 ? std::u16string_view::npos : now.rfind(u'\n', at - 1);
+  return std::u16string(now.substr(lineEnd == std::u16string_view::npos ? 0 : lineEnd + 1));
 }
 
 }  // namespace
@@ -206,6 +206,9 @@ void Focus::Refresh(const win::InputEvent* handled) {
   std::erase_if(toSay_, [&](const std::u16string& label) {
     return std::ranges::find(words, label) != words.end();
   });
+  // What the input brought that no window shows, after what came into view.
+  toSay_.insert(toSay_.begin(), announced_.begin(), announced_.end());
+  announced_.clear();
   toSay_.insert(toSay_.begin(), words.begin(), words.end());
 
   const win::Target* focused = Focused();
@@ -308,6 +311,10 @@ std::optional<std::size_t> Focus::ReturnTo(const std::vector<Flat>& targets,
     if (at) return at;
   }
   return std::nullopt;
+}
+
+void Focus::Announce(std::u16string words) {
+  if (!words.empty()) announced_.push_back(std::move(words));
 }
 
 void Focus::Say(const std::u16string& text) {

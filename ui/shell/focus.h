@@ -35,6 +35,7 @@ class Focus final : public win::FocusModel {
 
   bool TakeKey(const win::InputEvent& event) override;
   void Refresh(const win::InputEvent* handled) override;
+  void Announce(std::u16string words) override;
 
   // The focused target, if any.
   const win::Target* Focused() const;
@@ -84,6 +85,7 @@ class Focus final : public win::FocusModel {
   // The words each window said last, while it shows.
   std::map<std::uint32_t, std::u16string> said_;
   std::vector<std::u16string> toSay_;
+  std::vector<std::u16string> announced_;
   // The ring shows once the player has used a key or a button.
   bool keysUsed_ = false;
 };

@@ -29,8 +29,12 @@ void Save(App& app, const std::filesystem::path& path) {
     Tell(app, SaveFailure(saved.error()));
     return;
   }
-  services::WhenKept(path, [&app](const std::optional<std::string>& failure) {
-    if (failure) Tell(app, u"The mission could not be saved: " + Utf8ToUtf16(*failure) + u".");
+  services::WhenKept(path, [&app, path](const std::optional<std::string>& failure) {
+    if (failure) {
+      Tell(app, u"The mission could not be saved: " + Utf8ToUtf16(*failure) + u".");
+      return;
+    }
+    Announce(app.context, u"Saved as " + Utf8ToUtf16(path.stem().string()) + u".");
   });
 }
 

@@ -25,6 +25,9 @@ constexpr int kInstructionsPictureEnd = 2500;
 // How far a line and a page move the instructions.
 constexpr int kInstructionsLine = 10;
 constexpr int kInstructionsPage = 200;
+// The last page of the instructions the scroll position can reach.
+constexpr int kLastInstructionsPage =
+    (kInstructionsPictureEnd - kInstructionsPicturePage) / kInstructionsPage;
 
 // The keys act as the scroll bar's parts do: the arrows a line, Page Up/Down a page.
 struct ScrollStep {
@@ -134,9 +137,15 @@ std::u16string RecordWords(const MissionRecord& record, const RecordPhrasing& p)
   return words + std::u16string(p.end);
 }
 
+// The mission card by its number and country, and what a tap on it does.
+std::u16string CardLabel(const GameState& game) {
+  return u"Mission " + Number(game.missionIndex + 1) + u", " +
+         std::u16string(kCountries[game.CurrentMission().country].name) + u", take the case";
+}
+
 // The mission card as its face reads: number, country and first day, then the briefing, then
 // how it went when it was played before.
-std::u16string CardLabel(const GameState& game, const MissionRecords& records) {
+std::u16string CardWords(const GameState& game, const MissionRecords& records) {
   const Mission& mission = game.CurrentMission();
   std::u16string label = u"Mission " + Number(game.missionIndex + 1) + u", ";
   label += kCountries[mission.country].name;
@@ -170,6 +179,8 @@ void TitleScreens::EnterPlay() {
 }
 
 void TitleScreens::OpenInstructions() {
+  if (!guideRead_) guide_ = ReadGuideWords(context_.game.data);
+  guideRead_ = true;
   savedPhase_ = context_.game.phase;
   context_.game.phase = GamePhase::kInstructions;
   navigation_.HideScreens();
@@ -316,15 +327,17 @@ void TitleScreens::MakeOffer(win::Offer& offer) {
         offer.targets.push_back(BandTarget(kContinueOffer));
       break;
     case GamePhase::kMissionSelect:
-      // The card changes with Next: the words carry it, so that it is heard at once.
-      offer.words = u"Mission files. " + CardLabel(context_.game, context_.records);
+      // The card changes with Next: the words carry it, on a line of its own, so that it
+      // alone is heard at once. The card's own label names it and what a tap on it does.
+      offer.words = u"Mission files.\n" + CardWords(context_.game, context_.records);
       offer.targets.push_back(BandTarget(kBackOffer));
-      offer.targets.push_back(
-          {.rect = layout::kMissionCard, .label = CardLabel(context_.game, context_.records)});
+      offer.targets.push_back({.rect = layout::kMissionCard, .label = CardLabel(context_.game)});
       offer.targets.push_back(BandTarget(kNextOffer));
       break;
     case GamePhase::kInstructions:
-      offer.words = u"How to play. Up and Down scroll, Page Up and Page Down by the page.";
+      // The page scrolled to on a line of its own: each page is said as it is reached.
+      offer.words =
+          u"How to play. Up and Down scroll, Page Up and Page Down by the page." + GuidePageWords();
       offer.targets.push_back({.rect = {0, 0, 225, 320}, .label = u"Close this guide"});
       for (const ScrollStep& step : kScrollSteps) offer.ownKeys.push_back(step.key);
       break;
@@ -332,6 +345,23 @@ void TitleScreens::MakeOffer(win::Offer& offer) {
     case GamePhase::kMissionOver:
       break;
   }
+}
+
+// The guide is said a page at a time, a page being as far as Page Down scrolls: the page the
+// scroll position lies on, and on it every block starting there; the last page the position
+// can reach holds the rest.
+std::u16string TitleScreens::GuidePageWords() const {
+  if (guide_.empty()) return {};
+  auto pageOf = [](int row) {
+    return std::clamp(row / kInstructionsPage, 0, kLastInstructionsPage);
+  };
+  const int page = pageOf(win::ScrollPos(instructionsScrollBar_));
+  std::u16string words =
+      u"\nPage " + Number(page + 1) + u" of " + Number(kLastInstructionsPage + 1) + u".";
+  for (const GuideBlock& block : guide_) {
+    if (pageOf(block.top) == page) words += u" " + block.words;
+  }
+  return words;
 }
 
 void TitleScreens::Scroll(const win::Message& message) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include "base/utf.h"
 #include "game/world.h"
@@ -90,6 +91,20 @@ TEST_F(ByEarTest, FromTheTitleToASavedMissionWithAnAgentADayAndAMemoHeard) {
   // The first mission starts with three watchers placed; the new agent is a fourth.
   EXPECT_EQ(CountFreeAgents(game->agents), kAgentCount - 4);
   EXPECT_FALSE(memo.empty());
+}
+
+// The file dialogs and the notices say what they show: a load that failed is heard with why.
+TEST_F(ByEarTest, AFailedLoadIsHeardWithWhy) {
+  std::ofstream(Saves() / "broken.VQM") << "not a mission\n";
+  Press("");
+  ASSERT_TRUE(TabTo("Load"));
+  Press("key Enter\n");
+  ASSERT_TRUE(Heard("Open"));
+  ASSERT_TRUE(HeardSomewhere("Name: "));
+  Press("text broken\nkey Enter\n");
+  EXPECT_TRUE(HeardSomewhere("This file is not a saved mission"))
+      << ::testing::PrintToString(Last());
+  EXPECT_EQ(Last().back(), "OK");
 }
 
 // What changes is said once, as it changes, and no more: a page of the guide, the next

@@ -74,8 +74,9 @@ bool HasPrefix(const std::vector<std::string>& labels, std::string_view prefix) 
   return std::ranges::any_of(labels, [&](const std::string& l) { return l.starts_with(prefix); });
 }
 
-// Each screen in turn, from a fresh start: the labels it must offer (as prefixes) and how its
-// own words begin.
+// Each screen and dialog in turn, from a fresh start: the labels it must offer (as prefixes),
+// which are the words printed on them or beside them, and what its own words say: what the
+// player reads there (names, counts, dates, texts). "face" taps the first face on the map.
 TEST_F(OffersTest, EachScreenOffersItsTargetsByTheWordsOnThemAndSaysWhatItIs) {
   struct Case {
     const char* screen;
@@ -98,7 +99,12 @@ TEST_F(OffersTest, EachScreenOffersItsTargetsByTheWordsOnThemAndSaysWhatItIs) {
        Tap(120, 150),
        {"Map", "Arrest", "Memos, memos to read", "Dispatch, empty", "Next day", "Options"},
        "Map of Belgium.\n"},
-      {"reader", Tap(90, 280), {"Next item"}, "Memos.\n"},
+      {"suspect dialog",
+       "face",
+       {"More agents", "Less agents", "View dossier", "Tracking", "Research", "Both"},
+       " surveillance: 1 watching, 0 digging."},
+      {"dossier", Control(ui::kViewDossier), {"Agents", "Next", "Back"}, "October,\r\n\r\n"},
+      {"reader", "key Escape\n" + Tap(90, 280), {"Next item"}, "Memos.\n"},
       {"arrest",
        Tap(50, 280),
        {"Planned by: nothing chosen, list", "Financied by: nothing chosen, list",
@@ -115,12 +121,16 @@ TEST_F(OffersTest, EachScreenOffersItsTargetsByTheWordsOnThemAndSaysWhatItIs) {
             (std::vector<std::string>{"Exit", "Instructions", "Load", "New mission", "Save"}));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.screen);
-    ASSERT_TRUE(player_.Play(c.script));
+    if (c.script == "face") {
+      ASSERT_FALSE(player_.Faces().empty());
+      ASSERT_TRUE(player_.Play(Tap(player_.Faces().front().second)));
+    } else {
+      ASSERT_TRUE(player_.Play(c.script));
+    }
     const std::vector<std::string> labels = Labels();
     for (const std::string& label : c.labels) EXPECT_TRUE(HasPrefix(labels, label)) << label;
     const std::string words = Words();
-    EXPECT_TRUE(words.starts_with(c.words) || words.find("|" + c.words) != std::string::npos)
-        << words;
+    EXPECT_NE(words.find(c.words), std::string::npos) << words;
   }
 }
 

@@ -154,8 +154,7 @@ constexpr gfx::Rect kMissionCardTarget{20, kStartBand.top + 1, 220, kStartBand.b
 
 }  // namespace
 
-// The instructions' picture scrolls: every window shows a part of it.
-void TitleScreens::RepaintScreen() {
+void TitleScreens::RepaintInstructions() {
   win::InvalidateScreenArea(context_.system, win::ScreenRect(context_.main), false);
 }
 
@@ -314,7 +313,7 @@ void TitleScreens::Scroll(const win::Message& message) {
   if (message.control != instructionsScrollBar_ || !message.control) return;
   if (message.code == win::kThumbPosition || message.code == win::kThumbTrack) {
     win::SetScrollPos(instructionsScrollBar_, static_cast<std::int16_t>(message.position));
-    RepaintScreen();
+    RepaintInstructions();
     return;
   }
   const auto step = std::find_if(std::begin(kScrollSteps), std::end(kScrollSteps),
@@ -324,7 +323,7 @@ void TitleScreens::Scroll(const win::Message& message) {
 
 void TitleScreens::ScrollInstructionsBy(int amount) {
   win::SetScrollPos(instructionsScrollBar_, win::ScrollPos(instructionsScrollBar_) + amount);
-  RepaintScreen();
+  RepaintInstructions();
 }
 
 void TitleScreens::Key(win::Key key) {

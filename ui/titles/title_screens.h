@@ -25,8 +25,8 @@ class TitleScreens final : public Screen {
   void MakeOffer(win::Offer& offer) override;
 
  private:
-  // Repaints every shown window, the screens over the top area too.
-  void RepaintScreen();
+  // The instructions' picture scrolled: every shown window shows a part of it.
+  void RepaintInstructions();
   void OpenInstructions();
   void CloseInstructions();
   void TitleTap(int y);

@@ -4,21 +4,25 @@
 
 #include "game/agent_pool.h"
 #include "platform/win/fresh_frame.h"
+#include "tests/e2e/desk_taps.h"
 #include "tests/ui/screen_player.h"
 #include "ui/arrest/arrest_controls.h"
 
 namespace morvane {
 namespace {
 
+using testing::kOpenArrest;
+using testing::kOpenMap;
+using testing::kOpenMemos;
+using testing::kOptions;
 using testing::ScreenPlayer;
 using testing::Tap;
 
-// The title page's bands, and the desk's options icon.
+// The title page's bands, and the mission select's way back.
 const std::string kInstructions = Tap(120, 150);
 const std::string kNewMission = Tap(120, 170);
 const std::string kContinue = Tap(120, 230);
 const std::string kBack = Tap(120, 40);
-const std::string kOptions = Tap(210, 280);
 
 class SessionTest : public ::testing::Test {
  protected:
@@ -72,8 +76,7 @@ TEST_F(SessionTest, TheNoticeRepaintsWhatChangedAndDrawsNoRandomNumber) {
     const char* shown;
     std::string open;
   };
-  const Case cases[] = {
-      {"reader", Tap(90, 280)}, {"arrest screen", Tap(50, 280)}, {"map", Tap(18, 280)}};
+  const Case cases[] = {{"reader", kOpenMemos}, {"arrest screen", kOpenArrest}, {"map", kOpenMap}};
   std::int32_t person = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shown);
@@ -93,7 +96,7 @@ TEST_F(SessionTest, TheNoticeRepaintsWhatChangedAndDrawsNoRandomNumber) {
 
 TEST_F(SessionTest, AMissionOverTakesNoArrest) {
   ASSERT_TRUE(player_.Start());
-  ASSERT_TRUE(player_.Play(player_.StartMission(0) + Tap(50, 280)));
+  ASSERT_TRUE(player_.Play(player_.StartMission(0) + kOpenArrest));
   GameState& game = player_.Game();
   game.phase = GamePhase::kMissionOver;
   const std::size_t events = game.log.events.size();

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "game/game_phase.h"
 #include "ui/screen/navigation.h"
 #include "ui/screen/screen.h"
 #include "ui/screen/screen_context.h"
@@ -27,18 +26,14 @@ class TitleScreens final : public Screen {
   bool Wheel(int notches) override;
   // The bands of the picture shown, each labelled with its own text.
   void MakeOffer(win::Offer& offer) override;
-  // The phase the instructions return to.
-  GamePhase PhaseBehindInstructions() const { return savedPhase_; }
 
  private:
-  // Repaints every shown window, the screens over the top area too.
-  void RepaintScreen(bool erase);
-  void EnterPlay();
+  // The instructions' picture scrolled: every shown window shows a part of it.
+  void RepaintInstructions();
   void OpenInstructions();
   void CloseInstructions();
   void TitleTap(int y);
   void MissionSelectTap(int y);
-  void BackToTitle();
   void StartMission();
   void ScrollInstructionsBy(int amount);
   void RepaintCard();
@@ -47,8 +42,7 @@ class TitleScreens final : public Screen {
 
   ScreenContext& context_;
   Navigation& navigation_;
-  win::Hwnd instructionsScrollBar_;           // only while the instructions are shown
-  GamePhase savedPhase_ = GamePhase::kTitle;  // where the instructions return to
+  win::Hwnd instructionsScrollBar_;  // only while the instructions are shown
   // What the instructions say, read as they first open.
   std::vector<GuideBlock> guide_;
   bool guideRead_ = false;

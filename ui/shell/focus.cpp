@@ -54,8 +54,8 @@ std::set<std::uint32_t> ShownWindows(const win::WindowSystem& system) {
 // `now` from the line where it first differs from `before`: what a listener who heard
 // `before` has not heard yet.
 std::u16string FromFirstChange(std::u16string_view before, std::u16string_view now) {
-  const auto differs = std::ranges::mismatch(now, before).in1;
-  const auto at = static_cast<std::size_t>(differs - now.begin());
+  std::size_t at = 0;
+  while (at < now.size() && at < before.size() && now[at] == before[at]) ++at;
   if (at == now.size()) return {};
   const std::size_t lineEnd = at == 0 ? std::u16string_view::npos : now.rfind(u'\n', at - 1);
   return std::u16string(now.substr(lineEnd == std::u16string_view::npos ? 0 : lineEnd + 1));
@@ -171,9 +171,29 @@ bool Focus::TakeKey(const win::InputEvent& event) {
     return true;
   }
   const std::vector<gfx::Rect> rects = RectsOf(targets);
-  if (std::optional<std::size_t> next = NearestToward(rects, focused->rect, *direction))
-    FocusOn(targets[*next], true);
+  const std::optional<std::size_t> next = NearestToward(rects, focused->rect, *direction);
+  const bool upOrDown = *direction == Direction::kUp || *direction == Direction::kDown;
+  if (upOrDown && (!next || targets[*next].window != focused_->window) &&
+      ScrollFocusedList(*direction == Direction::kDown))
+    return true;
+  if (next) FocusOn(targets[*next], true);
   return true;
+}
+
+// At the top or bottom row of a list that scrolls, Up or Down scrolls it a line: the focus
+// stays where it is, on the row that came there. False when nothing came.
+bool Focus::ScrollFocusedList(bool down) {
+  const Place was = *focused_;
+  const win::Message wheel{.kind = win::MessageKind::kWheel, .position = down ? 1 : -1};
+  if (win::SendMessage(system_.Handle(was.window), wheel) == 0) return false;
+  offers_ = win::CollectOffers(system_);
+  for (const Flat& f : Targets()) {
+    if (f.window == was.window && f.target->rect == was.rect && f.target->label != was.label) {
+      FocusOn(f, true);
+      return true;
+    }
+  }
+  return false;
 }
 
 void Focus::Refresh(const win::InputEvent* handled) {
@@ -204,7 +224,7 @@ void Focus::Refresh(const win::InputEvent* handled) {
   PlaceFocus(arrived, phase_ != phaseBefore, handled != nullptr, shownBefore, phaseBefore);
   // A label just heard as words (a scrolling text's) is not said twice.
   std::erase_if(toSay_, [&](const std::u16string& label) {
-    return std::ranges::find(words, label) != words.end();
+    return std::find(words.begin(), words.end(), label) != words.end();
   });
   // What the input brought that no window shows, after what came into view.
   toSay_.insert(toSay_.begin(), announced_.begin(), announced_.end());
@@ -294,13 +314,13 @@ std::optional<std::size_t> Focus::ReturnTo(const std::vector<Flat>& targets,
                                            const std::vector<std::uint32_t>& arrived) {
   while (!left_.empty()) {
     const Left& left = left_.back();
-    const bool stays =
-        left.came.empty()
-            ? phase_ == left.cameInPhase
-            : std::ranges::any_of(left.came, [&](std::uint32_t w) { return shown_.contains(w); });
-    const bool elsewhere =
-        phase_ != left.phase ||
-        std::ranges::any_of(arrived, [&](std::uint32_t w) { return !left.shown.contains(w); });
+    const bool stays = left.came.empty()
+                           ? phase_ == left.cameInPhase
+                           : std::any_of(left.came.begin(), left.came.end(),
+                                         [&](std::uint32_t w) { return shown_.contains(w); });
+    const bool elsewhere = phase_ != left.phase ||
+                           std::any_of(arrived.begin(), arrived.end(),
+                                       [&](std::uint32_t w) { return !left.shown.contains(w); });
     if (stays || elsewhere) return std::nullopt;
     // The title's bands are offered by whichever window a tap on them reaches.
     std::optional<std::size_t> at = Find(targets, left.place);

@@ -65,6 +65,7 @@ class Focus final : public win::FocusModel {
   void FocusOn(const Flat& target, bool say);
   void Activate(const win::Target& target);
   bool Step(bool forward, bool deskIconsOnly);
+  bool ScrollFocusedList(bool down);
   void Say(const std::u16string& text);
   std::vector<std::u16string> NewWords();
   void PlaceFocus(const std::vector<std::uint32_t>& arrived, bool newPage, bool handled,

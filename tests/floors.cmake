@@ -1,47 +1,43 @@
-# The floors of the source tree as a test: each folder includes only its own floor and those
-# below it. Run with cmake -DSOURCE_DIR=<tree> -P floors.cmake; it names every include that
-# reaches up and fails.
+# The floors of the source tree as a test: each folder includes only what its floor in
+# cmake/floors.cmake allows. Run with cmake -DSOURCE_DIR=<tree> -P floors.cmake; it names every
+# include that reaches up, and every source outside a floor, and fails.
 #
-# An include is watched when it names a top folder of the tree ("ui/...", "platform/...");
-# a watched include must begin with one of its folder's allowed prefixes.
-set(tops base game save platform ui main content)
+# An include is watched when it names a top folder of the floors ("ui/...", "platform/...").
+cmake_minimum_required(VERSION 3.20)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/floors.cmake)
 
-set(below_screens "base/ game/ save/ platform/ ui/layout/ ui/draw/ ui/screen/")
-set(floors
-  "game|base/ game/"
-  "ui/layout|platform/gfx/geometry.h ui/layout/"
-  "ui/draw|base/ game/ platform/ ui/draw/"
-  "ui/screen|base/ game/ platform/ ui/layout/ ui/draw/ ui/screen/")
-foreach(screen titles desk suspect reader arrest)
-  list(APPEND floors "ui/${screen}|${below_screens} ui/${screen}/")
+list(JOIN morvane_floor_tops "|" top_pattern)
+set(globs)
+foreach(top IN LISTS morvane_floor_tops)
+  list(APPEND globs ${SOURCE_DIR}/${top}/*.h ${SOURCE_DIR}/${top}/*.cpp)
 endforeach()
+file(GLOB_RECURSE files ${globs})
 
-list(JOIN tops "|" top_pattern)
 set(failures 0)
-foreach(floor IN LISTS floors)
-  string(REPLACE "|" ";" parts "${floor}")
-  list(GET parts 0 folder)
-  list(GET parts 1 allowed)
-  separate_arguments(allowed)
-  file(GLOB_RECURSE files ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
-  foreach(file IN LISTS files)
-    file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"(${top_pattern})/")
-    foreach(line IN LISTS includes)
-      string(REGEX REPLACE "^[^\"]*\"([^\"]*)\".*$" "\\1" included "${line}")
-      set(ok FALSE)
-      foreach(prefix IN LISTS allowed)
-        string(FIND "${included}" "${prefix}" at)
-        if(at EQUAL 0)
-          set(ok TRUE)
-        endif()
-      endforeach()
-      if(NOT ok)
-        file(RELATIVE_PATH name ${SOURCE_DIR} ${file})
-        list(JOIN allowed " " shown)
-        message("${name} includes ${included}, above its floor (${folder} may include ${shown})")
-        math(EXPR failures "${failures} + 1")
+foreach(file IN LISTS files)
+  file(RELATIVE_PATH name ${SOURCE_DIR} ${file})
+  get_filename_component(folder ${name} DIRECTORY)
+  morvane_floor_of(${SOURCE_DIR} "${folder}" floor)
+  if(NOT floor_name)
+    message("${name} stands on no floor (sources belong in a folder of ${folder}/)")
+    math(EXPR failures "${failures} + 1")
+    continue()
+  endif()
+  file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"(${top_pattern})/")
+  foreach(line IN LISTS includes)
+    string(REGEX REPLACE "^[^\"]*\"([^\"]*)\".*$" "\\1" included "${line}")
+    set(ok FALSE)
+    foreach(prefix IN LISTS floor_allowed)
+      string(FIND "${included}" "${prefix}" at)
+      if(at EQUAL 0)
+        set(ok TRUE)
       endif()
     endforeach()
+    if(NOT ok)
+      list(JOIN floor_allowed " " shown)
+      message("${name} includes ${included}, above its floor (${floor_name} may include ${shown})")
+      math(EXPR failures "${failures} + 1")
+    endif()
   endforeach()
 endforeach()
 

@@ -9,10 +9,8 @@ game=$1
 data=$2
 version=$3
 manpage=$4
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-export XDG_RUNTIME_DIR=$scratch XDG_CONFIG_HOME=$scratch/config XDG_DATA_HOME=$scratch/share
-fail() { echo "$*"; exit 1; }
+# shellcheck source=tests/platform/window/window_support.sh
+source "$(dirname "$0")/window_support.sh"
 
 "$game" --help --data "$data" >"$scratch/help" 2>"$scratch/help_err" || fail "--help failed"
 [ ! -s "$scratch/help_err" ] || fail "--help wrote to standard error"

@@ -10,11 +10,6 @@ data=$2
 here=$(dirname "$0")
 # shellcheck source=tests/platform/window/window_support.sh
 source "$here/window_support.sh"
-settings=$scratch/config/morvane
-expect_setting() {
-  [ "$(cat "$settings/$1" 2>/dev/null)" = "$2" ] ||
-    fail "$1 holds $(cat "$settings/$1" 2>/dev/null), expected $2"
-}
 press() {
   xdotool key --window "$window" "$1"
   sleep 0.3

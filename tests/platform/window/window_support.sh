@@ -9,6 +9,13 @@ fail() { echo "$*"; exit 1; }
 export XDG_RUNTIME_DIR=$scratch XDG_CONFIG_HOME=$scratch/config XDG_DATA_HOME=$scratch/share
 export SDL_AUDIODRIVER=dummy
 
+# The player's settings folder, and a check of what a setting holds there.
+settings=$scratch/config/morvane
+expect_setting() {
+  [ "$(cat "$settings/$1" 2>/dev/null)" = "$2" ] ||
+    fail "$1 holds $(cat "$settings/$1" 2>/dev/null), expected $2"
+}
+
 # The id of the game's window once it is shown.
 wait_for_window() {
   local id

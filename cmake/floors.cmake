@@ -16,9 +16,11 @@ set(morvane_floor_table
   "platform      | base/ <below-hosts>"
   "ui/layout     | platform/gfx/geometry.h ui/layout/"
   "ui/draw       | base/ game/ <below-hosts> ui/draw/"
+  "ui/words      | base/ game/ save/ <below-hosts> ui/words/"
   "ui/screen     | base/ game/ <below-hosts> ui/layout/ ui/draw/ ui/screen/"
-  "ui/<screens>  | base/ game/ save/ <below-hosts> ui/layout/ ui/draw/ ui/screen/ <own>"
-  "ui/session    | base/ game/ save/ <below-hosts> ui/layout/ ui/draw/ ui/screen/ ui/session/"
+  "ui/<screens>  | base/ game/ save/ <below-hosts> ui/layout/ ui/draw/ ui/words/ ui/screen/ <own>"
+  "ui/session    | base/ game/ save/ <below-hosts> ui/layout/ ui/draw/ ui/words/ ui/screen/
+                   ui/session/"
   "ui/shell      | base/ game/ save/ <below-hosts> ui/"
   "main          | base/ game/ save/ platform/ ui/ main/"
   "content       | base/ game/ save/ <below-hosts> ui/layout/ content/")
@@ -61,7 +63,7 @@ function(morvane_floor_of tree folder out)
       list(FILTER morvane_floor_table INCLUDE REGEX "^ui/<screens>")
       string(REGEX REPLACE "^[^|]*\\| *" "" allowed "${morvane_floor_table}")
     endif()
-    separate_arguments(allowed)
+    string(REGEX REPLACE "[ \t\n]+" ";" allowed "${allowed}")
     file(GLOB platform_folders LIST_DIRECTORIES true RELATIVE ${tree}/platform ${tree}/platform/*)
     set(below_hosts "")
     foreach(sub IN LISTS platform_folders)

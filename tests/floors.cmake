@@ -1,10 +1,15 @@
 # The floors of the source tree as a test: each folder includes only what its floor in
 # cmake/floors.cmake allows. Run with cmake -DSOURCE_DIR=<tree> -P floors.cmake; it names every
-# include that reaches up, and every source outside a floor, and fails.
+# include that reaches up, every source outside a floor and every floor that allows a folder
+# without what that folder includes, and fails.
 #
 # An include is watched when it names a top folder of the floors ("ui/...", "platform/...").
 cmake_minimum_required(VERSION 3.20)
-include(${CMAKE_CURRENT_LIST_DIR}/../cmake/floors.cmake)
+# -DTABLE=<file> reads another table in place of the tree's own.
+if(NOT TABLE)
+  set(TABLE ${CMAKE_CURRENT_LIST_DIR}/../cmake/floors.cmake)
+endif()
+include(${TABLE})
 
 list(JOIN morvane_floor_tops "|" top_pattern)
 set(globs)
@@ -13,7 +18,20 @@ foreach(top IN LISTS morvane_floor_tops)
 endforeach()
 file(GLOB_RECURSE files ${globs})
 
+# morvane_covers(<allowed> <entry> <out>): whether a list of allowed entries lets through
+# `entry`, an include or another entry.
+function(morvane_covers allowed entry out)
+  set(${out} FALSE PARENT_SCOPE)
+  foreach(prefix IN LISTS allowed)
+    string(FIND "${entry}" "${prefix}" at)
+    if(at EQUAL 0)
+      set(${out} TRUE PARENT_SCOPE)
+    endif()
+  endforeach()
+endfunction()
+
 set(failures 0)
+set(floors_seen)
 foreach(file IN LISTS files)
   file(RELATIVE_PATH name ${SOURCE_DIR} ${file})
   get_filename_component(folder ${name} DIRECTORY)
@@ -23,16 +41,28 @@ foreach(file IN LISTS files)
     math(EXPR failures "${failures} + 1")
     continue()
   endif()
+  if(NOT floor_name IN_LIST floors_seen)
+    list(APPEND floors_seen ${floor_name})
+    # A floor allows what the folders it allows include, or their headers would not compile.
+    foreach(entry IN LISTS floor_allowed)
+      string(REGEX REPLACE "/$" "" below "${entry}")
+      morvane_floor_of(${SOURCE_DIR} "${below}" under)
+      if(NOT under_name STREQUAL below OR below STREQUAL floor_name)
+        continue()
+      endif()
+      foreach(further IN LISTS under_allowed)
+        morvane_covers("${floor_allowed}" "${further}" covered)
+        if(NOT covered)
+          message("${floor_name} may include ${entry} but not ${further}, which ${below} includes")
+          math(EXPR failures "${failures} + 1")
+        endif()
+      endforeach()
+    endforeach()
+  endif()
   file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"(${top_pattern})/")
   foreach(line IN LISTS includes)
     string(REGEX REPLACE "^[^\"]*\"([^\"]*)\".*$" "\\1" included "${line}")
-    set(ok FALSE)
-    foreach(prefix IN LISTS floor_allowed)
-      string(FIND "${included}" "${prefix}" at)
-      if(at EQUAL 0)
-        set(ok TRUE)
-      endif()
-    endforeach()
+    morvane_covers("${floor_allowed}" "${included}" ok)
     if(NOT ok)
       list(JOIN floor_allowed " " shown)
       message("${name} includes ${included}, above its floor (${floor_name} may include ${shown})")
@@ -42,5 +72,5 @@ foreach(file IN LISTS files)
 endforeach()
 
 if(failures GREATER 0)
-  message(FATAL_ERROR "${failures} include(s) reach above their floor")
+  message(FATAL_ERROR "${failures} include(s) or floor(s) reach above their floor")
 endif()

@@ -46,15 +46,11 @@ done
 
 # --record writes a headless run as the script of the input it played: played again, that
 # gives the same sounds and the same saved mission.
-cat >"$scratch/play.txt" <<'END'
-tap 120 170
-tap 120 150
-tap 160 280
-wheel 120 100 3
-tap 210 280
-tap 120 210
-dialog one.VQM
-END
+{
+  start_first_mission
+  printf 'tap 160 280\nwheel 120 100 3\n'
+  leave_and_save one.VQM
+} >"$scratch/play.txt"
 (cd "$scratch" && "$game" --data "$data" --save-dir saves1 --headless play.txt \
   --record recorded.txt >out1 2>err1) || fail "recorded run: $(cat "$scratch/err1")"
 (cd "$scratch" && "$game" --data "$data" --save-dir saves2 --headless recorded.txt \

@@ -45,7 +45,7 @@ inline const std::string kTitleExit = TapTitleBand(240, 260);
 // The mission files: the card starts its mission, Next shows the next one, Back the title.
 inline const std::string kFilesStart = TapTitleBand(100, 200);
 inline const std::string kFilesNext = TapTitleBand(224, 250);
-inline const std::string kFilesBack = Tap(50, 50);
+inline const std::string kFilesBack = TapTitleBand(5, 80);
 // The instructions close at a tap anywhere on them.
 inline const std::string kCloseInstructions = Tap(100, 100);
 

@@ -12,9 +12,11 @@ set(floors
   "ui/layout|platform/gfx/geometry.h ui/layout/"
   "ui/draw|base/ game/ platform/ ui/draw/"
   "ui/screen|base/ game/ platform/ ui/layout/ ui/draw/ ui/screen/")
-foreach(screen titles desk suspect reader arrest)
+foreach(screen titles desk suspect reader arrest settings)
   list(APPEND floors "ui/${screen}|${below_screens} ui/${screen}/")
 endforeach()
+
+list(APPEND floors "ui/session|${below_screens} ui/session/")
 
 list(JOIN tops "|" top_pattern)
 set(failures 0)

@@ -12,6 +12,7 @@
 #include "ui/shell/mission_records_kept.h"
 #include "ui/shell/resources.h"
 #include "ui/shell/screen_table.h"
+#include "ui/shell/settings_page_rows.h"
 #include "ui/suspect/suspect_dialog.h"
 #include "ui/titles/title_screens.h"
 
@@ -30,10 +31,14 @@ App::App(win::WindowSystem& windowSystem, sound::SoundPlayer& soundPlayer, DataF
               .main = main,
               .records = records},
       focus(system, game),
+      commands(context, settings),
       suspect_(std::make_unique<SuspectDialog>(context, *this)) {
   game.data = std::move(data);
   system.fontFolder = FontFolder(game.data);
   system.focus = &focus;
+  system.commands = &commands;
+  focus.speaker = &commands.voice;
+  commands.toggleSettings = [this] { ToggleSettingsPage(*this); };
   for (const ScreenRow& row : ScreenTable()) {
     screens_.push_back({row.id, row.make(context, *this), row.inTopArea});
   }
@@ -41,6 +46,7 @@ App::App(win::WindowSystem& windowSystem, sound::SoundPlayer& soundPlayer, DataF
 
 App::~App() {
   system.focus = nullptr;
+  system.commands = nullptr;
 }
 
 void App::CreateWindows() {

@@ -15,6 +15,8 @@
 #include "ui/screen/navigation.h"
 #include "ui/screen/screen.h"
 #include "ui/screen/screen_context.h"
+#include "ui/session/host_commands.h"
+#include "ui/session/settings.h"
 #include "ui/shell/focus.h"
 
 namespace morvane::ui {
@@ -48,6 +50,9 @@ class App final : public Navigation {
   ScreenContext context;
   // The keyboard's and the pad's focus, and the voice that says what shows.
   Focus focus;
+  // The player's settings, for the run until main keeps them, and the player's commands.
+  PlayerSettings settings;
+  HostCommands commands;
 
   // Makes the main window and every screen's windows, in the table's order.
   void CreateWindows();

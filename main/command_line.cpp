@@ -58,6 +58,11 @@ constexpr std::string_view kUsageTail =
     "Start opens the options, Back the settings, Y says the last words again.\n"
     "\n";
 
+// A setting of a flag for each of its two values (--speech, --no-speech).
+bool IsSwitch(const Setting& s) {
+  return !s.flags[1].empty();
+}
+
 // The option of a setting that takes a value: "--volume" of "--volume PERCENT".
 std::string_view OptionName(std::string_view flag) {
   return flag.substr(0, flag.find(' '));
@@ -67,7 +72,7 @@ std::string_view OptionName(std::string_view flag) {
 std::optional<std::pair<SettingId, int>> SettingFlag(std::string_view arg) {
   for (const Setting& s : Settings()) {
     for (int value = 0; value < 2; ++value) {
-      if (s.values.size() == 2 && s.flags[value] == arg) return std::pair(s.id, value);
+      if (IsSwitch(s) && s.flags[value] == arg) return std::pair(s.id, value);
     }
   }
   return std::nullopt;
@@ -76,7 +81,7 @@ std::optional<std::pair<SettingId, int>> SettingFlag(std::string_view arg) {
 // The setting whose option takes a value after it (--scale N).
 const Setting* ValuedSetting(std::string_view arg) {
   for (const Setting& s : Settings()) {
-    if (s.values.size() != 2 && OptionName(s.flags[0]) == arg) return &s;
+    if (!IsSwitch(s) && OptionName(s.flags[0]) == arg) return &s;
   }
   return nullptr;
 }
@@ -161,7 +166,7 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::ostream&
 void PrintUsage(std::ostream& out, const UsageFolders& folders) {
   out << kUsageHead;
   for (const Setting& s : Settings()) {
-    if (s.values.size() == 2) {
+    if (IsSwitch(s)) {
       PrintOption(out, s.flags[1], s.help[1]);
       PrintOption(out, s.flags[0], s.help[0]);
     } else {

@@ -26,9 +26,9 @@ struct Setting {
   std::u16string_view name;
   std::span<const SettingValue> values;
   std::optional<int> byDefault;
-  // The command line: a setting of two values has a flag for each, the first value's first
-  // (--no-speech, --speech); any other takes its value after --KEY. The words of --help go
-  // with each.
+  // The command line: a switch of two values has a flag for each, the first value's first
+  // (--no-speech, --speech); any other setting has one option that takes its value
+  // ("--volume PERCENT"). The words of --help go with each.
   std::array<std::string_view, 2> flags;
   std::array<std::string_view, 2> help;
   // Only a desktop window can apply it: the page of the browser leaves it out.

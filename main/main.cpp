@@ -1,5 +1,6 @@
 // The program: one copy at a time in a window, or any number headless on a script.
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -137,12 +138,17 @@ int AfterRecording(std::unique_ptr<script::RecordingFile>& recording, int code) 
   return code;
 }
 
-// A screenshot's file is named on standard output, a failure on standard error.
-void ReportScreenshot(const std::optional<std::filesystem::path>& shot) {
-  if (shot)
-    std::cout << "morvane: screenshot saved as " << shot->string() << std::endl;
-  else
-    std::cerr << "morvane: the screenshot could not be written\n";
+// Writes the game's screen as the next screenshot; its file is named on standard output, a
+// failure on standard error.
+std::function<std::optional<std::filesystem::path>()> Screenshots(const win::WindowSystem& system) {
+  return [&system] {
+    std::optional<std::filesystem::path> shot = ui::WriteScreenshot(system.Frame());
+    if (shot)
+      std::cout << "morvane: screenshot saved as " << shot->string() << std::endl;
+    else
+      std::cerr << "morvane: the screenshot could not be written\n";
+    return shot;
+  };
 }
 
 int RunHeadless(const ui::CommandLine& options) {
@@ -165,7 +171,7 @@ int RunHeadless(const ui::CommandLine& options) {
   GiveSettings(options, app.settings);
   app.commands.voice.Plug([] { return std::make_unique<headless::PrintingSpeaker>(std::cout); },
                           false);
-  app.commands.screenshotTaken = ReportScreenshot;
+  app.commands.takeScreenshot = Screenshots(system);
   app.commands.Start();
   if (!ui::StartGame(app, std::cerr, saves.notice)) return 1;
   const win::FrameCheck check = app.FrameCheck();
@@ -202,7 +208,7 @@ int RunInWindow(const ui::CommandLine& options) {
   app.settings.Keep();
   GiveSettings(options, app.settings);
   app.commands.voice.Plug([] { return window::OpenSpeechDispatcher(std::cerr); }, false);
-  app.commands.screenshotTaken = ReportScreenshot;
+  app.commands.takeScreenshot = Screenshots(system);
   app.commands.Start();
   // A player who started the game from the desktop sees no standard error: what stops it
   // before its window opens is shown in a message box too.

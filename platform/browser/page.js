@@ -416,9 +416,9 @@ const words = {
     if (voice && speechOn) utter(text);
     announce('say', { text });
   },
+  // What is being said, "Speech off" last, is left to end by itself.
   speech(on) {
     speechOn = on;
-    if (voice && !on) voice.cancel();
     if (on && !voice) region.append(line('This browser cannot speak.'));
   },
 };

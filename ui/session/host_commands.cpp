@@ -1,8 +1,6 @@
 #include "ui/session/host_commands.h"
 
 #include "base/utf.h"
-#include "platform/win/window_system.h"
-#include "ui/session/screenshots.h"
 
 namespace morvane::ui {
 namespace {
@@ -100,10 +98,9 @@ void HostCommands::Carry(win::Command command) {
       StepAndSay(SettingId::kFullScreen);
       return;
     case win::Command::kScreenshot: {
-      std::optional<std::filesystem::path> shot = WriteScreenshot(context_.system.Frame());
+      std::optional<std::filesystem::path> shot = takeScreenshot ? takeScreenshot() : std::nullopt;
       if (shot) PlaySound(context_, u"camera.wav");
       voice.Tell(shot ? "Screenshot saved" : "The screenshot could not be saved");
-      if (screenshotTaken) screenshotTaken(shot);
       return;
     }
     case win::Command::kSettings:

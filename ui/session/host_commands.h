@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "platform/win/input.h"
 #include "ui/screen/screen_context.h"
@@ -28,8 +29,9 @@ class HostCommands final : public win::CommandTaker {
   std::function<void(SettingId)> hostApplies;
   // Opens the Settings page, or closes it when it is open: the shell's.
   std::function<void()> toggleSettings;
-  // Told of each screenshot: the file written, or nothing when it could not be.
-  std::function<void(const std::optional<std::filesystem::path>&)> screenshotTaken;
+  // Writes the screen as a screenshot where the host can: the file written, or nothing when it
+  // could not be. Unset where the host takes none.
+  std::function<std::optional<std::filesystem::path>()> takeScreenshot;
 
   // Brings the voice and the sound to the settings as they stand, as the game starts.
   void Start();

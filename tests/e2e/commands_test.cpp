@@ -7,13 +7,21 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/e2e/desk_fixture.h"
 #include "tests/e2e/e2e_support.h"
+#include "ui/layout/settings_layout.h"
 
 namespace morvane::testing {
 namespace {
 
 using CommandsTest = E2eTest;
 using Lines = std::vector<std::string>;
+
+// A tap on the Settings page's row `row`, from 0: speech, the volume, the swap of A and B.
+std::string TapRow(int row) {
+  const gfx::Rect r = layout::SettingRow(row);
+  return TapAt({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+}
 
 std::string SpeechKeys() {
   std::ifstream in(std::filesystem::path(MORVANE_TEST_SOURCE_DIR) / "e2e/scripts/speech_keys.txt");
@@ -76,7 +84,8 @@ TEST_F(CommandsTest, SwappedAAndBAreRecordedAsMeant) {
 TEST_F(CommandsTest, TheSettingsPageIsWalkedByKeysPadAndTouchAndGivesTheFocusBack) {
   RunResult run =
       Run("key Tab\nkey F1\nkey Tab\nkey Enter\nkey Escape\n"
-          "pad back\ntap 120 33\npad back\n",
+          "pad back\n" +
+              TapRow(0) + "pad back\n",
           MORVANE_TEST_DATA_DIR, "--speech");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const Lines said = Said(run);
@@ -102,7 +111,7 @@ TEST_F(CommandsTest, TheSettingsPageChangesNoPictureAndNoSave) {
   const std::string plainSave = SavedFile("one.VQM");
   ASSERT_FALSE(plainSave.empty());
   RunResult visited =
-      Run(start + "key F1\ntap 120 33\ntap 120 57\ncommand swap-ab\nkey Escape\n" + save);
+      Run(start + "key F1\n" + TapRow(0) + TapRow(1) + "command swap-ab\nkey Escape\n" + save);
   ASSERT_EQ(visited.exitCode, 0) << visited.err;
   EXPECT_TRUE(Same(Shot("before.png"), Shot("after.png")));
   EXPECT_EQ(SavedFile("one.VQM"), plainSave);

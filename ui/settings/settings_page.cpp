@@ -10,15 +10,10 @@
 #include "platform/win/offer.h"
 #include "platform/win/window.h"
 #include "platform/win/window_system.h"
+#include "ui/layout/settings_layout.h"
 
 namespace morvane::ui {
 namespace {
-
-constexpr int kRowTop = 22;
-constexpr int kRowHeight = 22;
-constexpr int kRowGap = 2;
-constexpr int kKeysBottom = 290;
-constexpr win::Rect kCloseButton{85, 294, 155, 316};
 
 // The keys and pad buttons the game answers everywhere, as the page lists them.
 constexpr std::u16string_view kKeys =
@@ -75,22 +70,22 @@ void Build(const std::shared_ptr<Page>& page, win::Hwnd main) {
   win::SetWindowTraits(p.dialog, false, false, true);
   if (win::WindowData* w = main.system->Find(p.dialog)) w->controlId = kPageId;
   for (std::size_t i = 0; i < p.rows.size(); ++i) {
-    const int top = kRowTop + static_cast<int>(i) * (kRowHeight + kRowGap);
-    p.buttons.push_back(win::CreateControl(p.dialog, {.kind = win::ControlKind::kPushButton,
-                                                      .id = kSettingsFirstRow + static_cast<int>(i),
-                                                      .text = p.rows[i].label(),
-                                                      .rect = {6, top, 234, top + kRowHeight}}));
+    p.buttons.push_back(
+        win::CreateControl(p.dialog, {.kind = win::ControlKind::kPushButton,
+                                      .id = kSettingsFirstRow + static_cast<int>(i),
+                                      .text = p.rows[i].label(),
+                                      .rect = layout::SettingRow(static_cast<int>(i))}));
   }
   // The keys fill what the rows leave.
-  const int keysTop = kRowTop + static_cast<int>(p.rows.size()) * (kRowHeight + kRowGap) + 4;
+  const int keysTop = layout::SettingRow(static_cast<int>(p.rows.size())).top + 4;
   win::CreateControl(p.dialog, {.kind = win::ControlKind::kMultiLineText,
                                 .text = kKeys,
-                                .rect = {6, keysTop, 234, kKeysBottom},
+                                .rect = {6, keysTop, 234, layout::kSettingsKeysBottom},
                                 .border = true});
   win::CreateControl(p.dialog, {.kind = win::ControlKind::kPushButton,
                                 .id = kSettingsClose,
                                 .text = u"Close",
-                                .rect = kCloseButton});
+                                .rect = layout::kSettingsClose});
 }
 
 }  // namespace

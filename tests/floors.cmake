@@ -15,7 +15,6 @@ set(floors
 foreach(screen titles desk suspect reader arrest settings)
   list(APPEND floors "ui/${screen}|${below_screens} ui/${screen}/")
 endforeach()
-
 list(APPEND floors "ui/session|${below_screens} ui/session/")
 
 list(JOIN tops "|" top_pattern)

@@ -25,7 +25,9 @@ std::string Read(const fs::path& path) {
 class KeptSettingsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    home_ = fs::path(MORVANE_TEST_TMP_DIR) / "kept_settings";
+    // A folder of each test's own: the tests run side by side.
+    home_ = fs::path(MORVANE_TEST_TMP_DIR) / "kept_settings" /
+            ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::remove_all(home_);
     const char* before = std::getenv("XDG_CONFIG_HOME");
     if (before) before_ = before;

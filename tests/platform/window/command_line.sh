@@ -25,9 +25,10 @@ options=$(grep -o -- '--[a-z][a-z-]*' "$scratch/help" | sort -u)
 documented=$(sed 's/\\-/-/g' "$manpage" | grep -o -- '--[a-z][a-z-]*' | sort -u)
 [ "$options" = "$documented" ] || fail "usage and man page differ: $options / $documented"
 # Every setting the game keeps is named among the settings folder's files.
-for key in $(sed -n 's/^Settings kept: *//p' "$scratch/help"); do
-  grep -qx "\.I $(sed 's/-/\\\\-/g' <<<"$key")" "$manpage" ||
-    fail "the man page does not name the setting file $key"
+read -ra kept <<<"$(sed -n 's/^Settings kept: *//p' "$scratch/help")"
+[ ${#kept[@]} -gt 0 ] || fail "--help names no kept setting"
+for key in "${kept[@]}"; do
+  grep -qxF ".I ${key//-/\\-}" "$manpage" || fail "the man page does not name the setting file $key"
 done
 [ ! -e "$scratch/share" ] || fail "--help made folders"
 

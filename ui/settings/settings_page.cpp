@@ -15,15 +15,19 @@
 namespace morvane::ui {
 namespace {
 
-// The keys and pad buttons the game answers everywhere, as the page lists them.
+// The keys and pad buttons the game answers, as the page lists them; those of a desktop window
+// only where there is one.
 constexpr std::u16string_view kKeys =
-    u"F1 or pad Back: this page. F2: speech on or off. F3 or pad Y: say it again. "
-    u"F11: full screen. F12: screenshot. Ctrl+= and Ctrl+-: scale.\n"
+    u"F1 or pad Back: this page. F2: speech on or off. F3 or pad Y: say it again.\n"
     u"Arrows or D-pad: move. Tab: next. Enter, Space or A: act. Escape or B: back. "
     u"Page Up, Page Down or the shoulders: desk icons. Start: options.";
+constexpr std::u16string_view kWindowKeys =
+    u"\nF11: full screen. F12: screenshot. Ctrl+= and Ctrl+-: scale. Right mouse button: this "
+    u"page.";
 
 struct Page {
   std::vector<SettingRow> rows;
+  bool inWindow = false;
   std::function<void()> closed;
   std::vector<win::Hwnd> buttons{};
   win::Hwnd dialog{};
@@ -78,10 +82,11 @@ void Build(const std::shared_ptr<Page>& page, win::Hwnd main) {
   }
   // The keys fill what the rows leave.
   const int keysTop = layout::SettingRow(static_cast<int>(p.rows.size())).top + 4;
-  win::CreateControl(p.dialog, {.kind = win::ControlKind::kMultiLineText,
-                                .text = kKeys,
-                                .rect = {6, keysTop, 234, layout::kSettingsKeysBottom},
-                                .border = true});
+  win::CreateControl(
+      p.dialog, {.kind = win::ControlKind::kMultiLineText,
+                 .text = std::u16string(kKeys) + std::u16string(p.inWindow ? kWindowKeys : u""),
+                 .rect = {6, keysTop, 234, layout::kSettingsKeysBottom},
+                 .border = true});
   win::CreateControl(p.dialog, {.kind = win::ControlKind::kPushButton,
                                 .id = kSettingsClose,
                                 .text = u"Close",
@@ -90,10 +95,12 @@ void Build(const std::shared_ptr<Page>& page, win::Hwnd main) {
 
 }  // namespace
 
-void OpenSettingsPage(win::Hwnd main, std::vector<SettingRow> rows, std::function<void()> closed) {
+void OpenSettingsPage(win::Hwnd main, std::vector<SettingRow> rows, bool inWindow,
+                      std::function<void()> closed) {
   if (!win::IsWindow(main) || main.system->modal) return;
   win::WindowSystem& system = *main.system;
-  auto page = std::make_shared<Page>(Page{.rows = std::move(rows), .closed = std::move(closed)});
+  auto page = std::make_shared<Page>(
+      Page{.rows = std::move(rows), .inWindow = inWindow, .closed = std::move(closed)});
   Build(page, main);
   if (!page->dialog) return;
   win::ShowWindow(page->dialog, true);

@@ -9,14 +9,16 @@ void ToggleSettingsPage(App& app) {
     CloseSettingsPage(app.system);
     return;
   }
+  // The host applies a window's settings only where it shows one.
+  const bool inWindow = static_cast<bool>(app.commands.hostApplies);
   std::vector<SettingRow> rows;
   for (const Setting& s : Settings()) {
-    if (s.windowOnly && !app.commands.hostApplies) continue;
+    if (s.windowOnly && !inWindow) continue;
     const SettingId id = s.id;
     rows.push_back({.label = [&app, id] { return SettingWords(app.settings, id); },
                     .step = [&app, id] { app.settings.Step(id); }});
   }
-  OpenSettingsPage(app.main, std::move(rows), {});
+  OpenSettingsPage(app.main, std::move(rows), inWindow, {});
 }
 
 }  // namespace morvane::ui

@@ -10,22 +10,32 @@
 #include "game/in_sight.h"
 #include "platform/win/offer.h"
 #include "save/saved_mission.h"
+#include "tests/support/scratch_folder.h"
 #include "tests/ui/screen_player.h"
 #include "ui/suspect/suspect_template.h"
 
 namespace morvane {
 namespace {
 
+using testing::Control;
+using testing::kCloseInstructions;
+using testing::kFilesNext;
+using testing::kFilesStart;
+using testing::kNewDay;
+using testing::kOpenArrest;
+using testing::kOpenDispatches;
+using testing::kOpenMap;
+using testing::kOpenMemos;
+using testing::kOptions;
+using testing::kReaderTap;
+using testing::kTitleInstructions;
+using testing::kTitleNewMission;
+using testing::ScratchFolder;
 using testing::ScreenPlayer;
+using testing::StartFromTitle;
 using testing::Tap;
 
 constexpr gfx::Rect kScreen{0, 0, 240, 320};
-const std::string kNewDay = Tap(160, 280);
-const std::string kOptions = Tap(210, 280);
-
-std::string Control(int id) {
-  return "control " + std::to_string(id) + "\n";
-}
 
 class OffersTest : public ::testing::Test {
  protected:
@@ -66,7 +76,7 @@ class OffersTest : public ::testing::Test {
     return std::nullopt;
   }
 
-  std::filesystem::path saves_ = std::filesystem::path(MORVANE_TEST_TMP_DIR) / "offers";
+  std::filesystem::path saves_ = ScratchFolder("offers");
   ScreenPlayer player_{saves_, (saves_ / "offers").string()};
 };
 
@@ -86,17 +96,17 @@ TEST_F(OffersTest, EachScreenOffersItsTargetsByTheWordsOnThemAndSaysWhatItIs) {
   };
   const std::vector<Case> cases = {
       {"title", "", {"Instructions", "New mission", "Load", "Save", "Exit"}, "Morvane, title"},
-      {"instructions", Tap(120, 150), {"Close this guide"}, "How to play"},
+      {"instructions", kTitleInstructions, {"Close this guide"}, "How to play"},
       {"mission select",
-       Tap(100, 100) + Tap(120, 170),
+       kCloseInstructions + kTitleNewMission,
        {"Back to the title", "Mission 1, France, take the case", "Next mission"},
        "Mission files.\nMission 1, France, day one "},
       {"next card",
-       Tap(120, 237),
+       kFilesNext,
        {"Mission 2, Belgium, take the case"},
        "Mission files.\nMission 2, Belgium"},
       {"map",
-       Tap(120, 150),
+       kFilesStart,
        {"Map", "Arrest", "Memos, memos to read", "Dispatch, empty", "Next day", "Options"},
        "Map of Belgium.\n"},
       {"suspect dialog",
@@ -104,9 +114,9 @@ TEST_F(OffersTest, EachScreenOffersItsTargetsByTheWordsOnThemAndSaysWhatItIs) {
        {"More agents", "Less agents", "View dossier", "Tracking", "Research", "Both"},
        " surveillance: 1 watching, 0 digging."},
       {"dossier", Control(ui::kViewDossier), {"Agents", "Next", "Back"}, "October,\r\n\r\n"},
-      {"reader", "key Escape\n" + Tap(90, 280), {"Next item"}, "Memos.\n"},
+      {"reader", "key Escape\n" + kOpenMemos, {"Next item"}, "Memos.\n"},
       {"arrest",
-       Tap(50, 280),
+       kOpenArrest,
        {"Planned by: nothing chosen, list", "Financied by: nothing chosen, list",
         "Supplied by: nothing chosen, list", "Attacker: nothing chosen, list",
         "Role described below: Planner, list"},
@@ -138,12 +148,12 @@ TEST_F(OffersTest, EachScreenOffersItsTargetsByTheWordsOnThemAndSaysWhatItIs) {
 // in, not whether they were read since.
 TEST_F(OffersTest, TheDeskTellsTheDateAndWhatCameInAndOnlyOptionsOnceTheMissionIsOver) {
   ASSERT_TRUE(player_.Start());
-  ASSERT_TRUE(player_.Play(player_.StartMission(0)));
+  ASSERT_TRUE(player_.Play(StartFromTitle(0)));
   const std::string first = Words();
   EXPECT_NE(first.find(". Memos came in.|"), std::string::npos) << first;
-  ASSERT_TRUE(player_.Play(Tap(90, 280) + Tap(120, 120)));  // a memo read
+  ASSERT_TRUE(player_.Play(kOpenMemos + kReaderTap));  // a memo read
   EXPECT_NE(Words().find(". Memos came in.|"), std::string::npos) << Words();
-  ASSERT_TRUE(player_.Play(Tap(10, 280) + kNewDay));
+  ASSERT_TRUE(player_.Play(kOpenMap + kNewDay));
   const std::string next = Words();
   EXPECT_NE(next, first);
   EXPECT_NE(next.find(Utf16ToUtf8(DateText(0, 2).View())), std::string::npos) << next;
@@ -163,7 +173,7 @@ TEST_F(OffersTest, TheDeskTellsTheDateAndWhatCameInAndOnlyOptionsOnceTheMissionI
 // shown, its words changing with each of them.
 TEST_F(OffersTest, TheSuspectDialogSaysThePersonTheirAgentsAndTheDossierEntryShown) {
   ASSERT_TRUE(player_.Start());
-  ASSERT_TRUE(player_.Play(player_.StartMission(0)));
+  ASSERT_TRUE(player_.Play(StartFromTitle(0)));
   const auto faces = player_.Faces();
   ASSERT_FALSE(faces.empty());
   const Person& person = player_.Game().PersonAt(faces.front().first);
@@ -192,15 +202,15 @@ TEST_F(OffersTest, EveryTargetIsActivatedOnTheScreenIsNamedAndAskingChangesNothi
   // "face" taps the first face on the map.
   const std::vector<std::string> walk = {
       "",
-      Tap(120, 150),
-      Tap(100, 100) + Tap(120, 170),
-      Tap(120, 150),
+      kTitleInstructions,
+      kCloseInstructions + kTitleNewMission,
+      kFilesStart,
       "face",
       Control(ui::kViewDossier),
       "key Escape\n" + kNewDay + kNewDay,
-      Tap(90, 280),
-      Tap(125, 280),
-      Tap(50, 280),
+      kOpenMemos,
+      kOpenDispatches,
+      kOpenArrest,
       "control 203\n",
       "key Escape\n" + kOptions,
   };
@@ -232,7 +242,7 @@ TEST_F(OffersTest, EveryTargetIsActivatedOnTheScreenIsNamedAndAskingChangesNothi
 // alone takes a cell of the hit test that the map does not draw, ahead of the face in its town.
 TEST_F(OffersTest, ActivatingAFaceOpensTheDialogOfThePersonItNames) {
   ASSERT_TRUE(player_.Start());
-  ASSERT_TRUE(player_.Play(player_.StartMission(0)));
+  ASSERT_TRUE(player_.Play(StartFromTitle(0)));
   GameState& game = player_.Game();
   // A person out of sight ahead of a face of the same town gets a digger.
   std::optional<std::int32_t> hidden;

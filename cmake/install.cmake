@@ -147,8 +147,10 @@ macro(morvane_install_rules)
   set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS "morvane-data (= ${PROJECT_VERSION})")
   set(CPACK_DEBIAN_PROGRAM_PACKAGE_SHLIBDEPS ON)
   # dpkg-shlibdeps adds libspeechd2, the voice's library; the voice itself, the
-  # speech-dispatcher service, is only recommended, as the game plays the same without it.
-  set(CPACK_DEBIAN_PROGRAM_PACKAGE_RECOMMENDS speech-dispatcher)
+  # speech-dispatcher service, is only recommended, as the game plays the same without it; so
+  # is libdecor's plugin, which draws the window's title bar on a Wayland desktop that leaves
+  # that to the program (GNOME's).
+  set(CPACK_DEBIAN_PROGRAM_PACKAGE_RECOMMENDS "speech-dispatcher, libdecor-0-plugin-1-cairo")
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
   set(CPACK_DEBIAN_PACKAGE_SECTION games)
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

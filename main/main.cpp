@@ -152,6 +152,19 @@ int RunHeadless(const ui::CommandLine& options) {
   return AfterRecording(recording, code);
 }
 
+// How the picture fills the window, as the settings folder keeps it.
+window::ScalingMode ScalingSetting() {
+  std::optional<std::filesystem::path> config =
+      services::UserFolderPath(services::UserFolder::kConfig);
+  return (config ? window::LoadScalingMode(*config) : std::nullopt)
+      .value_or(window::ScalingMode::kWholeNumber);
+}
+
+void PrintHeadlessHint() {
+  std::cerr << "morvane: to play without a display, run a script of taps with "
+               "`morvane --headless SCRIPT` (see the README)\n";
+}
+
 int RunInWindow(const ui::CommandLine& options) {
   std::optional<services::InstanceLock> lock = services::InstanceLock::Acquire(kLockName);
   if (!lock) {
@@ -168,6 +181,13 @@ int RunInWindow(const ui::CommandLine& options) {
   }
   std::unique_ptr<script::RecordingFile> recording;
   if (!OpenRecording(options, true, recording)) return 1;
+  // The display before the sound: without one, the game's message comes alone, with no
+  // complaint of the sound library's about a missing card before it.
+  std::optional<window::Video> video = window::StartVideo(kDesktopId, std::cerr);
+  if (!video) {
+    PrintHeadlessHint();
+    return 1;
+  }
   win::WindowSystem system;
   sound::SdlSoundPlayer sound;
   const SavesFolderChoice saves = SavesFolder(options);
@@ -202,15 +222,13 @@ int RunInWindow(const ui::CommandLine& options) {
     std::cout << "morvane: screenshot saved as " << shot->string() << std::endl;
     ui::PlaySound(app.context, u"camera.wav");
   };
-  int code = window::RunWindow(system, windowOptions, std::cerr);
+  windowOptions.scaling = ScalingSetting();
+  int code = window::RunWindow(system, *video, windowOptions, std::cerr);
   // Ended by a stop signal rather than by Exit or the closed window (which keep it
   // themselves): there is no one to ask, so the mission under way is kept if it can be, and
   // a failure is said on standard error.
   if (!system.quitCode) ui::KeepResumeSlot(app, std::cerr);
-  if (code != 0 && !system.quitCode) {
-    std::cerr << "morvane: to play without a display, run a script of taps with "
-                 "`morvane --headless SCRIPT` (see the README)\n";
-  }
+  if (code != 0 && !system.quitCode) PrintHeadlessHint();
   return AfterRecording(recording, code);
 }
 

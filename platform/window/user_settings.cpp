@@ -58,6 +58,15 @@ bool SaveScale(const std::filesystem::path& folder, int scale) {
   return SaveNumber(folder, "scale", scale);
 }
 
+std::optional<ScalingMode> LoadScalingMode(const std::filesystem::path& folder) {
+  auto reader = TextReader::Open(folder / "scaling");
+  std::u16string line;
+  if (!reader || !reader->ReadLine(line, 16)) return std::nullopt;
+  if (line == u"whole") return ScalingMode::kWholeNumber;
+  if (line == u"fit") return ScalingMode::kFit;
+  return std::nullopt;
+}
+
 std::optional<bool> LoadSwitch(const std::filesystem::path& folder, Switch which) {
   std::optional<int> n = LoadNumber(folder, SwitchFile(which), 0, 1);
   return n ? std::optional(*n == 1) : std::nullopt;

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <optional>
 
+#include "platform/window/frame_layout.h"
+
 namespace morvane::window {
 
 // Where F12 shots go: the player's data folder's screenshots/. Nothing when the machine knows
@@ -22,6 +24,10 @@ enum class Switch { kFullScreen, kSpeech, kSwapAB };
 // else.
 std::optional<bool> LoadSwitch(const std::filesystem::path& folder, Switch which);
 bool SaveSwitch(const std::filesystem::path& folder, Switch which, bool on);
+
+// How the picture fills the window, kept in `folder`/scaling as `whole` or `fit`; nothing if
+// none was kept or the file holds something else.
+std::optional<ScalingMode> LoadScalingMode(const std::filesystem::path& folder);
 
 // shot-0001.png, shot-0002.png, ...: the first of these `folder` does not hold yet.
 std::filesystem::path NextScreenshotPath(const std::filesystem::path& folder);

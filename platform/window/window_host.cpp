@@ -6,6 +6,7 @@
 #include <memory>
 #include <ostream>
 #include <string_view>
+#include <vector>
 
 #include "base/utf.h"
 #include "platform/gfx/png_file.h"
@@ -14,11 +15,13 @@
 #include "platform/win/input.h"
 #include "platform/window/focus_ring.h"
 #include "platform/window/frame_layout.h"
+#include "platform/window/frame_picture.h"
 #include "platform/window/pads.h"
 #include "platform/window/speech_dispatcher.h"
 #include "platform/window/speech_switch.h"
 #include "platform/window/stop_signals.h"
 #include "platform/window/user_settings.h"
+#include "platform/window/window_place.h"
 
 namespace morvane::window {
 namespace {
@@ -47,27 +50,71 @@ constexpr KeyEntry kKeys[] = {
     {SDLK_SPACE, win::Key::kSpace},
 };
 
+// The usable areas of the displays, in window units: SDL 2.26 gives a Wayland output's in its
+// pixels, which its scale makes more than the units a window is sized in.
+std::vector<gfx::Rect> Screens(const Video& video) {
+  std::vector<gfx::Rect> screens;
+  const int s = video.wayland ? std::max(1, video.outputScale) : 1;
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect r;
+    if (SDL_GetDisplayUsableBounds(i, &r) == 0)
+      screens.push_back({r.x / s, r.y / s, (r.x + r.w) / s, (r.y + r.h) / s});
+  }
+  if (screens.empty()) screens.push_back({0, 0, gfx::kScreenWidth, gfx::kScreenHeight});
+  return screens;
+}
+
 // The usable area of the display the window is on, less the window's frame where a window
 // manager draws one.
-Size UsableArea(SDL_Window* window) {
-  SDL_Rect usable{0, 0, gfx::kScreenWidth, gfx::kScreenHeight};
-  SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &usable);
+Size UsableArea(SDL_Window* window, const Video& video) {
+  const std::vector<gfx::Rect> screens = Screens(video);
+  const gfx::Rect usable =
+      screens[std::clamp(SDL_GetWindowDisplayIndex(window), 0, int(screens.size()) - 1)];
   int top = 0, left = 0, bottom = 0, right = 0;
   if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0)
     top = left = bottom = right = 0;
-  return {usable.w - left - right, usable.h - top - bottom};
+  return {usable.Width() - left - right, usable.Height() - top - bottom};
 }
 
 // The largest scale at which the whole window stays on its display: no scale, asked for or
 // remembered, may put part of the game off screen.
-int ScaleCap(SDL_Window* window) {
-  return FittingScale(UsableArea(window), kMaxScale);
+int ScaleCap(Size area) {
+  return FittingScale(area, kMaxScale);
 }
 
 // The largest scale that leaves a margin of the display's usable area.
-int ComfortableScale(SDL_Window* window) {
-  Size area = UsableArea(window);
+int ComfortableScale(Size area) {
   return FittingScale({area.width * 9 / 10, area.height * 9 / 10}, kMaxScale);
+}
+
+// The window's first size and place, before it is made, so that it is shown at once as it
+// stays (a compositor places a window by the size it is first shown at): where it was last
+// when it fits there whole, on a display that still exists; at its last size unless a scale is
+// asked for; else at the scale remembered or one that leaves a margin of the display, never
+// larger than the display holds.
+struct Opening {
+  int scale = 1;
+  Place place;
+};
+Opening OpeningPlace(const Video& video, const WindowOptions& options,
+                     std::optional<int> rememberedScale, const std::optional<Place>& last) {
+  const std::vector<gfx::Rect> screens = Screens(video);
+  gfx::Rect home = screens.front();
+  if (last && last->at) home = ScreenHolding(*last->at, last->size, screens).value_or(home);
+  const Size area{home.Width(), home.Height()};
+  const int cap = ScaleCap(area);
+  Opening o;
+  if (!options.scale && last && last->size.width <= area.width &&
+      last->size.height <= area.height) {
+    o.place.size = last->size;
+    o.scale = FittingScale(last->size, cap);
+  } else {
+    o.scale =
+        std::min(options.scale.value_or(rememberedScale.value_or(ComfortableScale(area))), cap);
+    o.place.size = {gfx::kScreenWidth * o.scale, gfx::kScreenHeight * o.scale};
+  }
+  if (last && last->at && ScreenHolding(*last->at, o.place.size, screens)) o.place.at = last->at;
+  return o;
 }
 
 void RememberScale(int scale) {
@@ -100,11 +147,12 @@ Kind PressKind(int clicks) {
   return clicks >= 2 && clicks % 2 == 0 ? Kind::kDoubleTap : Kind::kDown;
 }
 
-// Puts the window in full screen on its display, or back to a centred window at `scale`.
-// Without a window manager nobody answers SDL's request for full screen and the window would
-// stay as it was, showing a slice of the picture laid out for the whole display; so the
-// window is first made borderless and laid over the display by hand.
-void ShowFullScreen(SDL_Window* window, bool fullScreen, int scale) {
+// Puts the window in full screen on its display, or back to a window at `place` (centred where
+// it has no position). Without a window manager nobody answers SDL's request for full screen
+// and the window would stay as it was, showing a slice of the picture laid out for the whole
+// display; so the window is first made borderless and laid over the display by hand.
+// `frame` is the size of the window manager's frame left of and above the window.
+void ShowFullScreen(SDL_Window* window, bool fullScreen, const Place& place, gfx::Point frame) {
   if (fullScreen) {
     SDL_Rect bounds{0, 0, gfx::kScreenWidth, gfx::kScreenHeight};
     SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &bounds);
@@ -116,21 +164,34 @@ void ShowFullScreen(SDL_Window* window, bool fullScreen, int scale) {
   }
   SDL_SetWindowFullscreen(window, 0);
   SDL_SetWindowBordered(window, SDL_TRUE);
-  SDL_SetWindowSize(window, gfx::kScreenWidth * scale, gfx::kScreenHeight * scale);
-  SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  SDL_SetWindowSize(window, place.size.width, place.size.height);
+  if (place.at)
+    SDL_SetWindowPosition(window, place.at->x + frame.x, place.at->y + frame.y);
+  else
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+// Brings the window to the front for a second copy of the game: a minimised window is
+// restored first, which a raise alone leaves in the dock.
+void BringToFront(SDL_Window* window) {
+  if ((SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0) SDL_RestoreWindow(window);
+  SDL_RaiseWindow(window);
 }
 
 // The host's window and its events as the message loop's input.
 class WindowSource : public win::InputSource {
  public:
-  WindowSource(const win::WindowSystem& system, SDL_Window* window, SDL_Renderer* renderer,
-               SDL_Texture* texture, int scale, bool fullScreen, bool swapAB, SpeechSwitch& voice,
-               Pads& pads, const WindowOptions& options)
+  WindowSource(const win::WindowSystem& system, const Video& video, SDL_Window* window,
+               SDL_Renderer* renderer, FramePicture& picture, const Opening& opening,
+               bool fullScreen, bool swapAB, SpeechSwitch& voice, Pads& pads,
+               const WindowOptions& options)
       : system_(system),
+        video_(video),
         window_(window),
         renderer_(renderer),
-        texture_(texture),
-        scale_(scale),
+        picture_(picture),
+        scale_(opening.scale),
+        place_(opening.place),
         fullScreen_(fullScreen),
         swapAB_(swapAB),
         voice_(voice),
@@ -147,6 +208,9 @@ class WindowSource : public win::InputSource {
     }
     return std::nullopt;
   }
+
+  // Where the window was last shown in a window.
+  const Place& LastPlace() const { return place_; }
 
  private:
   Size WindowSize() const {
@@ -166,7 +230,7 @@ class WindowSource : public win::InputSource {
     for (;;) {
       if (CaughtStopSignal() != 0) return false;
       if (SDL_WaitEventTimeout(&e, kPollMilliseconds)) return true;
-      if (options_.raiseRequested && options_.raiseRequested()) SDL_RaiseWindow(window_);
+      if (options_.raiseRequested && options_.raiseRequested()) BringToFront(window_);
     }
   }
 
@@ -174,12 +238,10 @@ class WindowSource : public win::InputSource {
 
   void Present() {
     if (!frame_) return;
-    SDL_UpdateTexture(texture_, nullptr, frame_->Row(0), frame_->Width() * 4);
-    FrameLayout l = LayOutFrame(WindowSize(), DrawableSize(), Scale());
-    SDL_Rect to{l.offset.x, l.offset.y, gfx::kScreenWidth * l.scale, gfx::kScreenHeight * l.scale};
+    FrameLayout l = LayOutFrame(WindowSize(), DrawableSize(), Scale(), options_.scaling);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, &to);
+    picture_.Draw(*frame_, l);
     if (system_.focusRing) DrawFocusRing(renderer_, *system_.focusRing, l);
     SDL_RenderPresent(renderer_);
   }
@@ -201,11 +263,11 @@ class WindowSource : public win::InputSource {
   }
 
   std::optional<gfx::Point> ToFrame(int x, int y, bool clamp) const {
-    return WindowToFrame({x, y}, WindowSize(), DrawableSize(), Scale(), clamp);
+    return WindowToFrame({x, y}, WindowSize(), DrawableSize(), Scale(), clamp, options_.scaling);
   }
 
   void SetScale(int scale) {
-    scale_ = std::clamp(scale, 1, ScaleCap(window_));
+    scale_ = std::clamp(scale, 1, ScaleCap(UsableArea(window_, video_)));
     RememberScale(scale_);
     if (!fullScreen_)
       SDL_SetWindowSize(window_, gfx::kScreenWidth * scale_, gfx::kScreenHeight * scale_);
@@ -215,18 +277,37 @@ class WindowSource : public win::InputSource {
   void ToggleFullScreen() {
     fullScreen_ = !fullScreen_;
     Remember(Switch::kFullScreen, fullScreen_);
-    ShowFullScreen(window_, fullScreen_, scale_);
+    ShowFullScreen(window_, fullScreen_, place_, wmFrame_);
     Present();
   }
 
-  // A window made larger or smaller by hand takes the largest scale that fits it; the
-  // picture is centred in what is left over.
+  bool InAWindow() const {
+    return !fullScreen_ &&
+           (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) == 0;
+  }
+
+  // A window made larger or smaller by hand takes the largest scale that fits it, the picture
+  // centred in what is left over. The scale the player chose stays remembered: the size may be
+  // a window manager's passing one, and is kept as the window's place when the game ends.
   void Resized(Size size) {
     if (fullScreen_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0) return;
-    int fit = FittingScale(size, ScaleCap(window_));
-    if (fit == scale_) return;
-    scale_ = fit;
-    RememberScale(scale_);
+    scale_ = FittingScale(size, ScaleCap(UsableArea(window_, video_)));
+  }
+
+  // Follows where the window lies while it is in a window, to open there next time.
+  void Placed() {
+    if (!InAWindow()) return;
+    place_.size = WindowSize();
+    place_.at.reset();
+    if (video_.wayland) return;  // Wayland places windows itself
+    // Kept as the corner of the window manager's frame, where a window manager puts the frame
+    // of a window asked for at that place.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) top = left = 0;
+    wmFrame_ = {left, top};
+    gfx::Point at;
+    SDL_GetWindowPosition(window_, &at.x, &at.y);
+    place_.at = gfx::Point{at.x - left, at.y - top};
   }
 
   void Screenshot() const {
@@ -301,6 +382,9 @@ class WindowSource : public win::InputSource {
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
           Resized({e.window.data1, e.window.data2});
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            e.window.event == SDL_WINDOWEVENT_MOVED)
+          Placed();
         // Only shows the frame again: the host never causes a paint of the program.
         Present();
         return std::nullopt;
@@ -351,10 +435,13 @@ class WindowSource : public win::InputSource {
   }
 
   const win::WindowSystem& system_;
+  const Video& video_;
   SDL_Window* window_;
   SDL_Renderer* renderer_;
-  SDL_Texture* texture_;
+  FramePicture& picture_;
   int scale_;
+  Place place_;
+  gfx::Point wmFrame_{};
   bool fullScreen_;
   bool swapAB_;
   SpeechSwitch& voice_;
@@ -367,14 +454,14 @@ class WindowSource : public win::InputSource {
 
 struct SdlSession {
   ~SdlSession() {
-    if (texture) SDL_DestroyTexture(texture);
+    picture.reset();
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
-  SDL_Texture* texture = nullptr;
+  std::optional<FramePicture> picture;
 };
 
 void SetIcon(SDL_Window* window, const gfx::Bitmap& icon) {
@@ -386,75 +473,45 @@ void SetIcon(SDL_Window* window, const gfx::Bitmap& icon) {
   SDL_FreeSurface(s);
 }
 
-// SDL falls back to a driver that draws nowhere when no display answers; unless the player
-// asked for such a driver by SDL_VIDEODRIVER, the game would run unseen, holding its lock.
-bool ShowsAWindow() {
-  const char* driver = SDL_GetCurrentVideoDriver();
-  if (!driver) return false;
-  const std::string_view name = driver;
-  if (name != "offscreen" && name != "dummy") return true;
-  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-  return asked && std::string_view(asked).find(name) != std::string_view::npos;
-}
-
 }  // namespace
 
-int RunWindow(win::WindowSystem& system, const WindowOptions& options, std::ostream& errors) {
-  // A 240 × 320 picture scaled by a whole number is cheaper to show by SDL's software
-  // renderer on the window's own frame buffer than by loading an OpenGL driver, which would
-  // also more than double the memory the game takes.
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  // The stop signals end the loop as the end of input does, never as a closed window, which
-  // may be answered with a question.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+int RunWindow(win::WindowSystem& system, const Video& video, const WindowOptions& options,
+              std::ostream& errors) {
   CatchStopSignals();
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    errors << "cannot open the display: " << SDL_GetError() << "\n";
-    return 1;
-  }
-  if (!ShowsAWindow()) {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    errors << "cannot open the display: none answers (DISPLAY or WAYLAND_DISPLAY)\n";
-    return 1;
-  }
   SdlSession sdl;
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-  sdl.window = SDL_CreateWindow(
-      "Morvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, gfx::kScreenWidth,
-      gfx::kScreenHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  std::optional<std::filesystem::path> config =
+      services::UserFolderPath(services::UserFolder::kConfig);
+  const Opening opening =
+      OpeningPlace(video, options, config ? LoadScale(*config, kMaxScale) : std::nullopt,
+                   config ? LoadPlace(*config) : std::nullopt);
+  if (options.scale) RememberScale(opening.scale);
+  const gfx::Point at = opening.place.at.value_or(
+      gfx::Point{int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED)});
+  sdl.window =
+      SDL_CreateWindow("Morvane", at.x, at.y, opening.place.size.width, opening.place.size.height,
+                       SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (sdl.window) sdl.renderer = SDL_CreateRenderer(sdl.window, -1, 0);
-  if (sdl.renderer)
-    sdl.texture =
-        SDL_CreateTexture(sdl.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                          gfx::kScreenWidth, gfx::kScreenHeight);
-  if (!sdl.texture) {
+  if (sdl.renderer) sdl.picture.emplace(sdl.renderer);
+  if (!sdl.picture || !sdl.picture->Made()) {
     errors << "cannot open the display: " << SDL_GetError() << "\n";
     return 1;
   }
   if (options.icon) SetIcon(sdl.window, *options.icon);
 
-  std::optional<std::filesystem::path> config =
-      services::UserFolderPath(services::UserFolder::kConfig);
-  std::optional<int> remembered = config ? LoadScale(*config, kMaxScale) : std::nullopt;
-  int scale = std::min(options.scale.value_or(remembered.value_or(ComfortableScale(sdl.window))),
-                       ScaleCap(sdl.window));
-  if (options.scale) RememberScale(scale);
   bool fullScreen = Choice(options.fullScreen, Switch::kFullScreen, false);
-  SDL_SetWindowSize(sdl.window, gfx::kScreenWidth * scale, gfx::kScreenHeight * scale);
-  SDL_SetWindowPosition(sdl.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
   SDL_ShowWindow(sdl.window);
-  if (fullScreen) ShowFullScreen(sdl.window, true, scale);
+  if (fullScreen) ShowFullScreen(sdl.window, true, opening.place, {});
   SDL_StopTextInput();
 
   Pads pads(config ? std::optional(PadMappingsFile(*config)) : std::nullopt, errors);
   SpeechSwitch voice([&errors] { return OpenSpeechDispatcher(errors); },
                      Choice(options.speech, Switch::kSpeech, false));
   if (options.plugSpeaker) options.plugSpeaker(&voice);
-  WindowSource source(system, sdl.window, sdl.renderer, sdl.texture, scale, fullScreen,
+  WindowSource source(system, video, sdl.window, sdl.renderer, *sdl.picture, opening, fullScreen,
                       Choice(options.swapAB, Switch::kSwapAB, false), voice, pads, options);
   int code = win::RunMessageLoop(system, source, options.journal);
   if (options.plugSpeaker) options.plugSpeaker(nullptr);
+  if (config) SavePlace(*config, source.LastPlace());
   return code;
 }
 

@@ -10,6 +10,8 @@
 #include "platform/speech/speaker.h"
 #include "platform/win/input.h"
 #include "platform/win/window_system.h"
+#include "platform/window/frame_layout.h"
+#include "platform/window/video_start.h"
 
 namespace morvane::window {
 
@@ -17,12 +19,13 @@ namespace morvane::window {
 constexpr int kMaxScale = 16;
 
 struct WindowOptions {
-  std::optional<int> scale;              // --scale N; remembered as the new choice
-  std::optional<bool> fullScreen;        // --fullscreen / --windowed; remembered
-  std::optional<bool> speech;            // --speech / --no-speech; remembered
-  std::optional<bool> swapAB;            // --swap-ab / --no-swap-ab; remembered
-  win::InputJournal* journal = nullptr;  // told of every input (--record)
-  std::optional<gfx::Bitmap> icon;       // the game's icon
+  std::optional<int> scale;                         // --scale N; remembered as the new choice
+  std::optional<bool> fullScreen;                   // --fullscreen / --windowed; remembered
+  std::optional<bool> speech;                       // --speech / --no-speech; remembered
+  std::optional<bool> swapAB;                       // --swap-ab / --no-swap-ab; remembered
+  ScalingMode scaling = ScalingMode::kWholeNumber;  // how the picture fills the window
+  win::InputJournal* journal = nullptr;             // told of every input (--record)
+  std::optional<gfx::Bitmap> icon;                  // the game's icon
   // Asked now and then while the program waits for input: whether another copy of the game
   // asked this one to come to the front.
   std::function<bool()> raiseRequested = {};
@@ -32,17 +35,19 @@ struct WindowOptions {
   std::function<void(speech::Speaker*)> plugSpeaker = {};
 };
 
-// Shows the frame of `system` in a window titled "Morvane", with the focus ring over it, and
-// runs its message loop on the host's mouse, keyboard and game pads until the program quits or
-// a stop signal (SIGINT, SIGTERM, SIGHUP) ends the input. The stylus is the left mouse button;
-// presses outside the frame are ignored. Ctrl+= and Ctrl+− change the scale (remembered, and
-// never past what the display holds), F11 and Alt+Enter toggle full screen (remembered), F12
-// writes a numbered screenshot, F2 switches speech (remembered), F3 and the pad's Y say the
-// last words again. Closing the window is an input like the others, which the program may
-// answer with a question.
-// Answers the quit code (0 when the input ended), or 1 after a message on `errors` when the
-// display cannot be opened.
-int RunWindow(win::WindowSystem& system, const WindowOptions& options, std::ostream& errors);
+// Shows the frame of `system` in a window titled "Morvane" on the video StartVideo started,
+// with the focus ring over it, and runs its message loop on the host's mouse, keyboard and game
+// pads until the program quits or a stop signal (SIGINT, SIGTERM, SIGHUP) ends the input. The
+// stylus is the left mouse button; presses outside the frame are ignored. Ctrl+= and Ctrl+− change
+// the scale (remembered, and never past what the display holds), F11 and Alt+Enter toggle full
+// screen (remembered), F12 writes a numbered screenshot, F2 switches speech (remembered), F3 and
+// the pad's Y say the last words again. Closing the window is an input like the others, which the
+// program may answer with a question. The window opens where it was last (kept in the settings
+// folder's `window` as the game ends), on a display that still holds it whole. Answers the quit
+// code (0 when the input ended), or 1 after a message on `errors` when the window cannot be made.
+// Ends SDL's video as it returns.
+int RunWindow(win::WindowSystem& system, const Video& video, const WindowOptions& options,
+              std::ostream& errors);
 
 // Shows `text` in the desktop's own message box titled `title` and waits until the player
 // closes it: for a problem that stops the game before its window exists, which the game's own

@@ -35,9 +35,10 @@ depends=$(field "$program" Depends)
 for library in libc6 libstdc++6 libsdl2 libspeechd2; do
   grep -q "\b$library\b" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
-# The voice is the speech-dispatcher service, which the game plays without.
-[ "$(field "$program" Recommends)" = speech-dispatcher ] ||
-  fail "morvane does not recommend speech-dispatcher: $(field "$program" Recommends)"
+# The voice is the speech-dispatcher service, which the game plays without; libdecor's plugin
+# draws the title bar on a Wayland desktop that leaves it to the program.
+[ "$(field "$program" Recommends)" = "speech-dispatcher, libdecor-0-plugin-1-cairo" ] ||
+  fail "morvane does not recommend the voice and the title bar: $(field "$program" Recommends)"
 grep -q "morvane-data (= $version)" <<<"$depends" ||
   fail "morvane does not depend on morvane-data $version: $depends"
 # The data folder carries its own fonts: no font package is needed at run time.

@@ -45,7 +45,40 @@ TEST(FrameLayoutTest, WindowPixelsMapToFramePixels) {
   for (const Case& c : cases)
     EXPECT_EQ(WindowToFrame(c.at, c.window, c.drawable, c.scale, c.clamp), c.expect) << c.what;
   // Full screen 1920 × 1080 holds the frame three times: centred with bars left and right.
-  EXPECT_EQ(LayOutFrame({1920, 1080}, {1920, 1080}, 16), (FrameLayout{3, {600, 60}}));
+  EXPECT_EQ(LayOutFrame({1920, 1080}, {1920, 1080}, 16), (FrameLayout{3, {600, 60}, {720, 960}}));
+}
+
+// Fitted, the picture is the largest of the frame's shape the drawable holds, scaled up by the
+// smallest whole number that reaches it and smoothed down from there; where that number is
+// exact nothing is smoothed, and a drawable smaller than the frame shows it whole.
+TEST(FrameLayoutTest, FitFillsTheDrawableAndMapsClicksOnIt) {
+  struct Case {
+    const char* what;
+    Size drawable;
+    FrameLayout expect;
+    bool smoothed;
+  };
+  const Case cases[] = {
+      {"netbook full screen", {1024, 600}, {2, {287, 0}, {450, 600}}, true},
+      {"4K full screen", {3840, 2160}, {7, {1110, 0}, {1620, 2160}}, true},
+      {"narrow window", {300, 1000}, {2, {0, 300}, {300, 400}}, true},
+      {"exactly three times", {720, 960}, {3, {0, 0}, {720, 960}}, false},
+      {"smaller than the frame", {100, 100}, {1, {-70, -110}, {240, 320}}, false},
+  };
+  for (const Case& c : cases) {
+    FrameLayout l = LayOutFrame(c.drawable, c.drawable, 1, ScalingMode::kFit);
+    EXPECT_EQ(l, c.expect) << c.what;
+    EXPECT_EQ(l.Smoothed(), c.smoothed) << c.what;
+  }
+  // 600 / 320 drawable pixels a frame pixel: the last frame pixel and the first beyond it.
+  const Size netbook{1024, 600};
+  EXPECT_EQ(WindowToFrame({287 + 449, 599}, netbook, netbook, 1, false, ScalingMode::kFit),
+            (gfx::Point{239, 319}));
+  EXPECT_EQ(WindowToFrame({287 + 450, 300}, netbook, netbook, 1, false, ScalingMode::kFit),
+            std::nullopt);
+  EXPECT_EQ(WindowToFrame({286, 300}, netbook, netbook, 1, false, ScalingMode::kFit), std::nullopt);
+  EXPECT_EQ(WindowToFrame({287 + 225, 300}, netbook, netbook, 1, false, ScalingMode::kFit),
+            (gfx::Point{120, 160}));
 }
 
 TEST(UserFilesTest, ScaleAndSwitchesAreRememberedAndShotsAreNumbered) {

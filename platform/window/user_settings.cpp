@@ -62,8 +62,9 @@ std::optional<ScalingMode> LoadScalingMode(const std::filesystem::path& folder) 
   auto reader = TextReader::Open(folder / "scaling");
   std::u16string line;
   if (!reader || !reader->ReadLine(line, 16)) return std::nullopt;
-  if (line == u"whole") return ScalingMode::kWholeNumber;
-  if (line == u"fit") return ScalingMode::kFit;
+  const std::u16string_view word = CutAtControl(line);
+  if (word == u"whole") return ScalingMode::kWholeNumber;
+  if (word == u"fit") return ScalingMode::kFit;
   return std::nullopt;
 }
 

@@ -79,8 +79,7 @@ std::optional<Video> StartVideo(std::string_view desktopId, std::ostream& errors
   for (std::size_t i = 0; i < drivers.size(); ++i) {
     std::optional<std::string> failure = Start(drivers[i], wayland);
     if (!failure) {
-      const bool native = drivers[i] == "wayland";
-      return Video{.wayland = native, .outputScale = native ? wayland->outputScale : 1};
+      return Video{.wayland = drivers[i] == "wayland"};
     }
     if (i + 1 < drivers.size()) {
       errors << "morvane: cannot show the window through " << drivers[i] << " (" << *failure

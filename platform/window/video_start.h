@@ -9,7 +9,6 @@ namespace morvane::window {
 // Where the window is shown.
 struct Video {
   bool wayland = false;  // native Wayland, which places the window itself
-  int outputScale = 1;   // device pixels per window unit on Wayland's largest output scale
 };
 
 // Starts SDL's video on the display that answers, and names the window `desktopId` for the

@@ -50,15 +50,12 @@ constexpr KeyEntry kKeys[] = {
     {SDLK_SPACE, win::Key::kSpace},
 };
 
-// The usable areas of the displays, in window units: SDL 2.26 gives a Wayland output's in its
-// pixels, which its scale makes more than the units a window is sized in.
-std::vector<gfx::Rect> Screens(const Video& video) {
+// The usable areas of the displays.
+std::vector<gfx::Rect> Screens() {
   std::vector<gfx::Rect> screens;
-  const int s = video.wayland ? std::max(1, video.outputScale) : 1;
   for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
     SDL_Rect r;
-    if (SDL_GetDisplayUsableBounds(i, &r) == 0)
-      screens.push_back({r.x / s, r.y / s, (r.x + r.w) / s, (r.y + r.h) / s});
+    if (SDL_GetDisplayUsableBounds(i, &r) == 0) screens.push_back({r.x, r.y, r.x + r.w, r.y + r.h});
   }
   if (screens.empty()) screens.push_back({0, 0, gfx::kScreenWidth, gfx::kScreenHeight});
   return screens;
@@ -66,8 +63,8 @@ std::vector<gfx::Rect> Screens(const Video& video) {
 
 // The usable area of the display the window is on, less the window's frame where a window
 // manager draws one.
-Size UsableArea(SDL_Window* window, const Video& video) {
-  const std::vector<gfx::Rect> screens = Screens(video);
+Size UsableArea(SDL_Window* window) {
+  const std::vector<gfx::Rect> screens = Screens();
   const gfx::Rect usable =
       screens[std::clamp(SDL_GetWindowDisplayIndex(window), 0, int(screens.size()) - 1)];
   int top = 0, left = 0, bottom = 0, right = 0;
@@ -96,9 +93,9 @@ struct Opening {
   int scale = 1;
   Place place;
 };
-Opening OpeningPlace(const Video& video, const WindowOptions& options,
-                     std::optional<int> rememberedScale, const std::optional<Place>& last) {
-  const std::vector<gfx::Rect> screens = Screens(video);
+Opening OpeningPlace(const WindowOptions& options, std::optional<int> rememberedScale,
+                     const std::optional<Place>& last) {
+  const std::vector<gfx::Rect> screens = Screens();
   gfx::Rect home = screens.front();
   if (last && last->at) home = ScreenHolding(*last->at, last->size, screens).value_or(home);
   const Size area{home.Width(), home.Height()};
@@ -267,7 +264,7 @@ class WindowSource : public win::InputSource {
   }
 
   void SetScale(int scale) {
-    scale_ = std::clamp(scale, 1, ScaleCap(UsableArea(window_, video_)));
+    scale_ = std::clamp(scale, 1, ScaleCap(UsableArea(window_)));
     RememberScale(scale_);
     if (!fullScreen_)
       SDL_SetWindowSize(window_, gfx::kScreenWidth * scale_, gfx::kScreenHeight * scale_);
@@ -291,7 +288,7 @@ class WindowSource : public win::InputSource {
   // a window manager's passing one, and is kept as the window's place when the game ends.
   void Resized(Size size) {
     if (fullScreen_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0) return;
-    scale_ = FittingScale(size, ScaleCap(UsableArea(window_, video_)));
+    scale_ = FittingScale(size, ScaleCap(UsableArea(window_)));
   }
 
   // Follows where the window lies while it is in a window, to open there next time.
@@ -482,7 +479,7 @@ int RunWindow(win::WindowSystem& system, const Video& video, const WindowOptions
   std::optional<std::filesystem::path> config =
       services::UserFolderPath(services::UserFolder::kConfig);
   const Opening opening =
-      OpeningPlace(video, options, config ? LoadScale(*config, kMaxScale) : std::nullopt,
+      OpeningPlace(options, config ? LoadScale(*config, kMaxScale) : std::nullopt,
                    config ? LoadPlace(*config) : std::nullopt);
   if (options.scale) RememberScale(opening.scale);
   const gfx::Point at = opening.place.at.value_or(

@@ -25,9 +25,11 @@ active_is() {
 }
 
 start --scale 1 --record "$scratch/clicks.txt"
+entry=$(sed -n 's/^StartupWMClass=//p' "$here/../../../dist/org.morvane.Morvane.desktop.in")
+[ "$entry" = org.morvane.Morvane ] || fail "the desktop entry's StartupWMClass is '$entry'"
 class=$(xprop -id "$window" WM_CLASS)
-[ "$class" = 'WM_CLASS(STRING) = "org.morvane.Morvane", "org.morvane.Morvane"' ] ||
-  fail "the window's class is not the desktop entry's id: $class"
+[ "$class" = "WM_CLASS(STRING) = \"$entry\", \"$entry\"" ] ||
+  fail "the window's class is not the desktop entry's: $class"
 
 # Another program takes the focus; one click on the title's new-mission card brings the game
 # back and is a tap.

@@ -90,6 +90,15 @@ TEST(UserFilesTest, ScaleAndSwitchesAreRememberedAndShotsAreNumbered) {
   EXPECT_EQ(LoadScale(dir, 16), 3);
   std::ofstream(dir / "scale") << "40\n";
   EXPECT_EQ(LoadScale(dir, 16), std::nullopt);
+  EXPECT_EQ(LoadScalingMode(dir), std::nullopt);
+  const std::pair<const char*, std::optional<ScalingMode>> modes[] = {
+      {"fit\n", ScalingMode::kFit},
+      {"whole\n", ScalingMode::kWholeNumber},
+      {"fitted\n", std::nullopt}};
+  for (auto [kept, mode] : modes) {
+    std::ofstream(dir / "scaling") << kept;
+    EXPECT_EQ(LoadScalingMode(dir), mode) << kept;
+  }
   EXPECT_EQ(NextScreenshotPath(dir), dir / "shot-0001.png");
   std::ofstream(dir / "shot-0001.png") << "x";
   EXPECT_EQ(NextScreenshotPath(dir), dir / "shot-0002.png");

@@ -28,6 +28,20 @@ start_window_manager() {
   fail "openbox did not start: $(cat "$scratch/openbox.log")"
 }
 
+# Starts weston on the display as a Wayland compositor listening on socket `1` of the runtime
+# folder, with the further options given (its backend, its output), and waits for the socket.
+start_compositor() {
+  local socket=$1
+  shift
+  weston --socket="$socket" --idle-time=0 --log="$scratch/$socket.log" "$@" &
+  helpers+=($!)
+  for _ in $(seq 100); do
+    [ -S "$XDG_RUNTIME_DIR/$socket" ] && return
+    sleep 0.1
+  done
+  fail "weston did not start: $(cat "$scratch/$socket.log")"
+}
+
 # The window's top-left corner on the display, as X, Y (openbox's frame lies outside it).
 window_at() {
   xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}

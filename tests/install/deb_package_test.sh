@@ -109,4 +109,15 @@ for shot in title map dispatch arrest; do
   cmp -s "$shot.png" "$root/usr/share/morvane/screenshots/$shot.png" ||
     fail "the unpacked program's $shot.png differs from the packaged one"
 done
+
+# Built again from scratch in the same folder, a second later, the packages are the same bytes.
+mkdir -p "$work/first"
+cp "$program" "$data" "$work/first/"
+sleep 1
+cmake --build "$debs" --target clean >/dev/null
+bash "$source/scripts/package.sh" "$debs" "${hidden[@]}" >"$work/package-again.log" 2>&1 ||
+  fail "package.sh again: $(tail -30 "$work/package-again.log")"
+for deb in "$program" "$data"; do
+  cmp -s "$work/first/${deb##*/}" "$deb" || fail "${deb##*/} differs when built again"
+done
 echo "Debian packages: OK"

@@ -58,15 +58,19 @@ done
 xwininfo -id "$window" | grep -q IsViewable || fail "the minimised window stayed in the dock"
 active_is "$window" "the window brought back"
 
-# Moved, it opens there again at its size, and the scale it was given stays the choice.
+# Resized by hand to 700 x 500 and moved, it opens there again at that size, and the scale the
+# player chose with --scale stays the one remembered.
+xdotool windowsize "$window" 700 500
+expect_size "$window" 700x500
 xdotool windowmove "$window" 300 200
 sleep 0.5
 at=$(window_at "$window")
 end_game "$pid"
 grep -q '^tap 120 170$' "$scratch/clicks.txt" || fail "the focusing click was lost: $(cat "$scratch/clicks.txt")"
+[ "$(cat "$scratch/config/morvane/scale")" = 1 ] || fail "a size by hand changed the scale kept"
 start
 [ "$(window_at "$window")" = "$at" ] || fail "the window opened at $(window_at "$window"), not $at"
-expect_size "$window" 240x320
+expect_size "$window" 700x500
 end_game "$pid"
 
 # A place on a screen that is gone (once right of this one): the window opens on this one.

@@ -36,6 +36,10 @@ grep -q 'xdg_toplevel@[0-9]*\.set_app_id("org.morvane.Morvane")' "$scratch/proto
 grep -q 'wl_subcompositor@[0-9]*\.get_subsurface' "$scratch/protocol" ||
   fail "the native window has no title bar"
 grep -q 'set_buffer_scale(2)' "$scratch/protocol" || fail "the window is not drawn at the output's scale"
+# Made at its final size, 480 x 640 at scale 2, before the compositor places it: never first
+# 240 x 320 and then grown, which would leave its bottom off the screen.
+first=$(grep -m1 -o 'create_buffer([^)]*)' "$scratch/protocol")
+[[ "$first" == *", 960, 1280, "* ]] || fail "the window's first picture is not its final size: $first"
 sleep 1
 # The keyboard reaches the window through weston's window on the virtual display.
 DISPLAY=$outer xdotool key F12

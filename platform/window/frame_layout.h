@@ -6,6 +6,9 @@
 
 namespace morvane::window {
 
+// The largest window scale, on the command line and for the fit of full screen.
+constexpr int kMaxScale = 16;
+
 struct Size {
   int width = 0;
   int height = 0;

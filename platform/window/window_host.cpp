@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <memory>
 #include <ostream>
-#include <string_view>
 #include <vector>
 
 #include "base/utf.h"
@@ -50,21 +49,10 @@ constexpr KeyEntry kKeys[] = {
     {SDLK_SPACE, win::Key::kSpace},
 };
 
-// The usable areas of the displays.
-std::vector<gfx::Rect> Screens() {
-  std::vector<gfx::Rect> screens;
-  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
-    SDL_Rect r;
-    if (SDL_GetDisplayUsableBounds(i, &r) == 0) screens.push_back({r.x, r.y, r.x + r.w, r.y + r.h});
-  }
-  if (screens.empty()) screens.push_back({0, 0, gfx::kScreenWidth, gfx::kScreenHeight});
-  return screens;
-}
-
 // The usable area of the display the window is on, less the window's frame where a window
 // manager draws one.
 Size UsableArea(SDL_Window* window) {
-  const std::vector<gfx::Rect> screens = Screens();
+  const std::vector<gfx::Rect> screens = UsableScreens();
   const gfx::Rect usable =
       screens[std::clamp(SDL_GetWindowDisplayIndex(window), 0, int(screens.size()) - 1)];
   int top = 0, left = 0, bottom = 0, right = 0;
@@ -77,41 +65,6 @@ Size UsableArea(SDL_Window* window) {
 // remembered, may put part of the game off screen.
 int ScaleCap(Size area) {
   return FittingScale(area, kMaxScale);
-}
-
-// The largest scale that leaves a margin of the display's usable area.
-int ComfortableScale(Size area) {
-  return FittingScale({area.width * 9 / 10, area.height * 9 / 10}, kMaxScale);
-}
-
-// The window's first size and place, before it is made, so that it is shown at once as it
-// stays (a compositor places a window by the size it is first shown at): where it was last
-// when it fits there whole, on a display that still exists; at its last size unless a scale is
-// asked for; else at the scale remembered or one that leaves a margin of the display, never
-// larger than the display holds.
-struct Opening {
-  int scale = 1;
-  Place place;
-};
-Opening OpeningPlace(const WindowOptions& options, std::optional<int> rememberedScale,
-                     const std::optional<Place>& last) {
-  const std::vector<gfx::Rect> screens = Screens();
-  gfx::Rect home = screens.front();
-  if (last && last->at) home = ScreenHolding(*last->at, last->size, screens).value_or(home);
-  const Size area{home.Width(), home.Height()};
-  const int cap = ScaleCap(area);
-  Opening o;
-  if (!options.scale && last && last->size.width <= area.width &&
-      last->size.height <= area.height) {
-    o.place.size = last->size;
-    o.scale = FittingScale(last->size, cap);
-  } else {
-    o.scale =
-        std::min(options.scale.value_or(rememberedScale.value_or(ComfortableScale(area))), cap);
-    o.place.size = {gfx::kScreenWidth * o.scale, gfx::kScreenHeight * o.scale};
-  }
-  if (last && last->at && ScreenHolding(*last->at, o.place.size, screens)) o.place.at = last->at;
-  return o;
 }
 
 void RememberScale(int scale) {
@@ -479,8 +432,8 @@ int RunWindow(win::WindowSystem& system, const Video& video, const WindowOptions
   std::optional<std::filesystem::path> config =
       services::UserFolderPath(services::UserFolder::kConfig);
   const Opening opening =
-      OpeningPlace(options, config ? LoadScale(*config, kMaxScale) : std::nullopt,
-                   config ? LoadPlace(*config) : std::nullopt);
+      OpeningPlace(options.scale, config ? LoadScale(*config, kMaxScale) : std::nullopt,
+                   config ? LoadPlace(*config) : std::nullopt, UsableScreens());
   if (options.scale) RememberScale(opening.scale);
   const gfx::Point at = opening.place.at.value_or(
       gfx::Point{int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED)});

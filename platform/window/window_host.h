@@ -15,9 +15,6 @@
 
 namespace morvane::window {
 
-// The largest window scale, on the command line and for the fit of full screen.
-constexpr int kMaxScale = 16;
-
 struct WindowOptions {
   std::optional<int> scale;                         // --scale N; remembered as the new choice
   std::optional<bool> fullScreen;                   // --fullscreen / --windowed; remembered

@@ -1,5 +1,8 @@
 #include "platform/window/window_place.h"
 
+#include <SDL.h>
+
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <system_error>
@@ -7,6 +10,7 @@
 
 #include "base/text_file.h"
 #include "base/utf.h"
+#include "platform/gfx/surface.h"
 #include "platform/services/services.h"
 
 namespace morvane::window {
@@ -15,6 +19,11 @@ namespace {
 constexpr const char* kFile = "window";
 // Wider or higher than any screen: a number past it is no size of ours.
 constexpr int kLargest = 1 << 16;
+
+// The largest scale that leaves a margin of the screen's usable area.
+int ComfortableScale(Size area) {
+  return FittingScale({area.width * 9 / 10, area.height * 9 / 10}, kMaxScale);
+}
 
 }  // namespace
 
@@ -49,6 +58,35 @@ std::optional<gfx::Rect> ScreenHolding(gfx::Point at, Size size,
     if (screen.Intersect(window) == window) return screen;
   }
   return std::nullopt;
+}
+
+std::vector<gfx::Rect> UsableScreens() {
+  std::vector<gfx::Rect> screens;
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect r;
+    if (SDL_GetDisplayUsableBounds(i, &r) == 0) screens.push_back({r.x, r.y, r.x + r.w, r.y + r.h});
+  }
+  if (screens.empty()) screens.push_back({0, 0, gfx::kScreenWidth, gfx::kScreenHeight});
+  return screens;
+}
+
+Opening OpeningPlace(std::optional<int> asked, std::optional<int> remembered,
+                     const std::optional<Place>& last, std::span<const gfx::Rect> screens) {
+  gfx::Rect home =
+      screens.empty() ? gfx::Rect{0, 0, gfx::kScreenWidth, gfx::kScreenHeight} : screens.front();
+  if (last && last->at) home = ScreenHolding(*last->at, last->size, screens).value_or(home);
+  const Size area{home.Width(), home.Height()};
+  const int cap = FittingScale(area, kMaxScale);
+  Opening o;
+  if (!asked && last && last->size.width <= area.width && last->size.height <= area.height) {
+    o.place.size = last->size;
+    o.scale = FittingScale(last->size, cap);
+  } else {
+    o.scale = std::min(asked.value_or(remembered.value_or(ComfortableScale(area))), cap);
+    o.place.size = {gfx::kScreenWidth * o.scale, gfx::kScreenHeight * o.scale};
+  }
+  if (last && last->at && ScreenHolding(*last->at, o.place.size, screens)) o.place.at = last->at;
+  return o;
 }
 
 }  // namespace morvane::window

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "platform/gfx/geometry.h"
 #include "platform/window/frame_layout.h"
@@ -27,5 +28,22 @@ bool SavePlace(const std::filesystem::path& folder, const Place& place);
 // at `at`: nothing when none does (the screen it was on is gone, or smaller now).
 std::optional<gfx::Rect> ScreenHolding(gfx::Point at, Size size,
                                        std::span<const gfx::Rect> screens);
+
+// The usable areas of the displays SDL's video knows, at least one.
+std::vector<gfx::Rect> UsableScreens();
+
+// The window's first size and place, chosen before it is made so that it is shown at once as
+// it stays (a compositor places a window by the size it is first shown at): where it was last
+// (`last`) when it lies whole on one of `screens` still; at its last size unless a scale is
+// `asked`; else at the scale asked or `remembered`, or one that leaves a margin of the
+// screen, never larger than the screen holds. Without a place it is centred on the first
+// screen. `scale` is the whole-number scale that fits the window.
+struct Opening {
+  int scale = 1;
+  Place place{};
+  friend bool operator==(const Opening&, const Opening&) = default;
+};
+Opening OpeningPlace(std::optional<int> asked, std::optional<int> remembered,
+                     const std::optional<Place>& last, std::span<const gfx::Rect> screens);
 
 }  // namespace morvane::window

@@ -5,6 +5,7 @@
 
 #include "platform/window/frame_layout.h"
 #include "platform/window/user_settings.h"
+#include "platform/window/window_place.h"
 
 namespace morvane::window {
 namespace {
@@ -133,6 +134,68 @@ TEST(FrameLayoutTest, FittingScaleIsTheLargestWholeFrameThatFits) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(FittingScale(c.area, c.cap), c.expect) << c.area.width << " x " << c.area.height;
+}
+
+// The window's place is kept as its size and, where it has one, its position; anything else in
+// the file is no place.
+TEST(WindowPlaceTest, PlaceIsKeptAndDamagedFilesAreRefused) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::path(MORVANE_TEST_TMP_DIR) / "window_place";
+  fs::remove_all(dir);
+  EXPECT_EQ(LoadPlace(dir), std::nullopt);
+  const Place placed{{700, 500}, gfx::Point{-20, 10}};
+  ASSERT_TRUE(SavePlace(dir, placed));
+  EXPECT_EQ(LoadPlace(dir), placed);
+  ASSERT_TRUE(SavePlace(dir, Place{{600, 700}}));
+  EXPECT_EQ(LoadPlace(dir), (Place{{600, 700}}));
+  for (const char* kept : {"700 500 10\n", "0 500\n", "700 -1\n", "seven 500\n", "700 500 1 2 3\n",
+                           "700 500 99999999 0\n", ""}) {
+    std::ofstream(dir / "window") << kept;
+    EXPECT_EQ(LoadPlace(dir), std::nullopt) << kept;
+  }
+}
+
+// Two screens side by side, 1024 x 768 and 1280 x 1024 to its right.
+TEST(WindowPlaceTest, WindowOpensWhereItWasWhileAScreenHoldsIt) {
+  const gfx::Rect screens[] = {{0, 0, 1024, 768}, {1024, 0, 2304, 1024}};
+  struct Case {
+    const char* what;
+    std::optional<int> asked, remembered;
+    std::optional<Place> last;
+    Opening expect;
+  };
+  const Case cases[] = {
+      {"first start: a margin left", {}, {}, {}, {2, {{480, 640}}}},
+      {"remembered too large for the screen", {}, 16, {}, {2, {{480, 640}}}},
+      {"where it was, at its size",
+       {},
+       2,
+       Place{{700, 500}, gfx::Point{300, 200}},
+       {1, {{700, 500}, gfx::Point{300, 200}}}},
+      {"on the second screen, by its size",
+       {},
+       {},
+       Place{{960, 1000}, gfx::Point{1100, 0}},
+       {3, {{960, 1000}, gfx::Point{1100, 0}}}},
+      {"a scale asked for, at its place",
+       1,
+       3,
+       Place{{700, 500}, gfx::Point{300, 200}},
+       {1, {{240, 320}, gfx::Point{300, 200}}}},
+      {"its screen gone: centred on the first",
+       {},
+       {},
+       Place{{480, 640}, gfx::Point{3000, 100}},
+       {2, {{480, 640}}}},
+      {"no position (Wayland)", {}, {}, Place{{600, 700}}, {2, {{600, 700}}}},
+      {"larger than its screen now",
+       {},
+       1,
+       Place{{1500, 900}, gfx::Point{0, 0}},
+       {1, {{240, 320}, gfx::Point{0, 0}}}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(OpeningPlace(c.asked, c.remembered, c.last, screens), c.expect) << c.what;
 }
 
 }  // namespace

@@ -24,7 +24,17 @@ for _ in $(seq 30); do
 done
 shot=$(sed -n 's/^morvane: screenshot saved as //p' "$scratch/out")
 [ "$(identify -format '%wx%h' "$shot")" = 240x320 ] || fail "the shot is not the 240 x 320 frame"
-import -window root "$scratch/screen.png"
+# The picture 450 x 600, centred: as the shot scaled up twice and smoothed down, give or take
+# the rounding of one smoothing against another (looked at again while it may be drawn still).
+convert "$shot" -filter point -resize 200% -filter triangle -resize '450x600!' "$scratch/expect.png"
+for _ in 1 2 3 4 5; do
+  import -window root -crop 450x600+287+0 +repage "$scratch/shown.png"
+  error=$(compare -metric MAE "$scratch/shown.png" "$scratch/expect.png" null: 2>&1 || true)
+  awk -v e="${error#*(}" 'BEGIN { exit !(e + 0 < 0.02) }' && break
+  sleep 0.5
+done
+echo "the picture differs from a sharp smoothing by $error"
+awk -v e="${error#*(}" 'BEGIN { exit !(e + 0 < 0.02) }' || fail "the picture does not fill the screen"
 # Frame pixel (120, 170) begins at screen pixel (287 + 225, 318.75).
 xdotool mousemove --window "$window" $((287 + 225 + 1)) 320 click 1
 sleep 0.5
@@ -32,10 +42,4 @@ end_game "$pid"
 pid=
 grep -q '^tap 120 170$' "$scratch/clicks.txt" || fail "the click missed: $(cat "$scratch/clicks.txt")"
 
-# The picture 450 x 600, centred: as the shot scaled up twice and smoothed down, give or take
-# the rounding of one smoothing against another.
-convert "$shot" -filter point -resize 200% -filter triangle -resize '450x600!' "$scratch/expect.png"
-convert "$scratch/screen.png" -crop 450x600+287+0 +repage "$scratch/shown.png"
-error=$(compare -metric MAE "$scratch/shown.png" "$scratch/expect.png" null: 2>&1 || true)
-echo "the picture differs from a sharp smoothing by $error"
-awk -v e="${error#*(}" 'BEGIN { exit !(e + 0 < 0.02) }' || fail "the picture does not fill the screen"
+

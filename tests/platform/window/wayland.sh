@@ -49,11 +49,20 @@ for _ in $(seq 30); do
 done
 shot=$(sed -n 's/^morvane: screenshot saved as //p' "$scratch/out")
 [ -f "$shot" ] || fail "F12 wrote no shot: $(cat "$scratch/out")"
-DISPLAY=$outer import -window root "$scratch/desktop.png"
+# Scale 2 at output scale 2: each frame pixel 4 x 4 device pixels, exactly, all on screen
+# (looked for again while the compositor may still be drawing it).
+found=
+for _ in 1 2 3 4 5; do
+  DISPLAY=$outer import -window root "$scratch/desktop.png"
+  if at=$(python3 "$here/find_picture.py" "$scratch/desktop.png" "$shot" 4); then
+    found=1
+    break
+  fi
+  sleep 0.5
+done
 end_game "$pid"
 pid=
-# Scale 2 at output scale 2: each frame pixel 4 x 4 device pixels, exactly, all on screen.
-at=$(python3 "$here/find_picture.py" "$scratch/desktop.png" "$shot" 4) || fail "$at"
+[ -n "$found" ] || fail "$at"
 echo "the sharp picture lies at $at"
 
 # A compositor without an input seat: X11 instead, said; without X11, no display, and no crash.

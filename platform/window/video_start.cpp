@@ -26,7 +26,9 @@ std::vector<std::string> Candidates(const std::optional<WaylandDisplay>& wayland
     }
     return drivers;
   }
-  if (wayland) drivers.emplace_back("wayland");
+  // A compositor named that does not answer is said too, before X11 is tried.
+  if (const char* named = std::getenv("WAYLAND_DISPLAY"); wayland || (named && *named))
+    drivers.emplace_back("wayland");
   if (const char* display = std::getenv("DISPLAY"); display && *display)
     drivers.emplace_back("x11");
   return drivers;

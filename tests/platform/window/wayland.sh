@@ -65,15 +65,20 @@ pid=
 [ -n "$found" ] || fail "$at"
 echo "the sharp picture lies at $at"
 
-# A compositor without an input seat: X11 instead, said; without X11, no display, and no crash.
+# A compositor without an input seat, or none at the socket named: X11 instead, said; without
+# X11, no display, and no crash.
 start_compositor wl-bare --backend=headless-backend.so
-WAYLAND_DISPLAY=wl-bare "$game" --data "$data" --scale 1 --windowed >/dev/null 2>"$scratch/err" &
-pid=$!
-window=$(wait_for_window) || fail "no window on X11: $(cat "$scratch/err")"
-end_game "$pid"
-pid=
-grep -q "cannot show the window through wayland (the compositor has no input seat); trying x11" \
-  "$scratch/err" || fail "the fallback was not said: $(cat "$scratch/err")"
+for row in "wl-bare|the compositor has no input seat" \
+  "wl-gone|no compositor answers at WAYLAND_DISPLAY"; do
+  IFS='|' read -r socket why <<<"$row"
+  WAYLAND_DISPLAY=$socket "$game" --data "$data" --scale 1 --windowed >/dev/null 2>"$scratch/err" &
+  pid=$!
+  window=$(wait_for_window) || fail "$socket: no window on X11: $(cat "$scratch/err")"
+  end_game "$pid"
+  pid=
+  grep -qF "cannot show the window through wayland ($why); trying x11" "$scratch/err" ||
+    fail "$socket: the fallback was not said: $(cat "$scratch/err")"
+done
 status=0
 env -u DISPLAY WAYLAND_DISPLAY=wl-bare "$game" --data "$data" >/dev/null 2>"$scratch/err" ||
   status=$?

@@ -67,14 +67,14 @@ sleep 0.5
 at=$(window_at "$window")
 end_game "$pid"
 grep -q '^tap 120 170$' "$scratch/clicks.txt" || fail "the focusing click was lost: $(cat "$scratch/clicks.txt")"
-[ "$(cat "$scratch/config/morvane/scale")" = 1 ] || fail "a size by hand changed the scale kept"
+expect_setting scale 1
 start
 [ "$(window_at "$window")" = "$at" ] || fail "the window opened at $(window_at "$window"), not $at"
 expect_size "$window" 700x500
 end_game "$pid"
 
 # A place on a screen that is gone (once right of this one): the window opens on this one.
-echo "240 320 1500 100" >"$scratch/config/morvane/window"
+echo "240 320 1500 100" >"$settings/window"
 start
 IFS=, read -r x y <<<"$(window_at "$window")"
 [ "$x" -ge 0 ] && [ $((x + 240)) -le 1024 ] && [ "$y" -ge 0 ] && [ $((y + 320)) -le 768 ] ||

@@ -9,8 +9,8 @@ data=$2
 here=$(dirname "$0")
 # shellcheck source=tests/platform/window/window_support.sh
 source "$here/window_support.sh"
-mkdir -p "$scratch/config/morvane"
-echo fit >"$scratch/config/morvane/scaling"
+mkdir -p "$settings"
+echo fit >"$settings/scaling"
 start_window_manager
 "$game" --data "$data" --fullscreen --record "$scratch/clicks.txt" >"$scratch/out" 2>"$scratch/err" &
 pid=$!

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "base/utf.h"
-#include "platform/gfx/png_file.h"
 #include "platform/gfx/surface.h"
 #include "platform/services/services.h"
 #include "platform/win/input.h"
@@ -16,10 +15,7 @@
 #include "platform/window/frame_layout.h"
 #include "platform/window/frame_picture.h"
 #include "platform/window/pads.h"
-#include "platform/window/speech_dispatcher.h"
-#include "platform/window/speech_switch.h"
 #include "platform/window/stop_signals.h"
-#include "platform/window/user_settings.h"
 #include "platform/window/window_place.h"
 
 namespace morvane::window {
@@ -47,6 +43,9 @@ constexpr KeyEntry kKeys[] = {
     {SDLK_RIGHT, win::Key::kRight},
     {SDLK_TAB, win::Key::kTab},
     {SDLK_SPACE, win::Key::kSpace},
+    {SDLK_F1, win::Key::kF1},
+    {SDLK_F2, win::Key::kF2},
+    {SDLK_F3, win::Key::kF3},
 };
 
 // The usable area of the display the window is on, less the window's frame where a window
@@ -65,30 +64,6 @@ Size UsableArea(SDL_Window* window) {
 // remembered, may put part of the game off screen.
 int ScaleCap(Size area) {
   return FittingScale(area, kMaxScale);
-}
-
-void RememberScale(int scale) {
-  if (std::optional<std::filesystem::path> config =
-          services::UserFolderPath(services::UserFolder::kConfig))
-    SaveScale(*config, scale);
-}
-
-void Remember(Switch which, bool on) {
-  if (std::optional<std::filesystem::path> config =
-          services::UserFolderPath(services::UserFolder::kConfig))
-    SaveSwitch(*config, which, on);
-}
-
-// The choice given on the command line, which is remembered, else the one remembered, else
-// `otherwise`.
-bool Choice(const std::optional<bool>& given, Switch which, bool otherwise) {
-  if (given) {
-    Remember(which, *given);
-    return *given;
-  }
-  std::optional<std::filesystem::path> config =
-      services::UserFolderPath(services::UserFolder::kConfig);
-  return (config ? LoadSwitch(*config, which) : std::nullopt).value_or(otherwise);
 }
 
 // SDL counts the clicks of a quick run 1, 2, 3, 4…; the game's window system pairs them: the
@@ -129,12 +104,11 @@ void BringToFront(SDL_Window* window) {
 }
 
 // The host's window and its events as the message loop's input.
-class WindowSource : public win::InputSource {
+class WindowSource : public win::InputSource, public WindowDisplay {
  public:
   WindowSource(const win::WindowSystem& system, const Video& video, SDL_Window* window,
                SDL_Renderer* renderer, FramePicture& picture, const Opening& opening,
-               bool fullScreen, bool swapAB, SpeechSwitch& voice, Pads& pads,
-               const WindowOptions& options)
+               bool fullScreen, Pads& pads, const WindowOptions& options)
       : system_(system),
         video_(video),
         window_(window),
@@ -142,9 +116,8 @@ class WindowSource : public win::InputSource {
         picture_(picture),
         scale_(opening.scale),
         place_(opening.place),
+        scaling_(options.scaling),
         fullScreen_(fullScreen),
-        swapAB_(swapAB),
-        voice_(voice),
         pads_(pads),
         options_(options) {}
 
@@ -188,7 +161,7 @@ class WindowSource : public win::InputSource {
 
   void Present() {
     if (!frame_) return;
-    FrameLayout l = LayOutFrame(WindowSize(), DrawableSize(), Scale(), options_.scaling);
+    FrameLayout l = LayOutFrame(WindowSize(), DrawableSize(), Scale(), scaling_);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     picture_.Draw(*frame_, l);
@@ -207,27 +180,31 @@ class WindowSource : public win::InputSource {
       SDL_StopTextInput();
   }
 
-  void SwitchSpeech() {
-    voice_.SetOn(!voice_.On());
-    Remember(Switch::kSpeech, voice_.On());
-  }
-
   std::optional<gfx::Point> ToFrame(int x, int y, bool clamp) const {
-    return WindowToFrame({x, y}, WindowSize(), DrawableSize(), Scale(), clamp, options_.scaling);
+    return WindowToFrame({x, y}, WindowSize(), DrawableSize(), Scale(), clamp, scaling_);
   }
 
-  void SetScale(int scale) {
-    scale_ = std::clamp(scale, 1, ScaleCap(UsableArea(window_)));
-    RememberScale(scale_);
+  void SetScale(int scale) override {
+    const int shown = std::clamp(scale, 1, ScaleCap(UsableArea(window_)));
+    const bool changed = shown != scale_;
+    scale_ = shown;
+    // A scale the display cannot hold is told back as the one shown.
+    if ((changed || shown != scale) && options_.scaleShown) options_.scaleShown(scale_);
+    if (!changed) return;
     if (!fullScreen_)
       SDL_SetWindowSize(window_, gfx::kScreenWidth * scale_, gfx::kScreenHeight * scale_);
     Present();
   }
 
-  void ToggleFullScreen() {
-    fullScreen_ = !fullScreen_;
-    Remember(Switch::kFullScreen, fullScreen_);
+  void SetFullScreen(bool on) override {
+    if (on == fullScreen_) return;
+    fullScreen_ = on;
     ShowFullScreen(window_, fullScreen_, place_, wmFrame_);
+    Present();
+  }
+
+  void SetScaling(ScalingMode mode) override {
+    scaling_ = mode;
     Present();
   }
 
@@ -237,7 +214,7 @@ class WindowSource : public win::InputSource {
   }
 
   // A window made larger or smaller by hand takes the largest scale that fits it, the picture
-  // centred in what is left over. The scale the player chose stays remembered: the size may be
+  // centred in what is left over. The scale the player chose stays the setting: the size may be
   // a window manager's passing one, and is kept as the window's place when the game ends.
   void Resized(Size size) {
     if (fullScreen_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0) return;
@@ -260,41 +237,18 @@ class WindowSource : public win::InputSource {
     place_.at = gfx::Point{at.x - left, at.y - top};
   }
 
-  void Screenshot() const {
-    std::optional<std::filesystem::path> folder = ScreenshotFolder();
-    if (!frame_) return;
-    std::optional<std::filesystem::path> written;
-    if (folder) {
-      std::error_code ec;
-      std::filesystem::create_directories(*folder, ec);
-      std::filesystem::path path = NextScreenshotPath(*folder);
-      if (gfx::WritePngFile(*frame_, path)) written = path;
-    }
-    if (options_.screenshotTaken) options_.screenshotTaken(written);
-  }
-
-  // Window keys are the window host's own; the rest go to the program.
+  // The scale keys are the window host's own, a few keys ask for a command, the rest go to
+  // the program by their names.
   std::optional<win::InputEvent> Key(const SDL_KeyboardEvent& k) {
     SDL_Keycode code = k.keysym.sym;
     bool ctrl = (k.keysym.mod & KMOD_CTRL) != 0;
     bool alt = (k.keysym.mod & KMOD_ALT) != 0;
     bool shift = (k.keysym.mod & KMOD_SHIFT) != 0;
-    if (code == SDLK_F11 || (alt && code == SDLK_RETURN)) {
-      if (!k.repeat) ToggleFullScreen();
-      return std::nullopt;
-    }
-    if (code == SDLK_F12) {
-      if (!k.repeat) Screenshot();
-      return std::nullopt;
-    }
-    if (code == SDLK_F2) {
-      if (!k.repeat) SwitchSpeech();
-      return std::nullopt;
-    }
-    if (code == SDLK_F3) {
-      if (!k.repeat) voice_.Repeat();
-      return std::nullopt;
-    }
+    if (code == SDLK_F11 || (alt && code == SDLK_RETURN))
+      return Command(k, win::Command::kFullScreen);
+    if (code == SDLK_F12) return Command(k, win::Command::kScreenshot);
+    // Held down, a command would come again and again.
+    if (k.repeat && (code == SDLK_F1 || code == SDLK_F2 || code == SDLK_F3)) return std::nullopt;
     if (ctrl && (code == SDLK_EQUALS || code == SDLK_PLUS || code == SDLK_KP_PLUS)) {
       SetScale(scale_ + 1);
       return std::nullopt;
@@ -313,14 +267,14 @@ class WindowSource : public win::InputSource {
     return std::nullopt;
   }
 
-  // The pad's Y says the last words again; the game hears every other button.
+  static std::optional<win::InputEvent> Command(const SDL_KeyboardEvent& k, win::Command command) {
+    if (k.repeat) return std::nullopt;
+    return win::InputEvent{.kind = Kind::kCommand, .command = command};
+  }
+
   std::optional<win::InputEvent> Pad(const SDL_Event& e) {
-    std::optional<win::PadButton> button = pads_.Handle(e, swapAB_);
+    std::optional<win::PadButton> button = pads_.Handle(e);
     if (!button) return std::nullopt;
-    if (*button == win::PadButton::kY) {
-      voice_.Repeat();
-      return std::nullopt;
-    }
     return win::InputEvent{.kind = Kind::kPad, .pad = *button};
   }
 
@@ -339,6 +293,9 @@ class WindowSource : public win::InputSource {
         Present();
         return std::nullopt;
       case SDL_MOUSEBUTTONDOWN: {
+        // The right button stands in for the pad's Back where there is no pad.
+        if (e.button.button == SDL_BUTTON_RIGHT && !pressed_)
+          return win::InputEvent{.kind = Kind::kCommand, .command = win::Command::kSettings};
         if (e.button.button != SDL_BUTTON_LEFT || pressed_) return std::nullopt;
         std::optional<gfx::Point> p = ToFrame(e.button.x, e.button.y, false);
         if (!p) return std::nullopt;
@@ -392,9 +349,8 @@ class WindowSource : public win::InputSource {
   int scale_;
   Place place_;
   gfx::Point wmFrame_{};
+  ScalingMode scaling_;
   bool fullScreen_;
-  bool swapAB_;
-  SpeechSwitch& voice_;
   Pads& pads_;
   const WindowOptions& options_;
   bool pressed_ = false;
@@ -431,10 +387,10 @@ int RunWindow(win::WindowSystem& system, const Video& video, const WindowOptions
   SdlSession sdl;
   std::optional<std::filesystem::path> config =
       services::UserFolderPath(services::UserFolder::kConfig);
+  const std::optional<Place> last = config ? LoadPlace(*config) : std::nullopt;
   const Opening opening =
-      OpeningPlace(options.scale, config ? LoadScale(*config, kMaxScale) : std::nullopt,
-                   config ? LoadPlace(*config) : std::nullopt, UsableScreens());
-  if (options.scale) RememberScale(opening.scale);
+      OpeningPlace(options.scaleGiven ? options.scale : std::nullopt,
+                   options.scaleGiven ? std::nullopt : options.scale, last, UsableScreens());
   const gfx::Point at = opening.place.at.value_or(
       gfx::Point{int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED)});
   sdl.window =
@@ -448,19 +404,19 @@ int RunWindow(win::WindowSystem& system, const Video& video, const WindowOptions
   }
   if (options.icon) SetIcon(sdl.window, *options.icon);
 
-  bool fullScreen = Choice(options.fullScreen, Switch::kFullScreen, false);
+  // Opened at its last size, the window shows the scale that fits it, which is no choice.
+  if (!opening.atLastSize && options.scaleShown) options.scaleShown(opening.scale);
+  const bool fullScreen = options.fullScreen;
   SDL_ShowWindow(sdl.window);
   if (fullScreen) ShowFullScreen(sdl.window, true, opening.place, {});
   SDL_StopTextInput();
 
   Pads pads(config ? std::optional(PadMappingsFile(*config)) : std::nullopt, errors);
-  SpeechSwitch voice([&errors] { return OpenSpeechDispatcher(errors); },
-                     Choice(options.speech, Switch::kSpeech, false));
-  if (options.plugSpeaker) options.plugSpeaker(&voice);
   WindowSource source(system, video, sdl.window, sdl.renderer, *sdl.picture, opening, fullScreen,
-                      Choice(options.swapAB, Switch::kSwapAB, false), voice, pads, options);
+                      pads, options);
+  if (options.plugDisplay) options.plugDisplay(&source);
   int code = win::RunMessageLoop(system, source, options.journal);
-  if (options.plugSpeaker) options.plugSpeaker(nullptr);
+  if (options.plugDisplay) options.plugDisplay(nullptr);
   if (config) SavePlace(*config, source.LastPlace());
   return code;
 }

@@ -81,6 +81,7 @@ Opening OpeningPlace(std::optional<int> asked, std::optional<int> remembered,
   if (!asked && last && last->size.width <= area.width && last->size.height <= area.height) {
     o.place.size = last->size;
     o.scale = FittingScale(last->size, cap);
+    o.atLastSize = true;
   } else {
     o.scale = std::min(asked.value_or(remembered.value_or(ComfortableScale(area))), cap);
     o.place.size = {gfx::kScreenWidth * o.scale, gfx::kScreenHeight * o.scale};

@@ -41,6 +41,7 @@ std::vector<gfx::Rect> UsableScreens();
 struct Opening {
   int scale = 1;
   Place place{};
+  bool atLastSize = false;
   friend bool operator==(const Opening&, const Opening&) = default;
 };
 Opening OpeningPlace(std::optional<int> asked, std::optional<int> remembered,

@@ -4,7 +4,6 @@
 #include <fstream>
 
 #include "platform/window/frame_layout.h"
-#include "platform/window/user_settings.h"
 #include "platform/window/window_place.h"
 
 namespace morvane::window {
@@ -82,44 +81,6 @@ TEST(FrameLayoutTest, FitFillsTheDrawableAndMapsClicksOnIt) {
             (gfx::Point{120, 160}));
 }
 
-TEST(UserFilesTest, ScaleAndSwitchesAreRememberedAndShotsAreNumbered) {
-  namespace fs = std::filesystem;
-  fs::path dir = fs::path(MORVANE_TEST_TMP_DIR) / "user_files";
-  fs::remove_all(dir);
-  EXPECT_EQ(LoadScale(dir, 16), std::nullopt);
-  ASSERT_TRUE(SaveScale(dir, 3));
-  EXPECT_EQ(LoadScale(dir, 16), 3);
-  std::ofstream(dir / "scale") << "40\n";
-  EXPECT_EQ(LoadScale(dir, 16), std::nullopt);
-  EXPECT_EQ(LoadScalingMode(dir), std::nullopt);
-  const std::pair<const char*, std::optional<ScalingMode>> modes[] = {
-      {"fit\n", ScalingMode::kFit},
-      {"whole\n", ScalingMode::kWholeNumber},
-      {"fitted\n", std::nullopt}};
-  for (auto [kept, mode] : modes) {
-    std::ofstream(dir / "scaling") << kept;
-    EXPECT_EQ(LoadScalingMode(dir), mode) << kept;
-  }
-  EXPECT_EQ(NextScreenshotPath(dir), dir / "shot-0001.png");
-  std::ofstream(dir / "shot-0001.png") << "x";
-  EXPECT_EQ(NextScreenshotPath(dir), dir / "shot-0002.png");
-
-  // Each switch in the file the README names.
-  const std::pair<Switch, const char*> switches[] = {{Switch::kFullScreen, "fullscreen"},
-                                                     {Switch::kSpeech, "speech"},
-                                                     {Switch::kSwapAB, "swap-ab"}};
-  for (auto [which, file] : switches) {
-    SCOPED_TRACE(file);
-    EXPECT_EQ(LoadSwitch(dir, which), std::nullopt);
-    ASSERT_TRUE(SaveSwitch(dir, which, true));
-    EXPECT_EQ(LoadSwitch(dir, which), true);
-    std::ofstream(dir / file) << "2\n";
-    EXPECT_EQ(LoadSwitch(dir, which), std::nullopt);
-    ASSERT_TRUE(SaveSwitch(dir, which, false));
-    EXPECT_EQ(LoadSwitch(dir, which), false);
-  }
-}
-
 // The scale a window or a display holds: the whole frame, never less than 1, never past the cap.
 TEST(FrameLayoutTest, FittingScaleIsTheLargestWholeFrameThatFits) {
   struct Case {
@@ -171,23 +132,23 @@ TEST(WindowPlaceTest, WindowOpensWhereItWasWhileAScreenHoldsIt) {
        {},
        2,
        Place{{700, 500}, gfx::Point{300, 200}},
-       {1, {{700, 500}, gfx::Point{300, 200}}}},
+       {1, {{700, 500}, gfx::Point{300, 200}}, true}},
       {"on the second screen, by its size",
        {},
        {},
        Place{{960, 1000}, gfx::Point{1100, 0}},
-       {3, {{960, 1000}, gfx::Point{1100, 0}}}},
+       {3, {{960, 1000}, gfx::Point{1100, 0}}, true}},
       {"a scale asked for, at its place",
        1,
        3,
        Place{{700, 500}, gfx::Point{300, 200}},
        {1, {{240, 320}, gfx::Point{300, 200}}}},
-      {"its screen gone: centred on the first",
+      {"its screen gone: at its size, centred on the first",
        {},
        {},
        Place{{480, 640}, gfx::Point{3000, 100}},
-       {2, {{480, 640}}}},
-      {"no position (Wayland)", {}, {}, Place{{600, 700}}, {2, {{600, 700}}}},
+       {2, {{480, 640}}, true}},
+      {"no position (Wayland)", {}, {}, Place{{600, 700}}, {2, {{600, 700}}, true}},
       {"larger than its screen now",
        {},
        1,

@@ -16,6 +16,7 @@
 #include "platform/window/user_settings.h"
 #include "platform/window/window_host.h"
 #include "save/saves_folder.h"
+#include "ui/layout/asset_manifest.h"
 #include "ui/shell/mission_files.h"
 #include "ui/shell/mission_records_kept.h"
 #include "ui/shell/resources.h"
@@ -200,7 +201,7 @@ int RunInWindow(const ui::CommandLine& options) {
       return;
     }
     std::cout << "morvane: screenshot saved as " << shot->string() << std::endl;
-    ui::PlaySound(app.context, u"camera.wav");
+    ui::PlaySound(app.context, layout::kCameraSound.Utf16());
   };
   int code = window::RunWindow(system, windowOptions, std::cerr);
   // Ended by a stop signal rather than by Exit or the closed window (which keep it

@@ -7,6 +7,7 @@
 
 #include "game/event_log.h"
 #include "platform/gfx/geometry.h"
+#include "ui/layout/asset_manifest.h"
 #include "ui/layout/reader_layout.h"
 #include "ui/reader/reader_state.h"
 
@@ -42,7 +43,7 @@ struct ReaderLook {
 // By ReaderLayout, 0 to 6.
 inline constexpr std::array<ReaderLook, 7> kReaderLooks = {{
     {Sheet::kNamed,
-     u"memo1.bmp",
+     layout::kFieldMemoPicture.name.Utf16(),
      {},
      layout::kSheetAt,
      0,
@@ -50,13 +51,22 @@ inline constexpr std::array<ReaderLook, 7> kReaderLooks = {{
      Heading::kDateAndName,
      2},
     // A research finding is about its subject alone: the sheet frames one portrait.
-    {Sheet::kFaxByActor, u"fax1_subject.bmp", u"fax2_subject.bmp", layout::kSheetAt, 1,
-     layout::kTextBesidePortraits, Heading::kDateAndName, 5},
-    {Sheet::kNamed, u"memo2.bmp", {}, layout::kSheetAt, 0, layout::kWideText, Heading::kDate, 1},
-    {Sheet::kFaxByActor, u"fax1.bmp", u"fax2.bmp", layout::kSheetAt, 2,
+    {Sheet::kFaxByActor, layout::kSurveillanceFaxOfSubjectPicture.name.Utf16(),
+     layout::kRecordsFaxOfSubjectPicture.name.Utf16(), layout::kSheetAt, 1,
      layout::kTextBesidePortraits, Heading::kDateAndName, 5},
     {Sheet::kNamed,
-     u"emptytray.bmp",
+     layout::kDirectorMemoPicture.name.Utf16(),
+     {},
+     layout::kSheetAt,
+     0,
+     layout::kWideText,
+     Heading::kDate,
+     1},
+    {Sheet::kFaxByActor, layout::kSurveillanceFaxPicture.name.Utf16(),
+     layout::kRecordsFaxPicture.name.Utf16(), layout::kSheetAt, 2, layout::kTextBesidePortraits,
+     Heading::kDateAndName, 5},
+    {Sheet::kNamed,
+     layout::kEmptyTrayPicture.name.Utf16(),
      {},
      layout::kSheetAt,
      0,
@@ -65,7 +75,7 @@ inline constexpr std::array<ReaderLook, 7> kReaderLooks = {{
      0},
     {Sheet::kNamedByText, {}, {}, layout::kNewsAt, 0, {0, 0, 0, 0}, Heading::kNone, 0},
     {Sheet::kNamed,
-     u"memo1.bmp",
+     layout::kFieldMemoPicture.name.Utf16(),
      {},
      layout::kSheetAt,
      0,

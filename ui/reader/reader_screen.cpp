@@ -6,6 +6,7 @@
 #include "base/utf.h"
 #include "game/world.h"
 #include "platform/win/window.h"
+#include "ui/layout/asset_manifest.h"
 #include "ui/reader/reader_layouts.h"
 #include "ui/reader/reader_text.h"
 #include "ui/screen/spoken.h"
@@ -91,7 +92,7 @@ void ReaderScreen::Tap(win::Point) {
     win::InvalidateRect(window_, kReaderRect, true);
     return;
   }
-  PlaySound(context_, u"flip_paper.wav");
+  PlaySound(context_, layout::kFlipPaperSound.Utf16());
   event->read = 1;
   ShowNextItem(state_.family);
 }
@@ -114,7 +115,7 @@ void ReaderScreen::MakeOffer(win::Offer& offer) {
     bool known = false;
     for (const layout::FrontPageWords& page :
          {layout::kAttackFrontPage, layout::kArrestFrontPage}) {
-      if (page.picture != picture) continue;
+      if (page.picture.name.Utf8() != picture) continue;
       words += Utf8ToUtf16(page.headline) + u". " + Utf8ToUtf16(page.standfirst) + u".";
       known = true;
     }
@@ -127,7 +128,7 @@ void ReaderScreen::MakeOffer(win::Offer& offer) {
 }
 
 void ReaderScreen::Paint(DrawContext& dc) {
-  DrawBitmap(dc, u"background.bmp", 0, 0);
+  DrawBitmap(dc, layout::kBackgroundPicture.name.Utf16(), 0, 0);
   const Event* event = ShownEvent();
   if (!event) {
     const ReaderLook& empty = LookOf(ReaderLayout::kEmptyTray);

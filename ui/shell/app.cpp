@@ -7,6 +7,7 @@
 #include "ui/desk/desk_bar.h"
 #include "ui/desk/map_screen.h"
 #include "ui/draw/draw.h"
+#include "ui/layout/asset_manifest.h"
 #include "ui/reader/reader_screen.h"
 #include "ui/shell/mission_files.h"
 #include "ui/shell/mission_records_kept.h"
@@ -124,7 +125,7 @@ win::FrameCheck App::FrameCheck() {
 void App::Show(ScreenId id) {
   win::Hwnd screen = At(id).Window();
   if (currentScreen_ && screen == currentScreen_) return;
-  PlaySound(context, u"click.wav");
+  PlaySound(context, layout::kClickSound.Utf16());
   if (currentScreen_) win::ShowWindow(currentScreen_, false);
   currentScreen_ = screen;
   win::ShowWindow(screen, true);

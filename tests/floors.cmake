@@ -6,11 +6,12 @@
 # a watched include must begin with one of its folder's allowed prefixes.
 set(tops base game save platform ui main content)
 
-set(below_screens "base/ game/ save/ platform/ ui/layout/ ui/draw/ ui/screen/")
+set(below_screens "base/ game/ save/ platform/ ui/layout/ ui/draw/ ui/words/ ui/screen/")
 set(floors
   "game|base/ game/"
   "ui/layout|platform/gfx/geometry.h ui/layout/"
   "ui/draw|base/ game/ platform/ ui/draw/"
+  "ui/words|base/ game/ save/ ui/words/"
   "ui/screen|base/ game/ platform/ ui/layout/ ui/draw/ ui/screen/")
 foreach(screen titles desk suspect reader arrest)
   list(APPEND floors "ui/${screen}|${below_screens} ui/${screen}/")

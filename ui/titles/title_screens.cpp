@@ -14,7 +14,7 @@
 #include "platform/win/window_system.h"
 #include "ui/layout/asset_manifest.h"
 #include "ui/layout/title_layout.h"
-#include "ui/screen/failure_words.h"
+#include "ui/words/words.h"
 
 namespace morvane::ui {
 
@@ -219,9 +219,7 @@ void TitleScreens::StartMission() {
   }
   game.missionIndex = missionInHand_;
   RepaintCard();
-  win::ShowNotice(context_.main, u"Morvane",
-                  u"The mission could not be started: " + MissionWords(built.error()) +
-                      u". The mission in hand is kept.");
+  win::ShowNotice(context_.main, u"Morvane", MissionNotStarted(built.error()));
 }
 
 void TitleScreens::Paint(DrawContext& dc) {

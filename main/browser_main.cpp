@@ -90,11 +90,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* morvane_check_save(const char* path,
 }
 
 // A sentence of the program's for the page to show: `key` as ui::SentenceOf takes it, with
-// `argument` (UTF-8) put in; null for an unknown key.
-extern "C" EMSCRIPTEN_KEEPALIVE const char* morvane_sentence(const char* key,
-                                                             const char* argument) {
+// `first` and `second` (UTF-8, or null) put in; null for an unknown key.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* morvane_sentence(const char* key, const char* first,
+                                                             const char* second) {
   if (!key) return nullptr;
-  return Said(ui::SentenceOf(key, Utf16Of(argument)));
+  const std::u16string one = Utf16Of(first), two = Utf16Of(second);
+  return Said(ui::SentenceOf(key, {one, two}));
 }
 
 // The largest file the game loads as a saved mission: the page imports none larger.

@@ -211,18 +211,100 @@ std::optional<Question> SaveQuestion(std::u16string_view name, bool resumeSlot, 
   return std::nullopt;
 }
 
-std::optional<std::u16string> SentenceOf(std::string_view key, std::u16string_view argument) {
-  struct Keyed {
-    std::string_view key;
-    std::u16string (*sentence)(std::u16string_view);
-  };
-  static constexpr Keyed kKeyed[] = {
-      {"mission-not-saved", MissionNotSaved},
-      {"mission-not-kept", MissionNotKept},
-      {"records-not-kept", RecordsNotKept},
-  };
-  for (const Keyed& keyed : kKeyed) {
-    if (keyed.key == key) return keyed.sentence(argument);
+namespace {
+
+using Arguments = SentenceArguments;
+
+std::u16string Counted(std::u16string_view count, std::u16string_view one,
+                       std::u16string_view many) {
+  return count == u"1" ? u"1 " + std::u16string(one)
+                       : std::u16string(count) + u" " + std::u16string(many);
+}
+
+struct Keyed {
+  std::string_view key;
+  std::u16string (*sentence)(Arguments);
+};
+
+// The page's sentences, by key; `first` and `second` as each says.
+constexpr Keyed kSentences[] = {
+    // first: the reason.
+    {"mission-not-saved", [](Arguments a) { return MissionNotSaved(a.first); }},
+    {"mission-not-kept", [](Arguments a) { return MissionNotKept(a.first); }},
+    {"records-not-kept", [](Arguments a) { return RecordsNotKept(a.first); }},
+    // A save the browser's storage refused: first, the reason.
+    {"mission-not-stored",
+     [](Arguments a) {
+       return MissionNotSaved(a.first) +
+              u" Save again to try once more: every save of this visit is stored again then.";
+     }},
+    // Leaving while a save is not stored: first, the sentence that says why.
+    {"leave-unstored",
+     [](Arguments a) {
+       return std::u16string(a.first) + u" Stay on this page to go on playing, or leave anyway.";
+     }},
+    {"storage-may-clear",
+     [](Arguments) -> std::u16string {
+       return u"This browser may clear the saved missions after a while. Add Morvane to the home "
+              u"screen to keep them, and export them now and then.";
+     }},
+    // Export: first, the file's name; for saves-exported the count, second the archive's name.
+    {"nothing-to-export",
+     [](Arguments) -> std::u16string { return u"There are no saved missions to export yet."; }},
+    {"records-exported",
+     [](Arguments) -> std::u16string { return u"The mission records exported."; }},
+    {"file-exported", [](Arguments a) { return std::u16string(a.first) + u" exported."; }},
+    {"saves-exported",
+     [](Arguments a) {
+       return Counted(a.first, u"saved mission", u"saved missions") + u" exported in " +
+              std::u16string(a.second) + u".";
+     }},
+    {"saves-and-records-exported",
+     [](Arguments a) {
+       return Counted(a.first, u"saved mission", u"saved missions") +
+              u" and the mission records exported in " + std::u16string(a.second) + u".";
+     }},
+    // Import: first, the file as shown ("x.VQM in saves.zip"), or the count.
+    {"too-large",
+     [](Arguments a) { return LoadFailure(FileError::Of(FileError::Kind::kTooLarge), a.first); }},
+    {"zip-unreadable",
+     [](Arguments a) {
+       return std::u16string(a.first) + u" is compressed in a way this browser cannot read.";
+     }},
+    {"not-a-zip",
+     [](Arguments a) { return std::u16string(a.first) + u" is not a zip file that can be read."; }},
+    {"not-read", [](Arguments a) { return std::u16string(a.first) + u" could not be read."; }},
+    {"replace-imported",
+     [](Arguments a) {
+       return u"A saved mission named " + std::u16string(a.first) +
+              u" is already here. Replace it with the imported one?";
+     }},
+    {"kept-as-it-was",
+     [](Arguments a) { return std::u16string(a.first) + u" is kept as it was."; }},
+    {"records-joined",
+     [](Arguments) -> std::u16string {
+       return u"The mission records were joined with this browser's.";
+     }},
+    {"none-imported",
+     [](Arguments) -> std::u16string { return u"No saved mission was imported."; }},
+    {"saves-imported",
+     [](Arguments a) {
+       return Counted(a.first, u"saved mission", u"saved missions") + u" imported.";
+     }},
+    // first: the reason, or nothing when there is none to tell.
+    {"saves-not-imported",
+     [](Arguments a) {
+       return a.first.empty()
+                  ? std::u16string(u"The saved missions could not be imported.")
+                  : u"The saved missions could not be imported: " + std::u16string(a.first) + u".";
+     }},
+};
+
+}  // namespace
+
+std::optional<std::u16string> SentenceOf(std::string_view key, SentenceArguments arguments) {
+  for (const Keyed& keyed : kSentences) {
+    if (keyed.key == key) return keyed.sentence(arguments);
   }
   return std::nullopt;
 }

@@ -89,9 +89,13 @@ Question LeaveQuestion(std::u16string_view why);
 // already; nothing to ask otherwise.
 std::optional<Question> SaveQuestion(std::u16string_view name, bool resumeSlot, bool exists);
 
-// The sentence of `key` with `argument` put in, for a host that says the program's words in its
-// own place (the page's notice bar): "mission-not-saved", "mission-not-kept" and
-// "records-not-kept" take the reason. Nothing for an unknown key.
-std::optional<std::u16string> SentenceOf(std::string_view key, std::u16string_view argument);
+// The sentence of `key` with its arguments put in, for a host that says the program's words in
+// its own place (the page's notice bar and its export and import line); the keys and what they
+// take are in kSentences (words.cpp). Nothing for an unknown key.
+struct SentenceArguments {
+  std::u16string_view first{};
+  std::u16string_view second{};
+};
+std::optional<std::u16string> SentenceOf(std::string_view key, SentenceArguments arguments);
 
 }  // namespace morvane::ui

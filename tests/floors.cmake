@@ -16,6 +16,7 @@ set(floors
 foreach(screen titles desk suspect reader arrest)
   list(APPEND floors "ui/${screen}|${below_screens} ui/${screen}/")
 endforeach()
+list(APPEND floors "ui/session|${below_screens} ui/session/")
 
 list(JOIN tops "|" top_pattern)
 set(failures 0)

@@ -38,7 +38,7 @@ std::unique_ptr<GameState> AfterDays(int days) {
 int DaysBeforeTheEnd() {
   for (int days = 0; days < 400; ++days) {
     auto loaded = Loaded(*AfterDays(days));
-    if (!DayStep(*loaded)) return days;
+    if (DayStep(*loaded)) return days;
   }
   ADD_FAILURE() << "the mission never ends";
   return 0;

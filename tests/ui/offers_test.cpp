@@ -226,7 +226,7 @@ TEST_F(OffersTest, ActivatingAFaceOpensTheDialogOfThePersonItNames) {
   }
   ASSERT_TRUE(hidden);
   AssignDiggers(game.agents, game.PersonAt(*hidden), 1);
-  player_.App().RepaintMap();  // the strip shows one free agent less
+  player_.App().session.GameChanged();  // the strip shows one free agent less
 
   int moved = 0;
   for (const win::Target& face : Targets()) {

@@ -86,7 +86,7 @@ class ScreenPlayer {
   // The faces on the map now, by person.
   std::vector<std::pair<std::int32_t, gfx::Point>> Faces() {
     std::vector<std::pair<std::int32_t, gfx::Point>> faces;
-    if (!win::IsWindowVisible(app_.At(ui::ScreenId::kMap).Window())) return faces;
+    if (!win::IsWindowVisible(app_.session.At(ui::ScreenId::kMap).Window())) return faces;
     for (std::int32_t id = 0; id < kPersonCount; ++id) {
       if (!InSight(app_.game, app_.game.PersonAt(id))) continue;
       if (std::optional<gfx::Point> at = FaceOf(id)) faces.emplace_back(id, *at);
@@ -117,7 +117,7 @@ class ScreenPlayer {
     const win::WindowData* w = system_.Find(id);
     if (!w || !w->visible || !w->enabled) return;
     win::Hwnd h = system_.Handle(id);
-    const bool screen = id == system_.MainId() || app_.ScreenWithWindow(h) != nullptr;
+    const bool screen = id == system_.MainId() || app_.session.ScreenWithWindow(h) != nullptr;
     const gfx::Rect shown =
         win::ScreenRect(h).Intersect({0, 0, gfx::kScreenWidth, gfx::kScreenHeight});
     if (!screen && !w->passesTaps && !shown.Empty()) found.push_back(shown);

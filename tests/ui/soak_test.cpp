@@ -120,7 +120,7 @@ class Soak {
     EXPECT_LE(game.log.events.size(), EventLog::kCapacity);
     auto phase = static_cast<std::int32_t>(game.phase);
     EXPECT_TRUE(phase >= 0 && phase <= 5);
-    if (auto item = static_cast<ui::ReaderScreen&>(app_.At(ui::ScreenId::kReader)).Item()) {
+    if (auto item = static_cast<ui::ReaderScreen&>(app_.session.At(ui::ScreenId::kReader)).Item()) {
       EXPECT_LT(*item, game.log.events.size());
     }
     if (step.find("210\ndialog") != std::string::npos) CheckSaveLoadsBack();

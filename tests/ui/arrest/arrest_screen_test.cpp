@@ -59,7 +59,7 @@ class ArrestScreenTest : public ModelMissionTest {
 
   // The saved file the program should write once the verdict's items are read.
   std::string SavedAfterVerdict(const ArrestSelections& named) {
-    EXPECT_TRUE(ArrestVerdict(Game(), named));
+    ArrestVerdict(Game(), named);
     MarkEverythingRead();
     return SavedMissionText(Game());
   }
@@ -149,7 +149,7 @@ TEST_F(ArrestScreenTest, PersonZeroStandsPreselectedRightAfterStartAndNobodyInSi
           std::string(kOptions) + std::string(kSaveFromTitle) + "dialog zero.VQM\n");
   ASSERT_EQ(two.exitCode, 0) << two.err;
   // The verdict's items are left unread.
-  ASSERT_TRUE(ArrestVerdict(game, {0, 0, 0, 0}));
+  ArrestVerdict(game, {0, 0, 0, 0});
   EXPECT_EQ(SavedFile("zero.VQM"), SavedMissionText(game));
 }
 

@@ -190,7 +190,7 @@ TEST_F(ReaderScreenTest, TheAttackOpensTheReaderOnItsNewsAndMemosThenTheMapRetur
   std::size_t memosAtStart = 0;
   for (const Event& e : game.log.events) memosAtStart += IsMemoKind(e.kind) ? 1 : 0;
   std::int32_t days = 0;
-  while (DayStep(game)) ++days;
+  while (!DayStep(game)) ++days;
   const std::vector<Event>& log = game.log.events;
   ASSERT_EQ(log[log.size() - 3].kind, kNewsPicture);
 

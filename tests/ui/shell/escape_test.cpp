@@ -18,7 +18,9 @@ TEST(Escape, GoesBackFromTheReaderAndTheArrestWarrantAndClosesTheDialogOnTheMap)
   ScreenPlayer player(saves, (saves / "escape").string());
   ASSERT_TRUE(player.Start());
   ASSERT_TRUE(player.Play(player.StartMission(0)));
-  auto shown = [&](ui::ScreenId id) { return win::IsWindowVisible(player.App().At(id).Window()); };
+  auto shown = [&](ui::ScreenId id) {
+    return win::IsWindowVisible(player.App().session.At(id).Window());
+  };
   struct Case {
     const char* from;
     std::string script;

@@ -175,7 +175,7 @@ TEST_F(ShellTest, StartingTheSameMissionTwiceBuildsTheSameMission) {
   SetCursor(game->random, 800);
   ASSERT_TRUE(GenerateMission(*game));  // the start-up mission
   ASSERT_TRUE(testing::StartMission(*game, 0));
-  ASSERT_TRUE(DayStep(*game));
+  ASSERT_EQ(DayStep(*game), std::nullopt);
   game->phase = GamePhase::kContinue;
   EXPECT_EQ(one, SavedMissionText(*game));
 }

@@ -243,6 +243,9 @@ constexpr Keyed kSentences[] = {
      [](Arguments a) {
        return std::u16string(a.first) + u" Stay on this page to go on playing, or leave anyway.";
      }},
+    // The write-back to the browser's storage under way, and done.
+    {"saving", [](Arguments) -> std::u16string { return u"Saving…"; }},
+    {"saved", [](Arguments) -> std::u16string { return u"Saved."; }},
     {"storage-may-clear",
      [](Arguments) -> std::u16string {
        return u"This browser may clear the saved missions after a while. Add Morvane to the home "

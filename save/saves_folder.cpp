@@ -94,13 +94,4 @@ FileExpected<std::filesystem::path> SetAside(const std::filesystem::path& file, 
   return Unexpected{FileError::System(std::make_error_code(std::errc::file_exists))};
 }
 
-bool IsSavedMissionName(std::string_view name) {
-  constexpr std::size_t kLongestName = 255;
-  const bool plain = std::none_of(name.begin(), name.end(), [](char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return c == '/' || c == '\\' || byte < 0x20 || byte == 0x7f;
-  });
-  return plain && name.size() <= kLongestName && EndsWithNoCase(name, ".VQM");
-}
-
 }  // namespace morvane

@@ -3,7 +3,6 @@
 #include <ctime>
 #include <filesystem>
 #include <optional>
-#include <string_view>
 
 #include "base/file_error.h"
 
@@ -23,10 +22,5 @@ std::optional<std::filesystem::path> DefaultSavesFolder();
 // folder, stamped with `when` in local time, with -2, -3, … added where that name is taken.
 // Answers the new path, or why it could not be moved.
 FileExpected<std::filesystem::path> SetAside(const std::filesystem::path& file, std::time_t when);
-
-// Whether `name` (UTF-8) can name a saved mission in the saves folder, here and on the desktop
-// alike: a plain file name (no slash, backslash or control character, at most 255 bytes) ending
-// in .VQM in any case, as the file dialog lists them.
-bool IsSavedMissionName(std::string_view name);
 
 }  // namespace morvane

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
-#include <string>
 #include <string_view>
 
 #include "base/utf.h"
@@ -19,7 +18,7 @@ namespace morvane::browser {
 namespace {
 
 win::WindowSystem* running = nullptr;
-Leaving onLeave;
+std::function<void()> onLeave;
 bool quitSent = false;
 bool textWanted = false;
 // The focus ring the page was last told of; none until the player uses a key or a button.
@@ -87,7 +86,7 @@ void AnswerKept(const std::filesystem::path& path, const std::optional<std::stri
 
 }  // namespace
 
-void Start(win::WindowSystem& system, Leaving leaving) {
+void Start(win::WindowSystem& system, std::function<void()> leaving) {
   running = &system;
   onLeave = std::move(leaving);
   // As the message loop does when it starts: the focus settles on the first screen.
@@ -170,13 +169,8 @@ EMSCRIPTEN_KEEPALIVE void morvane_kept(const char* path, const char* failure) {
   morvane::browser::AnswerKept(path, failure ? std::optional<std::string>(failure) : std::nullopt);
 }
 
-EMSCRIPTEN_KEEPALIVE const char* morvane_leave() {
-  // Kept until the next call: the page reads it at once.
-  static std::optional<std::string> failure;
-  failure.reset();
-  if (morvane::browser::Accepting() && morvane::browser::onLeave)
-    failure = morvane::browser::onLeave();
-  return failure ? failure->c_str() : nullptr;
+EMSCRIPTEN_KEEPALIVE void morvane_leave() {
+  if (morvane::browser::Accepting() && morvane::browser::onLeave) morvane::browser::onLeave();
 }
 
 EMSCRIPTEN_KEEPALIVE const std::uint32_t* morvane_frame() {

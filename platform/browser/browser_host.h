@@ -2,8 +2,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <optional>
-#include <string>
 
 #include "platform/sound/sound_player.h"
 #include "platform/win/window_system.h"
@@ -16,10 +14,8 @@ namespace morvane::browser {
 //
 // Starts taking the page's calls for `system`, whose program windows already exist, and
 // presents the first frame. `system` must live as long as the page. `leaving` runs when the
-// page is hidden or closed, the browser's way of closing the window, and answers what the page
-// is to tell the player (UTF-8) when what leaving does failed.
-using Leaving = std::function<std::optional<std::string>()>;
-void Start(win::WindowSystem& system, Leaving leaving);
+// page is hidden or closed, the browser's way of closing the window.
+void Start(win::WindowSystem& system, std::function<void()> leaving);
 
 // Runs `change`, something the page brought into the game from outside it between two inputs,
 // then paints and presents as after an input. Nothing once the program has ended.

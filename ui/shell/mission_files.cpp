@@ -64,19 +64,6 @@ void LoadFromDialog(App& app, std::function<void()> loaded) {
   });
 }
 
-std::optional<std::u16string> BroughtSaveProblem(const App& app, const std::filesystem::path& file,
-                                                 std::string_view name, std::u16string_view shown) {
-  if (!IsSavedMissionName(name)) return NotASavedMissionName(shown);
-  // A game of its own, with the tables a load builds the mission from.
-  GameState scratch;
-  scratch.data = app.game.data;
-  scratch.random = app.game.random;
-  scratch.templates = app.game.templates;
-  if (LoadExpected load = LoadMissionFrom(scratch, file); !load)
-    return LoadFailure(load.error(), shown);
-  return std::nullopt;
-}
-
 std::filesystem::path ResumeSlotPath(const App& app) {
   return app.savesFolder / std::filesystem::path(kResumeSlotName);
 }

@@ -21,12 +21,6 @@ void SaveFromDialog(App& app);
 // Asks for a saved mission and loads it; `loaded` runs only when one was.
 void LoadFromDialog(App& app, std::function<void()> loaded);
 
-// A file brought in from elsewhere to lie in the saves folder as `name` (the page's import),
-// shown to the player as `shown` ("x.VQM in saves.zip"): why it is not a saved mission the game
-// loads, or nothing. It is read as a load reads it, into a copy: the mission in hand stays.
-std::optional<std::u16string> BroughtSaveProblem(const App& app, const std::filesystem::path& file,
-                                                 std::string_view name, std::u16string_view shown);
-
 // The resume slot: a mission under way when the program ends (Exit, the window closed, or a
 // stop signal) is kept as an ordinary saved mission of this name in the saves folder, and the
 // next start opens on the continue screen with it loaded.

@@ -107,21 +107,21 @@ std::u16string SaveFailure(const FileError& error) {
   return MissionNotSaved(ReasonWords(error));
 }
 
-std::u16string LoadFailure(const LoadError& error, std::u16string_view file) {
-  const std::u16string named(file);
+std::u16string LoadFailure(const LoadError& error) {
+  return LoadFailure(u"This file", error);
+}
+
+std::u16string LoadFailure(std::u16string_view file, const LoadError& error) {
   if (const MissionError* mission = std::get_if<MissionError>(&error)) {
-    return (file.empty() ? u"The mission" : u"The mission in " + named) +
-           u" could not be loaded: " + MissionWords(*mission) + u".";
+    return u"The mission could not be loaded: " + MissionWords(*mission) + u".";
   }
-  const std::u16string notOne =
-      (file.empty() ? u"This file" : named) + u" is not a saved mission: ";
   const FileError& reason = std::get<FileError>(error);
+  const std::u16string notOne = std::u16string(file) + u" is not a saved mission: ";
   switch (reason.kind) {
     case FileError::Kind::kSystem:
     case FileError::Kind::kNotAFile:
     case FileError::Kind::kBadPath:
-      return (file.empty() ? u"The file" : named) + u" could not be opened: " +
-             ReasonWords(reason) + u".";
+      return u"The file could not be opened: " + ReasonWords(reason) + u".";
     case FileError::Kind::kForeign:
       return notOne + u"it does not begin as one does.";
     case FileError::Kind::kTooLarge:
@@ -133,17 +133,12 @@ std::u16string LoadFailure(const LoadError& error, std::u16string_view file) {
   return notOne + u"it is damaged or cut short. " + AsSentence(ReasonWords(reason));
 }
 
-std::u16string NotASavedMissionName(std::u16string_view file) {
-  return std::u16string(file) +
-         u" is not a saved mission: a saved mission's name is a plain file name ending in .VQM.";
-}
-
 std::u16string MissionNotStarted(const MissionError& error) {
   return u"The mission could not be started: " + MissionWords(error) +
          u". The mission in hand is kept.";
 }
 
-std::u16string MissionNotKept(std::u16string_view why) {
+std::u16string KeepFailure(std::u16string_view why) {
   return u"The mission could not be kept: " + std::u16string(why) + u".";
 }
 
@@ -175,11 +170,6 @@ std::u16string RecordsNotKept(std::u16string_view why) {
   return u"The record of the missions could not be kept: " + std::u16string(why) + u".";
 }
 
-std::u16string RecordsNotTakenIn(std::u16string_view file, const FileError& error) {
-  return u"The mission records in " + std::u16string(file) + u" could not be taken in: " +
-         ReasonWords(error) + u".";
-}
-
 std::u16string SavesFolderElsewhere(const std::filesystem::path& fallback) {
   return u"No saves folder can be made in your home folder. Saved missions go to " +
          Utf8ToUtf16(fallback.string()) +
@@ -192,7 +182,7 @@ std::u16string NoSavesFolder() {
 }
 
 Question LeaveQuestion(std::u16string_view why) {
-  return {MissionNotKept(why), u"Leave anyway", u"Back to the game"};
+  return {KeepFailure(why), u"Leave anyway", u"Back to the game"};
 }
 
 std::optional<Question> SaveQuestion(std::u16string_view name, bool resumeSlot, bool exists) {
@@ -207,107 +197,6 @@ std::optional<Question> SaveQuestion(std::u16string_view name, bool resumeSlot, 
   if (exists) {
     return Question{u"A saved mission named " + named + u" is there already. Replace it?",
                     u"Replace", u"Cancel"};
-  }
-  return std::nullopt;
-}
-
-namespace {
-
-using Arguments = SentenceArguments;
-
-std::u16string Counted(std::u16string_view count, std::u16string_view one,
-                       std::u16string_view many) {
-  return count == u"1" ? u"1 " + std::u16string(one)
-                       : std::u16string(count) + u" " + std::u16string(many);
-}
-
-struct Keyed {
-  std::string_view key;
-  std::u16string (*sentence)(Arguments);
-};
-
-// The page's sentences, by key; `first` and `second` as each says.
-constexpr Keyed kSentences[] = {
-    // first: the reason.
-    {"mission-not-saved", [](Arguments a) { return MissionNotSaved(a.first); }},
-    {"mission-not-kept", [](Arguments a) { return MissionNotKept(a.first); }},
-    {"records-not-kept", [](Arguments a) { return RecordsNotKept(a.first); }},
-    // A save the browser's storage refused: first, the reason.
-    {"mission-not-stored",
-     [](Arguments a) {
-       return MissionNotSaved(a.first) +
-              u" Save again to try once more: every save of this visit is stored again then.";
-     }},
-    // Leaving while a save is not stored: first, the sentence that says why.
-    {"leave-unstored",
-     [](Arguments a) {
-       return std::u16string(a.first) + u" Stay on this page to go on playing, or leave anyway.";
-     }},
-    // The write-back to the browser's storage under way, and done.
-    {"saving", [](Arguments) -> std::u16string { return u"Saving…"; }},
-    {"saved", [](Arguments) -> std::u16string { return u"Saved."; }},
-    {"storage-may-clear",
-     [](Arguments) -> std::u16string {
-       return u"This browser may clear the saved missions after a while. Add Morvane to the home "
-              u"screen to keep them, and export them now and then.";
-     }},
-    // Export: first, the file's name; for saves-exported the count, second the archive's name.
-    {"nothing-to-export",
-     [](Arguments) -> std::u16string { return u"There are no saved missions to export yet."; }},
-    {"records-exported",
-     [](Arguments) -> std::u16string { return u"The mission records exported."; }},
-    {"file-exported", [](Arguments a) { return std::u16string(a.first) + u" exported."; }},
-    {"saves-exported",
-     [](Arguments a) {
-       return Counted(a.first, u"saved mission", u"saved missions") + u" exported in " +
-              std::u16string(a.second) + u".";
-     }},
-    {"saves-and-records-exported",
-     [](Arguments a) {
-       return Counted(a.first, u"saved mission", u"saved missions") +
-              u" and the mission records exported in " + std::u16string(a.second) + u".";
-     }},
-    // Import: first, the file as shown ("x.VQM in saves.zip"), or the count.
-    {"too-large",
-     [](Arguments a) { return LoadFailure(FileError::Of(FileError::Kind::kTooLarge), a.first); }},
-    {"zip-unreadable",
-     [](Arguments a) {
-       return std::u16string(a.first) + u" is compressed in a way this browser cannot read.";
-     }},
-    {"not-a-zip",
-     [](Arguments a) { return std::u16string(a.first) + u" is not a zip file that can be read."; }},
-    {"not-read", [](Arguments a) { return std::u16string(a.first) + u" could not be read."; }},
-    {"replace-imported",
-     [](Arguments a) {
-       return u"A saved mission named " + std::u16string(a.first) +
-              u" is already here. Replace it with the imported one?";
-     }},
-    {"kept-as-it-was",
-     [](Arguments a) { return std::u16string(a.first) + u" is kept as it was."; }},
-    {"records-joined",
-     [](Arguments) -> std::u16string {
-       return u"The mission records were joined with this browser's.";
-     }},
-    {"none-imported",
-     [](Arguments) -> std::u16string { return u"No saved mission was imported."; }},
-    {"saves-imported",
-     [](Arguments a) {
-       return Counted(a.first, u"saved mission", u"saved missions") + u" imported.";
-     }},
-    // first: the reason, or nothing when there is none to tell.
-    {"saves-not-imported",
-     [](Arguments a) {
-       return a.first.empty()
-                  ? std::u16string(u"The saved missions could not be imported.")
-                  : u"The saved missions could not be imported: " + std::u16string(a.first) + u".";
-     }},
-};
-
-}  // namespace
-
-std::optional<std::u16string> SentenceOf(std::string_view key, SentenceArguments arguments) {
-  for (const Keyed& keyed : kSentences) {
-    if (keyed.key == key) return keyed.sentence(arguments);
   }
   return std::nullopt;
 }

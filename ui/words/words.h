@@ -13,7 +13,7 @@
 namespace morvane::ui {
 
 // Every sentence the program tells the player of its files, in one place, so that the same
-// event reads the same on every host and the page asks for them instead of writing its own.
+// event reads the same on every host.
 
 // ---- Why a file failed: the ends of sentences that the screen meeting the failure begins
 // ("The mission could not be saved: " …) ----------------------------------------------------
@@ -41,19 +41,17 @@ std::u16string FolderInPlaceOf(std::u16string_view name);
 std::u16string MissionNotSaved(std::u16string_view why);
 std::u16string SaveFailure(const FileError& error);
 
-// A load that failed, of the file the player chose, or of the file shown as `file` ("x.VQM in
-// saves.zip") when the player did not choose it in the game.
-std::u16string LoadFailure(const LoadError& error, std::u16string_view file = {});
-
-// A file brought in whose name no saved mission can have.
-std::u16string NotASavedMissionName(std::u16string_view file);
+// A load that failed, of the file the player chose ("This file"), or of the file shown as `file`
+// ("x.VQM in saves.zip") when the player did not choose it in the game.
+std::u16string LoadFailure(const LoadError& error);
+std::u16string LoadFailure(std::u16string_view file, const LoadError& error);
 
 // A new mission that could not be built; the one in hand stays.
 std::u16string MissionNotStarted(const MissionError& error);
 
 // The mission under way could not be kept in the resume slot: "The mission could not be kept:
 // WHY."
-std::u16string MissionNotKept(std::u16string_view why);
+std::u16string KeepFailure(std::u16string_view why);
 
 // What stood in the resume slot at start could not be loaded, and was set aside as `aside` (or
 // could not be).
@@ -67,9 +65,6 @@ std::u16string RecordsTrouble(const FileError& error,
 
 // The mission records could not be written: "The record of the missions could not be kept: WHY."
 std::u16string RecordsNotKept(std::u16string_view why);
-
-// Records brought in from elsewhere that could not be taken in.
-std::u16string RecordsNotTakenIn(std::u16string_view file, const FileError& error);
 
 // No saves folder in the home folder: the saves go to `fallback`, or nowhere.
 std::u16string SavesFolderElsewhere(const std::filesystem::path& fallback);
@@ -88,14 +83,5 @@ Question LeaveQuestion(std::u16string_view why);
 // Saving into `name`: the resume slot, which the game writes itself, or a file that is there
 // already; nothing to ask otherwise.
 std::optional<Question> SaveQuestion(std::u16string_view name, bool resumeSlot, bool exists);
-
-// The sentence of `key` with its arguments put in, for a host that says the program's words in
-// its own place (the page's notice bar and its export and import line); the keys and what they
-// take are in kSentences (words.cpp). Nothing for an unknown key.
-struct SentenceArguments {
-  std::u16string_view first{};
-  std::u16string_view second{};
-};
-std::optional<std::u16string> SentenceOf(std::string_view key, SentenceArguments arguments);
 
 }  // namespace morvane::ui

@@ -9,11 +9,9 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <optional>
 #include <sstream>
 
 #include "base/utf.h"
-#include "game/mission_generation.h"
 #include "platform/gfx/png_file.h"
 #include "platform/headless/headless.h"
 #include "platform/sound/recording_sound_player.h"
@@ -185,45 +183,6 @@ TEST(LoadFailure, NamesTheReason) {
 
   EXPECT_EQ(ui::SaveFailure(FileError::FromErrno(ENOSPC)),
             u"The mission could not be saved: no space left on device.");
-}
-
-// A file brought in from elsewhere is judged by the name it would have in the saves folder and
-// by a load of its bytes, which leaves the mission in hand as it was.
-TEST(BroughtSave, IsJudgedByItsNameAndAsALoadWouldReadIt) {
-  const auto dir = TestDir();
-  Game game(CopyOfData(dir), dir / "saves");
-  ASSERT_TRUE(game.Start());
-  ASSERT_TRUE(StartMissionFromSeed(game.app.game, 3));
-  std::ofstream(dir / "valid", std::ios::binary) << SavedMissionText(game.app.game);
-  std::ofstream(dir / "foreign") << "hello\n";
-  std::ofstream(dir / "short") << "12345\n1\n2\n";
-  const std::string before = SavedMissionText(game.app.game);
-  struct Case {
-    std::string file;
-    std::string name;
-    std::optional<std::u16string_view> problem;
-  };
-  const std::u16string_view notAName =
-      u"x in y.zip is not a saved mission: a saved mission's name is a plain file name ending in "
-      u".VQM.";
-  const Case cases[] = {
-      {"valid", "Mission 4 day 1.vqm", std::nullopt},
-      {"valid", "notes.txt", notAName},
-      {"valid", "a/b.VQM", notAName},
-      {"valid", "a\\b.VQM", notAName},
-      {"valid", "tab\t.VQM", notAName},
-      {"valid", std::string(252, 'n') + ".VQM", notAName},
-      {"valid", std::string(251, 'n') + ".VQM", std::nullopt},
-      {"foreign", "f.VQM", u"x in y.zip is not a saved mission: it does not begin as one does."},
-      {"short", "s.VQM",
-       u"x in y.zip is not a saved mission: it is damaged or cut short. It ends after line 3."},
-      {"missing", "m.VQM", u"x in y.zip could not be opened: no such file or directory."},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(ui::BroughtSaveProblem(game.app, dir / c.file, c.name, u"x in y.zip"), c.problem);
-  }
-  EXPECT_EQ(SavedMissionText(game.app.game), before);
 }
 
 std::string FileBytes(const std::filesystem::path& path) {

@@ -91,7 +91,8 @@ std::vector<Bitmap> MockScreens(const std::vector<Picture>& pictures, const ArtS
                         .Result());
   screens.push_back(mock()
                         .Put(layout::kSelectMissionPicture, {0, 0})
-                        .Put(layout::kMissionCards.FileOf(1), layout::kMissionCardAt)
+                        .Put(layout::kMissionCards.FileOf(1),
+                             {layout::kMissionCard.left, layout::kMissionCard.top})
                         .Result());
 
   MockScreen map = mock();

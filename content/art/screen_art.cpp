@@ -81,9 +81,8 @@ Bitmap MissionSelectScreen(const ArtSources& sources) {
   fonts.Draw(c, {Typeface::kSans, 9}, {120, 88}, "Tap the file to take the case.", caption,
              Align::kCenter);
   // The recess the mission card lies in.
-  const gfx::Point card = layout::kMissionCardAt;
-  const Rect recess{card.x - 3, card.y - 3, card.x + layout::kMissionCards.width + 3,
-                    card.y + layout::kMissionCards.height + 3};
+  const Rect recess{layout::kMissionCard.left - 3, layout::kMissionCard.top - 3,
+                    layout::kMissionCard.right + 3, layout::kMissionCard.bottom + 3};
   FillRect(c, recess, Mix(kWoodDark, kInk, 160));
   Bevel(c, recess, kInk, kWoodLight);
   MenuBand(c, fonts, layout::kNextBand.drawnAt, layout::kNextBand.label);

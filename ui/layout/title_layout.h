@@ -38,7 +38,8 @@ inline constexpr MenuBand kTitleBands[] = {kInstructionsBand, kNewMissionBand, k
 inline constexpr MenuBand kBackBand{"Back to the title", 40, {5, 80}};
 inline constexpr MenuBand kNextBand{"Next mission", 227, {224, 250}};
 inline constexpr TapBand kStartBand{100, 200};
-inline constexpr gfx::Point kMissionCardAt{20, 105};
+// The mission files: the card of the mission shown.
+inline constexpr gfx::Rect kMissionCard{20, 105, 220, 210};
 inline constexpr gfx::Rect kMissionCardArea{0, 100, 240, 210};
 
 // The mission files: the slip under the Next band that tells how the mission shown went when it

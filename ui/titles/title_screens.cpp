@@ -127,9 +127,8 @@ std::u16string CardLabel(const GameState& game, const MissionRecords& records) {
 }
 
 // The card's band is Start's, clipped to the card the player sees.
-constexpr gfx::Rect kMissionCardTarget{layout::kMissionCardAt.x, kStartBand.top + 1,
-                                       layout::kMissionCardAt.x + layout::kMissionCards.width,
-                                       kStartBand.bottom};
+constexpr gfx::Rect kMissionCardTarget{layout::kMissionCard.left, kStartBand.top + 1,
+                                       layout::kMissionCard.right, kStartBand.bottom};
 
 }  // namespace
 
@@ -210,8 +209,8 @@ void TitleScreens::Paint(DrawContext& dc) {
       break;
     case GamePhase::kMissionSelect:
       DrawBitmap(dc, layout::kSelectMissionPicture.name.Utf16(), 0, 0);
-      DrawBitmap(dc, context_.game.CurrentMission().bitmap, layout::kMissionCardAt.x,
-                 layout::kMissionCardAt.y);
+      DrawBitmap(dc, context_.game.CurrentMission().bitmap, layout::kMissionCard.left,
+                 layout::kMissionCard.top);
       PaintRecord(dc);
       break;
     case GamePhase::kContinue:

@@ -24,9 +24,9 @@ std::u16string_view SheetName(const ReaderLook& look, const Event& event,
                               const ReaderState& reader) {
   switch (look.sheet) {
     case Sheet::kNamed:
-      return look.sheetName;
+      return look.sheetName->name.Utf16();
     case Sheet::kFaxByActor:
-      return event.actor % 2 != 0 ? look.sheetName : look.evenSheetName;
+      return (event.actor % 2 != 0 ? look.sheetName : look.evenSheetName)->name.Utf16();
     case Sheet::kNamedByText:
       return reader.text;
   }
@@ -143,7 +143,7 @@ void ReaderScreen::Paint(DrawContext& dc) {
   const Event* event = ShownEvent();
   if (!event) {
     const ReaderLook& empty = LookOf(ReaderLayout::kEmptyTray);
-    DrawBitmap(dc, empty.sheetName, empty.sheetAt.x, empty.sheetAt.y);
+    DrawBitmap(dc, empty.sheetName->name.Utf16(), empty.sheetAt.x, empty.sheetAt.y);
     return;
   }
   const ReaderLook& look = LookOf(state_.layout);

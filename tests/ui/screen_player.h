@@ -17,18 +17,11 @@
 #include "platform/sound/recording_sound_player.h"
 #include "platform/win/window.h"
 #include "platform/win/window_system.h"
+#include "tests/support/taps.h"
 #include "ui/shell/app.h"
 #include "ui/shell/start_up.h"
 
 namespace morvane::testing {
-
-inline std::string Tap(int x, int y) {
-  return "tap " + std::to_string(x) + " " + std::to_string(y) + "\n";
-}
-
-inline std::string Tap(gfx::Point p) {
-  return Tap(p.x, p.y);
-}
 
 class ScreenPlayer {
  public:
@@ -59,13 +52,6 @@ class ScreenPlayer {
   ui::App& App() { return app_; }
   GameState& Game() { return app_.game; }
   win::WindowSystem& System() { return system_; }
-
-  // From the title: the mission select, Next until `mission`, Start.
-  std::string StartMission(int mission) const {
-    std::string script = Tap(120, 170);
-    for (int i = 0; i < mission; ++i) script += Tap(120, 237);
-    return script + Tap(120, 150);
-  }
 
   // Where the face of `person` shows on the map: the centre of the last place on screen that
   // holds its map icon, as a player finds it.

@@ -72,8 +72,8 @@ TEST_F(DeskBarTest, ANewDayEndingInTheAttackOpensTheReaderOnTheNews) {
   ASSERT_EQ(DayStep(*game), MissionOutcome::kLostToAttack);
   ASSERT_EQ(game->day, eve);
   script += kNewDay + "shot news.png\n" + kOpenMap + kOpenArrest + kOpenMemos + kOpenDispatches +
-            kNewDay + "shot still.png\n" + kOptions +
-            "shot title.png\ntap 120 210\ndialog after.VQM\n";
+            kNewDay + "shot still.png\n" + kOptions + "shot title.png\n" + kTitleSave +
+            "dialog after.VQM\n";
   auto run = Run(script);
   ASSERT_EQ(run.exitCode, 0) << run.err;
 

@@ -4,36 +4,33 @@
 
 #include "game/agent_pool.h"
 #include "platform/win/fresh_frame.h"
-#include "tests/e2e/desk_taps.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/support/taps.h"
 #include "tests/ui/screen_player.h"
 #include "ui/arrest/arrest_controls.h"
 
 namespace morvane {
 namespace {
 
+using testing::kCloseInstructions;
+using testing::kFilesBack;
 using testing::kOpenArrest;
 using testing::kOpenMap;
 using testing::kOpenMemos;
 using testing::kOptions;
+using testing::kTitleContinue;
+using testing::kTitleInstructions;
+using testing::kTitleNewMission;
 using testing::ScreenPlayer;
-using testing::Tap;
-
-// The title page's bands, and the mission select's way back.
-const std::string kInstructions = Tap(120, 150);
-const std::string kNewMission = Tap(120, 170);
-const std::string kContinue = Tap(120, 230);
-const std::string kBack = Tap(120, 40);
+using testing::StartFromTitle;
 
 class SessionTest : public ::testing::Test {
  protected:
-  SessionTest() : player_(Saves(), (Saves() / "session").string()) {}
-  static std::filesystem::path Saves() {
-    const auto saves = std::filesystem::path(MORVANE_TEST_TMP_DIR) / "session";
-    std::filesystem::create_directories(saves);
-    return saves;
-  }
+  SessionTest()
+      : saves_(testing::ScratchFolder("session")), player_(saves_, (saves_ / "session").string()) {}
   ui::Session& Session() { return player_.App().session; }
 
+  std::filesystem::path saves_;
   ScreenPlayer player_;
 };
 
@@ -46,16 +43,16 @@ TEST_F(SessionTest, TheInstructionsKeepTheMissionUnderWayOnlyOverTheContinuePage
     bool underWay;
   };
   const Step steps[] = {
-      {"the title's instructions", kInstructions, GamePhase::kInstructions, false},
-      {"back to the title", Tap(100, 100), GamePhase::kTitle, false},
-      {"play", player_.StartMission(0), GamePhase::kPlaying, true},
+      {"the title's instructions", kTitleInstructions, GamePhase::kInstructions, false},
+      {"back to the title", kCloseInstructions, GamePhase::kTitle, false},
+      {"play", StartFromTitle(0), GamePhase::kPlaying, true},
       {"the continue page", kOptions, GamePhase::kContinue, true},
-      {"its instructions", kInstructions, GamePhase::kInstructions, true},
+      {"its instructions", kTitleInstructions, GamePhase::kInstructions, true},
       {"back to the continue page", "key Escape\n", GamePhase::kContinue, true},
-      {"play again", kContinue, GamePhase::kPlaying, true},
-      {"the mission files from the continue page", kOptions + kNewMission,
+      {"play again", kTitleContinue, GamePhase::kPlaying, true},
+      {"the mission files from the continue page", kOptions + kTitleNewMission,
        GamePhase::kMissionSelect, false},
-      {"back to the title", kBack, GamePhase::kTitle, false},
+      {"back to the title", kFilesBack, GamePhase::kTitle, false},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
@@ -70,7 +67,7 @@ TEST_F(SessionTest, TheInstructionsKeepTheMissionUnderWayOnlyOverTheContinuePage
 // at every paint, is not repainted by it.
 TEST_F(SessionTest, TheNoticeRepaintsWhatChangedAndDrawsNoRandomNumber) {
   ASSERT_TRUE(player_.Start());
-  ASSERT_TRUE(player_.Play(player_.StartMission(0)));
+  ASSERT_TRUE(player_.Play(StartFromTitle(0)));
   const win::FrameCheck check = player_.App().FrameCheck();
   struct Case {
     const char* shown;
@@ -96,7 +93,7 @@ TEST_F(SessionTest, TheNoticeRepaintsWhatChangedAndDrawsNoRandomNumber) {
 
 TEST_F(SessionTest, AMissionOverTakesNoArrest) {
   ASSERT_TRUE(player_.Start());
-  ASSERT_TRUE(player_.Play(player_.StartMission(0) + kOpenArrest));
+  ASSERT_TRUE(player_.Play(StartFromTitle(0) + kOpenArrest));
   GameState& game = player_.Game();
   game.phase = GamePhase::kMissionOver;
   const std::size_t events = game.log.events.size();

@@ -9,6 +9,7 @@
 
 #include "tests/e2e/desk_fixture.h"
 #include "tests/e2e/e2e_support.h"
+#include "tests/support/taps.h"
 #include "ui/layout/settings_layout.h"
 
 namespace morvane::testing {
@@ -19,8 +20,7 @@ using Lines = std::vector<std::string>;
 
 // A tap on the Settings page's row `row`, from 0: speech, the volume, the swap of A and B.
 std::string TapRow(int row) {
-  const gfx::Rect r = layout::SettingRow(row);
-  return TapAt({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+  return Tap(Centre(layout::SettingRow(row)));
 }
 
 std::string SpeechKeys() {

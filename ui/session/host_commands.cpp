@@ -2,6 +2,7 @@
 
 #include "base/utf.h"
 #include "ui/layout/asset_manifest.h"
+#include "ui/words/words.h"
 
 namespace morvane::ui {
 namespace {
@@ -101,7 +102,7 @@ void HostCommands::Carry(win::Command command) {
     case win::Command::kScreenshot: {
       std::optional<std::filesystem::path> shot = takeScreenshot ? takeScreenshot() : std::nullopt;
       if (shot) PlaySound(context_, layout::kCameraSound.Utf16());
-      voice.Tell(shot ? "Screenshot saved" : "The screenshot could not be saved");
+      voice.Tell(shot ? kScreenshotSavedWords : kScreenshotFailedWords);
       return;
     }
     case win::Command::kSettings:

@@ -12,8 +12,8 @@
 
 namespace morvane::ui {
 
-// Every sentence the program tells the player of its files, in one place, so that the same
-// event reads the same on every host.
+// Every sentence the program tells the player of its files and its commands, in one place, so
+// that the same event reads the same on every host.
 
 // ---- Why a file failed: the ends of sentences that the screen meeting the failure begins
 // ("The mission could not be saved: " …) ----------------------------------------------------
@@ -69,6 +69,12 @@ std::u16string RecordsNotKept(std::u16string_view why);
 // No saves folder in the home folder: the saves go to `fallback`, or nowhere.
 std::u16string SavesFolderElsewhere(const std::filesystem::path& fallback);
 std::u16string NoSavesFolder();
+
+// What the player's commands say, the same on every host (UTF-8, as the voice takes them).
+inline constexpr std::string_view kSpeechOnWords = "Speech on";
+inline constexpr std::string_view kSpeechOffWords = "Speech off";
+inline constexpr std::string_view kScreenshotSavedWords = "Screenshot saved";
+inline constexpr std::string_view kScreenshotFailedWords = "The screenshot could not be saved";
 
 // A question in a message box and its two answers.
 struct Question {

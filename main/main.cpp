@@ -23,6 +23,7 @@
 #include "ui/shell/mission_records_kept.h"
 #include "ui/shell/resources.h"
 #include "ui/shell/start_up.h"
+#include "ui/words/words.h"
 #include "version.h"
 
 namespace {
@@ -75,16 +76,11 @@ SavesFolderChoice SavesFolder(const ui::CommandLine& options) {
   if (fallback && PrepareSavesFolder(*fallback)) {
     std::cerr << "morvane: no saves folder can be made in your home folder; saved missions go to "
               << fallback->string() << "\n";
-    return {*fallback, RecordsFile(options, fallback),
-            u"No saves folder can be made in your home folder. Saved missions go to " +
-                Utf8ToUtf16(fallback->string()) +
-                u", which is cleared when you log out: copy from there what you want to keep."};
+    return {*fallback, RecordsFile(options, fallback), ui::SavesFolderElsewhere(*fallback)};
   }
   std::cerr << "morvane: no saves folder can be made; missions cannot be saved\n";
   // The records then last for the run.
-  return {std::filesystem::path(kNoSavesFolder), std::nullopt,
-          u"No saves folder can be made, in your home folder or elsewhere: missions cannot be "
-          u"saved, and a mission under way is not kept when you leave."};
+  return {std::filesystem::path(kNoSavesFolder), std::nullopt, ui::NoSavesFolder()};
 }
 
 // Forgets the mission records before the game starts when the player asked (--reset-records).

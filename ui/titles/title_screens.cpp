@@ -12,8 +12,9 @@
 #include "platform/win/scroll_bar.h"
 #include "platform/win/window.h"
 #include "platform/win/window_system.h"
+#include "ui/layout/asset_manifest.h"
 #include "ui/layout/title_layout.h"
-#include "ui/screen/failure_words.h"
+#include "ui/words/words.h"
 
 namespace morvane::ui {
 
@@ -42,61 +43,37 @@ constexpr ScrollStep kScrollSteps[] = {
     {win::kPageDown, win::Key::kPageDown, kInstructionsPage},
 };
 
-// A band of y with both bounds excluded.
-struct Band {
-  int top;
-  int bottom;
-  constexpr bool Holds(int y) const { return y > top && y < bottom; }
-};
-
-// The title and the continue screen.
-constexpr Band kInstructionsBand{140, 160};
-constexpr Band kNewMissionBand{160, 180};
-constexpr Band kLoadBand{180, 200};
-constexpr Band kSaveBand{200, 220};
-constexpr Band kContinueBand{220, 240};
-constexpr Band kExitBand{240, 260};
-// The mission select.
-constexpr Band kNextBand{224, 250};
-constexpr Band kBackBand{5, 80};
-constexpr Band kStartBand{100, 200};
-constexpr gfx::Rect kMissionCardArea{0, 100, 240, 210};
+using layout::kBackBand;
+using layout::kContinueBand;
+using layout::kExitBand;
+using layout::kInstructionsBand;
+using layout::kLoadBand;
+using layout::kMissionCardArea;
+using layout::kNewMissionBand;
+using layout::kNextBand;
+using layout::kSaveBand;
+using layout::kStartBand;
 
 // What the keyboard, the pad and the speech are offered on each picture: its bands, labelled
-// with the words printed on them, each around the paper strip drawn in it from `stripTop`.
-struct OfferedBand {
-  Band band;
-  int stripTop;
-  std::u16string_view label;
-};
-constexpr OfferedBand kTitleOffer[] = {
-    {kInstructionsBand, kInstructionsBand.top, u"Instructions"},
-    {kNewMissionBand, kNewMissionBand.top, u"New mission"},
-    {kLoadBand, kLoadBand.top, u"Load"},
-    {kSaveBand, kSaveBand.top, u"Save"},
-    {kExitBand, kExitBand.top, u"Exit"},
-};
-constexpr OfferedBand kContinueOffer{kContinueBand, kContinueBand.top, u"Continue mission"};
-constexpr OfferedBand kBackOffer{kBackBand, 40, u"Back to the title"};
-constexpr OfferedBand kNextOffer{kNextBand, 227, u"Next mission"};
-
-win::Target BandTarget(const OfferedBand& offered) {
-  return {.rect = layout::MenuStrip(offered.stripTop), .label = std::u16string(offered.label)};
+// with the words printed on them, each around the paper strip drawn in it; a tap at the strip's
+// middle lies in the band.
+win::Target BandTarget(const layout::MenuBand& band) {
+  return {.rect = layout::MenuStrip(band.drawnAt), .label = Utf8ToUtf16(band.label)};
 }
 
 // How a mission played before went, on the slip under the Next band and in words: by outcome,
 // the slip's picture, what is written on it, and what is said.
 struct RecordLook {
   MissionOutcome outcome;
-  std::u16string_view slip;
+  const layout::PictureFile& slip;
   std::u16string_view written;  // followed by the day
   std::u16string_view said;     // followed by the day
 };
 constexpr RecordLook kRecordLooks[] = {
-    {MissionOutcome::kWon, u"record_won.bmp", u"Day ", u"Solved on day "},
-    {MissionOutcome::kLostToAttack, u"record_lost.bmp", u"The attack, day ",
+    {MissionOutcome::kWon, layout::kRecordWonPicture, u"Day ", u"Solved on day "},
+    {MissionOutcome::kLostToAttack, layout::kRecordLostPicture, u"The attack, day ",
      u"Lost to the attack on day "},
-    {MissionOutcome::kLostByArrest, u"record_lost.bmp", u"Wrong arrest, day ",
+    {MissionOutcome::kLostByArrest, layout::kRecordLostPicture, u"Wrong arrest, day ",
      u"Lost by a wrong arrest on day "},
 };
 
@@ -189,7 +166,7 @@ void TitleScreens::TitleTap(int y) {
   if (kInstructionsBand.Holds(y)) {
     OpenInstructions();
   } else if (kNewMissionBand.Holds(y)) {
-    PlaySound(context_, u"newday.wav");
+    PlaySound(context_, layout::kNewDaySound.Utf16());
     missionInHand_ = context_.game.missionIndex;
     navigation_.OpenMissionSelect();
   } else if (kLoadBand.Holds(y)) {
@@ -211,7 +188,7 @@ void TitleScreens::RepaintCard() {
 
 void TitleScreens::MissionSelectTap(int y) {
   if (kNextBand.Holds(y)) {
-    PlaySound(context_, u"camera.wav");
+    PlaySound(context_, layout::kCameraSound.Utf16());
     context_.game.missionIndex = (context_.game.missionIndex + 1) % kMissionCount;
     RepaintCard();
     win::UpdateWindow(context_.main);
@@ -233,28 +210,27 @@ void TitleScreens::StartMission() {
   }
   game.missionIndex = missionInHand_;
   RepaintCard();
-  win::ShowNotice(context_.main, u"Morvane",
-                  u"The mission could not be started: " + MissionWords(built.error()) +
-                      u". The mission in hand is kept.");
+  win::ShowNotice(context_.main, u"Morvane", MissionNotStarted(built.error()));
 }
 
 void TitleScreens::Paint(DrawContext& dc) {
   switch (context_.game.phase) {
     case GamePhase::kTitle:
-      DrawBitmap(dc, u"startup.bmp", 0, 0);
+      DrawBitmap(dc, layout::kStartupPicture.name.Utf16(), 0, 0);
       break;
     case GamePhase::kMissionSelect:
-      DrawBitmap(dc, u"select_mission.bmp", 0, 0);
+      DrawBitmap(dc, layout::kSelectMissionPicture.name.Utf16(), 0, 0);
       DrawBitmap(dc, context_.game.CurrentMission().bitmap, layout::kMissionCard.left,
                  layout::kMissionCard.top);
       PaintRecord(dc);
       break;
     case GamePhase::kContinue:
-      DrawBitmap(dc, u"startup.bmp", 0, 0);
-      DrawBitmap(dc, u"continue_mission.bmp", 0, 220);
+      DrawBitmap(dc, layout::kStartupPicture.name.Utf16(), 0, 0);
+      DrawBitmap(dc, layout::kContinueMissionPicture.name.Utf16(), 0, kContinueBand.drawnAt);
       break;
     case GamePhase::kInstructions:
-      DrawBitmap(dc, u"instructions.bmp", 0, -win::ScrollPos(instructionsScrollBar_));
+      DrawBitmap(dc, layout::kInstructionsPicture.name.Utf16(), 0,
+                 -win::ScrollPos(instructionsScrollBar_));
       break;
     case GamePhase::kPlaying:
     case GamePhase::kMissionOver:
@@ -268,7 +244,7 @@ void TitleScreens::PaintRecord(DrawContext& dc) {
   const std::optional<MissionRecord>& record = context_.records[context_.game.missionIndex];
   if (!record) return;
   const gfx::Rect& slip = layout::kRecordSlip;
-  DrawBitmap(dc, LookOf(record->outcome).slip, slip.left, slip.top);
+  DrawBitmap(dc, LookOf(record->outcome).slip.name.Utf16(), slip.left, slip.top);
   DrawTextAt(dc, layout::kRecordWordsAt.x, layout::kRecordWordsAt.y, RecordWords(*record, kWritten),
              8, 0);
 }
@@ -297,19 +273,19 @@ void TitleScreens::MakeOffer(win::Offer& offer) {
     case GamePhase::kContinue:
       offer.words = context_.game.phase == GamePhase::kTitle ? u"Morvane, title page"
                                                              : u"Morvane, continue page";
-      for (const OfferedBand& b : kTitleOffer) {
+      for (const layout::MenuBand& b : layout::kTitleBands) {
         offer.targets.push_back(BandTarget(b));
       }
       if (context_.game.phase == GamePhase::kContinue)
-        offer.targets.push_back(BandTarget(kContinueOffer));
+        offer.targets.push_back(BandTarget(kContinueBand));
       break;
     case GamePhase::kMissionSelect:
       // The card changes with Next: the words carry it, on a line of its own, so that it
       // alone is heard at once. The card's own label names it and what a tap on it does.
       offer.words = u"Mission files.\n" + CardWords(context_.game, context_.records);
-      offer.targets.push_back(BandTarget(kBackOffer));
+      offer.targets.push_back(BandTarget(kBackBand));
       offer.targets.push_back({.rect = layout::kMissionCard, .label = CardLabel(context_.game)});
-      offer.targets.push_back(BandTarget(kNextOffer));
+      offer.targets.push_back(BandTarget(kNextBand));
       break;
     case GamePhase::kInstructions:
       // The page scrolled to on a line of its own: each page is said as it is reached.

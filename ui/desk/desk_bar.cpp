@@ -77,6 +77,7 @@ void DeskBar::NewDay() {
   navigation_.RepaintMap();
   navigation_.CloseSuspectDialog();
   navigation_.Show(ScreenId::kMap);
+  navigation_.KeepMission();
 }
 
 // Leaves the desk for the continue screen, or for the title once the mission is over.

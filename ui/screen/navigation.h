@@ -51,6 +51,10 @@ class Navigation {
   virtual void SaveMission() = 0;
   virtual void LoadMission(std::function<void()> loaded) = 0;
   virtual void ExitGame() = 0;
+  // Keeps the mission under way in the resume slot now, as leaving the game does: at each new
+  // day, and when a mission is started, loaded or saved, so that a program killed loses at most
+  // the day in play.
+  virtual void KeepMission() = 0;
 
  protected:
   ~Navigation() = default;

@@ -1,6 +1,7 @@
 #include "ui/shell/app.h"
 
 #include <cassert>
+#include <iostream>
 
 #include "platform/win/window.h"
 #include "ui/arrest/arrest_screen.h"
@@ -201,6 +202,10 @@ void App::LoadMission(std::function<void()> loaded) {
 
 void App::ExitGame() {
   LeaveGame(*this);
+}
+
+void App::KeepMission() {
+  KeepResumeSlot(*this, std::cerr);
 }
 
 }  // namespace morvane::ui

@@ -87,6 +87,7 @@ class App final : public Navigation {
   void SaveMission() override;
   void LoadMission(std::function<void()> loaded) override;
   void ExitGame() override;
+  void KeepMission() override;
 
  private:
   struct Row {

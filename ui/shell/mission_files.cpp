@@ -29,6 +29,7 @@ void Save(App& app, const std::filesystem::path& path) {
     Tell(app, SaveFailure(saved.error()));
     return;
   }
+  app.KeepMission();
   services::WhenKept(path, [&app](const std::optional<std::string>& failure) {
     if (failure) Tell(app, u"The mission could not be saved: " + Utf8ToUtf16(*failure) + u".");
   });
@@ -106,6 +107,7 @@ void LoadFromDialog(App& app, std::function<void()> loaded) {
       return;
     }
     loaded();
+    app.KeepMission();
   });
 }
 

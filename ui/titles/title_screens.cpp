@@ -236,6 +236,7 @@ void TitleScreens::StartMission() {
   const MissionExpected built = StartMissionFromSeed(game, game.missionIndex);
   if (built) {
     EnterPlay();
+    navigation_.KeepMission();
     return;
   }
   game.missionIndex = missionInHand_;

@@ -170,8 +170,10 @@ void App::CloseSuspectDialog() {
 
 void App::MissionEnded(MissionOutcome outcome) {
   CloseSuspectDialog();
-  ForgetResumeSlot(*this);
+  // The ending is on record before the slot goes: a program killed between the two then offers
+  // the mission's last day again rather than losing how it ended.
   KeepMissionEnding(*this, outcome);
+  ForgetResumeSlot(*this);
   // The desk shows the one way on from now.
   RepaintDesk();
 }

@@ -91,7 +91,7 @@ TEST(GoldenMissions, APlayedMissionEndsAsRecorded) {
   auto game = testing::ShippedGame(testing::ShippedData());
   ASSERT_TRUE(game);
   ASSERT_TRUE(testing::StartMission(*game, 4));
-  for (int day = 0; day < 41 && game->phase == GamePhase::kPlaying; ++day) {
+  for (int day = 0; day < 41; ++day) {
     if (day % 3 == 0) {
       for (const auto& person : game->persons) {
         if (person->seenToday &&
@@ -101,7 +101,7 @@ TEST(GoldenMissions, APlayedMissionEndsAsRecorded) {
         }
       }
     }
-    DayStep(*game);
+    if (DayStep(*game)) break;
   }
   ExpectSameSave(SavedMissionText(*game), Golden("mission4_played.VQM"));
 }
@@ -113,15 +113,15 @@ TEST(GoldenMissions, ALoadedMissionPlaysOnAsRecorded) {
   auto game = testing::ShippedGame(testing::ShippedData());
   ASSERT_TRUE(game);
   ASSERT_TRUE(testing::StartMission(*game, 7));
-  while (game->day < 10) ASSERT_TRUE(DayStep(*game));
+  while (game->day < 10) ASSERT_FALSE(DayStep(*game));
   const std::filesystem::path kept = Golden("mission7_day10.VQM");
   ExpectSameSave(SavedMissionText(*game), kept);
 
   ASSERT_TRUE(testing::StartMission(*game, 2));
-  for (int day = 0; day < 3; ++day) ASSERT_TRUE(DayStep(*game));
+  for (int day = 0; day < 3; ++day) ASSERT_FALSE(DayStep(*game));
   ASSERT_TRUE(LoadMissionFrom(*game, kept));
   game->phase = GamePhase::kPlaying;
-  while (game->day < 20) ASSERT_TRUE(DayStep(*game));
+  while (game->day < 20) ASSERT_FALSE(DayStep(*game));
   ExpectSameSave(SavedMissionText(*game), Golden("mission7_loaded_day20.VQM"));
 }
 

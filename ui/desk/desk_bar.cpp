@@ -57,37 +57,22 @@ std::u16string DayWords(const GameState& game) {
 
 }  // namespace
 
-void DeskBar::RepaintTrays() {
-  win::InvalidateRect(context_.main, layout::kMemoTrayRect, true);
-  win::InvalidateRect(context_.main, layout::kDispatchTrayRect, true);
+// The date, the trays and the options icon all follow the game.
+void DeskBar::GameChanged() {
+  win::InvalidateRect(context_.main, layout::kDeskBar, true);
 }
 
 // A new day: everybody acts; then either the attack's news, or the next morning on the map.
 void DeskBar::NewDay() {
-  if (!DayStep(context_.game)) {
-    // The dialog goes before the news is shown.
-    navigation_.MissionEnded(MissionOutcome::kLostToAttack);
-    navigation_.ReadNextItem(ReaderFamily::kMemos);
-    navigation_.Show(ScreenId::kReader);
+  if (const std::optional<MissionOutcome> ended = DayStep(context_.game)) {
+    navigation_.MissionEnded(*ended);
     return;
   }
   PlaySound(context_, u"newday.wav");
-  win::InvalidateRect(context_.main, layout::kDateRect, true);
-  RepaintTrays();
-  navigation_.RepaintMap();
   navigation_.CloseSuspectDialog();
-  navigation_.Show(ScreenId::kMap);
+  navigation_.GameChanged();
+  navigation_.Open({.screen = ScreenId::kMap});
   navigation_.KeepMission();
-}
-
-// Leaves the desk for the continue screen, or for the title once the mission is over.
-void DeskBar::Options() {
-  navigation_.LeaveScreens();
-  context_.game.phase =
-      context_.game.phase == GamePhase::kPlaying ? GamePhase::kContinue : GamePhase::kTitle;
-  navigation_.CloseSuspectDialog();
-  win::InvalidateRect(context_.main, std::nullopt, true);
-  win::UpdateWindow(context_.main);
 }
 
 void DeskBar::Paint(DrawContext& dc) {
@@ -135,27 +120,27 @@ void DeskBar::Tap(win::Point point) {
   std::optional<DeskIcon> icon = layout::DeskIconAt(point.x);
   if (!icon) return;
   if (context_.game.phase == GamePhase::kMissionOver) {
-    if (icon == DeskIcon::kOptions) Options();
+    if (icon == DeskIcon::kOptions) navigation_.LeavePlay();
     return;
   }
   switch (*icon) {
     case DeskIcon::kGlobe:
-      navigation_.Show(ScreenId::kMap);
+      navigation_.Open({.screen = ScreenId::kMap});
       break;
     case DeskIcon::kAgent:
-      navigation_.OpenArrest();
+      navigation_.Open({.screen = ScreenId::kArrest});
       break;
     case DeskIcon::kMemoTray:
-      navigation_.OpenReader(ReaderFamily::kMemos);
+      navigation_.Open({.screen = ScreenId::kReader, .tray = ReaderFamily::kMemos});
       break;
     case DeskIcon::kDispatchTray:
-      navigation_.OpenReader(ReaderFamily::kDispatches);
+      navigation_.Open({.screen = ScreenId::kReader, .tray = ReaderFamily::kDispatches});
       break;
     case DeskIcon::kNewDay:
       NewDay();
       break;
     case DeskIcon::kOptions:
-      Options();
+      navigation_.LeavePlay();
       break;
   }
 }

@@ -17,10 +17,6 @@ namespace {
 // A location's point may lie anywhere on the map screen.
 static_assert(layout::kMapScreen == gfx::Rect{0, 0, kMapScreenWidth, kMapScreenHeight});
 
-// What a change of one free agent's icon repaints from the left of that icon's place.
-constexpr int kFreeAgentRepaintWidth = 20;
-constexpr int kFreeAgentRepaintBottom = 250;
-
 // The stamp of a finished mission, a double frame across the map's middle.
 constexpr gfx::Rect kStampOuter{18, 88, 222, 148};
 constexpr gfx::Rect kStampInner{20, 90, 220, 146};
@@ -124,19 +120,9 @@ void MapScreen::MakeOffer(win::Offer& offer) {
   offer.words = words;
 }
 
-void MapScreen::Repaint() {
+// The map draws nothing from the random table, so a paint more changes no mission.
+void MapScreen::GameChanged() {
   win::InvalidateRect(window_, std::nullopt, false);
-  win::UpdateWindow(window_);
-}
-
-void MapScreen::RepaintFreeAgents(bool returned) {
-  const std::int32_t free = CountFreeAgents(context_.game.agents);
-  // The icon that came back is the last one; one that went away leaves the place after it.
-  const std::int32_t changed = returned ? free - 1 : free;
-  win::InvalidateRect(window_,
-                      gfx::Rect{FreeAgentX(changed), layout::kFirstFreeAgent.y,
-                                FreeAgentX(free) + kFreeAgentRepaintWidth, kFreeAgentRepaintBottom},
-                      true);
 }
 
 std::int32_t MapScreen::HitTest(win::Point point) const {

@@ -48,13 +48,11 @@ void ReaderScreen::DrawPortrait(DrawContext& dc, std::int32_t id, gfx::Point at)
   }
 }
 
-// Nothing left in the family: back to the map, with the trays shown empty.
+// Nothing left in the family: back to the map.
 void ReaderScreen::ReturnToMap() {
   ForgetItem();
-  navigation_.RepaintTrays();
   win::InvalidateRect(window_, kReaderRect, true);
-  navigation_.Show(ScreenId::kMap);
-  navigation_.RepaintDesk();
+  navigation_.Open({.screen = ScreenId::kMap});
   win::UpdateWindow(window_);
 }
 
@@ -79,6 +77,17 @@ void ReaderScreen::ShowNextItem(ReaderFamily family) {
   ReturnToMap();
 }
 
+void ReaderScreen::Opened(const Destination& destination) {
+  ShowNextItem(destination.tray);
+}
+
+// The item on the sheet may be gone from a log rebuilt under a hidden reader; a shown one is
+// still the oldest unread of its family until it is read.
+void ReaderScreen::GameChanged() {
+  if (!win::IsWindowVisible(window_)) ForgetItem();
+  win::InvalidateRect(window_, kReaderRect, true);
+}
+
 void ReaderScreen::ForgetItem() {
   state_.layout = ReaderLayout::kEmptyTray;
   state_.item.reset();
@@ -93,6 +102,8 @@ void ReaderScreen::Tap(win::Point) {
   }
   PlaySound(context_, u"flip_paper.wav");
   event->read = 1;
+  // The trays show what is left to read.
+  navigation_.GameChanged();
   ShowNextItem(state_.family);
 }
 

@@ -107,7 +107,6 @@ void LoadFromDialog(App& app, std::function<void()> loaded) {
       return;
     }
     loaded();
-    app.KeepMission();
   });
 }
 
@@ -116,7 +115,7 @@ std::filesystem::path ResumeSlotPath(const App& app) {
 }
 
 std::optional<std::u16string> KeepResumeSlot(App& app, std::ostream& errors) {
-  if (!app.MissionUnderWay()) return std::nullopt;
+  if (!app.session.MissionUnderWay()) return std::nullopt;
   // An open suspect dialog's agents go to their ticked work first, as leaving play does.
   app.CloseSuspectDialog();
   const std::filesystem::path slot = ResumeSlotPath(app);

@@ -102,7 +102,7 @@ bool StartGame(App& app, std::ostream& errors, std::u16string_view notice) {
   if (!LoadTables(app, errors) || !FontsDraw(app, errors)) return false;
   // A mission kept when the program last ended waits on the continue screen.
   const ResumeSlotAtStart slot = LoadResumeSlot(app, errors);
-  if (slot.loaded) app.game.phase = GamePhase::kContinue;
+  if (slot.loaded) app.session.WaitOnContinue();
   const std::u16string records = LoadMissionRecords(app, errors);
 
   app.CreateWindows();

@@ -154,25 +154,12 @@ constexpr gfx::Rect kMissionCardTarget{20, kStartBand.top + 1, 220, kStartBand.b
 
 }  // namespace
 
-// Every shown window paints by the phase, the map screen shown under the title too: a change
-// of phase repaints them all, not only the main window around them.
-void TitleScreens::RepaintScreen(bool erase) {
-  win::InvalidateScreenArea(context_.system, win::ScreenRect(context_.main), erase);
-}
-
-void TitleScreens::EnterPlay() {
-  // A loaded or new mission has a new log: the reader must not keep an item of the old one.
-  navigation_.ForgetReaderItem();
-  context_.game.phase = GamePhase::kPlaying;
-  navigation_.Show(ScreenId::kMap);
-  RepaintScreen(true);
+void TitleScreens::RepaintInstructions() {
+  win::InvalidateScreenArea(context_.system, win::ScreenRect(context_.main), false);
 }
 
 void TitleScreens::OpenInstructions() {
-  savedPhase_ = context_.game.phase;
-  context_.game.phase = GamePhase::kInstructions;
-  navigation_.HideScreens();
-  RepaintScreen(true);
+  navigation_.OpenInstructions();
   instructionsScrollBar_ = win::CreateControl(
       context_.main, {.kind = win::ControlKind::kScrollBar, .rect = {225, 0, 245, 300}});
   win::SetScrollRange(instructionsScrollBar_, 0, kInstructionsPictureEnd, kInstructionsPicturePage);
@@ -183,8 +170,7 @@ void TitleScreens::OpenInstructions() {
 void TitleScreens::CloseInstructions() {
   win::DestroyWindow(instructionsScrollBar_);
   instructionsScrollBar_ = {};
-  context_.game.phase = savedPhase_;
-  RepaintScreen(true);
+  navigation_.CloseInstructions();
 }
 
 void TitleScreens::TitleTap(int y) {
@@ -193,16 +179,13 @@ void TitleScreens::TitleTap(int y) {
   } else if (kNewMissionBand.Holds(y)) {
     PlaySound(context_, u"newday.wav");
     missionInHand_ = context_.game.missionIndex;
-    context_.game.phase = GamePhase::kMissionSelect;
-    navigation_.HideScreens();
-    RepaintScreen(true);
+    navigation_.OpenMissionSelect();
   } else if (kLoadBand.Holds(y)) {
-    // The dialog may stay open across inputs; play starts once a file is loaded.
-    navigation_.LoadMission([this] { EnterPlay(); });
+    navigation_.LoadMission();
   } else if (kSaveBand.Holds(y)) {
     navigation_.SaveMission();
   } else if (kContinueBand.Holds(y)) {
-    if (context_.game.phase == GamePhase::kContinue) EnterPlay();
+    if (context_.game.phase == GamePhase::kContinue) navigation_.EnterPlay();
   } else if (kExitBand.Holds(y)) {
     navigation_.ExitGame();
   }
@@ -221,9 +204,7 @@ void TitleScreens::MissionSelectTap(int y) {
     RepaintCard();
     win::UpdateWindow(context_.main);
   } else if (kBackBand.Holds(y)) {
-    context_.game.phase = GamePhase::kTitle;
-    RepaintScreen(false);
-    win::UpdateWindow(context_.main);
+    navigation_.BackToTitle();
   } else if (kStartBand.Holds(y)) {
     StartMission();
   }
@@ -235,8 +216,7 @@ void TitleScreens::StartMission() {
   GameState& game = context_.game;
   const MissionExpected built = StartMissionFromSeed(game, game.missionIndex);
   if (built) {
-    EnterPlay();
-    navigation_.KeepMission();
+    navigation_.EnterPlay();
     return;
   }
   game.missionIndex = missionInHand_;
@@ -333,7 +313,7 @@ void TitleScreens::Scroll(const win::Message& message) {
   if (message.control != instructionsScrollBar_ || !message.control) return;
   if (message.code == win::kThumbPosition || message.code == win::kThumbTrack) {
     win::SetScrollPos(instructionsScrollBar_, static_cast<std::int16_t>(message.position));
-    RepaintScreen(false);
+    RepaintInstructions();
     return;
   }
   const auto step = std::find_if(std::begin(kScrollSteps), std::end(kScrollSteps),
@@ -343,7 +323,7 @@ void TitleScreens::Scroll(const win::Message& message) {
 
 void TitleScreens::ScrollInstructionsBy(int amount) {
   win::SetScrollPos(instructionsScrollBar_, win::ScrollPos(instructionsScrollBar_) + amount);
-  RepaintScreen(false);
+  RepaintInstructions();
 }
 
 void TitleScreens::Key(win::Key key) {

@@ -9,10 +9,8 @@ game=$1
 data=$2
 version=$3
 manpage=$4
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-export XDG_RUNTIME_DIR=$scratch XDG_CONFIG_HOME=$scratch/config XDG_DATA_HOME=$scratch/share
-fail() { echo "$*"; exit 1; }
+# shellcheck source=tests/platform/window/window_support.sh
+source "$(dirname "$0")/window_support.sh"
 
 "$game" --help --data "$data" >"$scratch/help" 2>"$scratch/help_err" || fail "--help failed"
 [ ! -s "$scratch/help_err" ] || fail "--help wrote to standard error"
@@ -48,15 +46,11 @@ done
 
 # --record writes a headless run as the script of the input it played: played again, that
 # gives the same sounds and the same saved mission.
-cat >"$scratch/play.txt" <<'END'
-tap 120 170
-tap 120 150
-tap 160 280
-wheel 120 100 3
-tap 210 280
-tap 120 210
-dialog one.VQM
-END
+{
+  start_first_mission
+  printf 'tap 160 280\nwheel 120 100 3\n'
+  leave_and_save one.VQM
+} >"$scratch/play.txt"
 (cd "$scratch" && "$game" --data "$data" --save-dir saves1 --headless play.txt \
   --record recorded.txt >out1 2>err1) || fail "recorded run: $(cat "$scratch/err1")"
 (cd "$scratch" && "$game" --data "$data" --save-dir saves2 --headless recorded.txt \

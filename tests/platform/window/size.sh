@@ -12,10 +12,6 @@ data=$2
 here=$(dirname "$0")
 # shellcheck source=tests/platform/window/window_support.sh
 source "$here/window_support.sh"
-settings=$scratch/config/morvane
-expect_setting() {
-  [ "$(cat "$settings/$1")" = "$2" ] || fail "$1 holds $(cat "$settings/$1"), expected $2"
-}
 start() {
   "$game" --data "$data" "$@" >"$scratch/out" 2>"$scratch/err" &
   pid=$!

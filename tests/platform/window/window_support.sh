@@ -9,6 +9,19 @@ fail() { echo "$*"; exit 1; }
 export XDG_RUNTIME_DIR=$scratch XDG_CONFIG_HOME=$scratch/config XDG_DATA_HOME=$scratch/share
 export SDL_AUDIODRIVER=dummy
 
+# The player's settings folder, and a check of what a setting holds there.
+settings=$scratch/config/morvane
+expect_setting() {
+  [ "$(cat "$settings/$1" 2>/dev/null)" = "$2" ] ||
+    fail "$1 holds $(cat "$settings/$1" 2>/dev/null), expected $2"
+}
+
+# Script lines for a headless run from the title: the first mission started; play left through
+# the options icon and saved as $1; the saved mission $1 loaded.
+start_first_mission() { printf 'tap 120 170\ntap 120 150\n'; }
+leave_and_save() { printf 'tap 210 280\ntap 120 210\ndialog %s\n' "$1"; }
+load_from_title() { printf 'tap 120 190\ndialog %s\n' "$1"; }
+
 # The id of the game's window once it is shown.
 wait_for_window() {
   local id

@@ -9,6 +9,9 @@ Module.morvane = {
   focus() {},
   hush() {},
   say() {},
+  speech() {},
+  loadSetting: () => null,
+  saveSetting: () => false,
 };
 
 // The packed data files are written into the file system as the program starts, and the game

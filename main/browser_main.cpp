@@ -4,6 +4,7 @@
 
 #include <iostream>
 #include <limits>
+#include <memory>
 
 #include "base/utf.h"
 #include "platform/browser/browser_host.h"
@@ -27,9 +28,6 @@ constexpr char kDataFolder[] = "/data";
 struct WebGame {
   win::WindowSystem system;
   browser::PageSoundPlayer sound;
-  // Always plugged in: the page's live region carries every word for the player's own screen
-  // reader, and the page speaks them only once the player turned its speech on.
-  browser::PageSpeaker speaker;
   std::filesystem::path saves = DefaultSavesFolder().value_or("/saves");
   ui::App app{system, sound, DataFolder(kDataFolder), saves, saves / "records"};
 };
@@ -64,7 +62,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE int morvane_largest_saved_file() {
 int main() {
   // Kept after main returns: the runtime stays alive and the page keeps calling in.
   game = new WebGame;
-  game->app.focus.speaker = &game->speaker;
+  ui::App& app = game->app;
+  app.settings.Keep();
+  // Heard either way: the page's live region carries every word for the player's own screen
+  // reader, and the page speaks them only while speech is on.
+  app.commands.voice.Plug([] { return std::make_unique<browser::PageSpeaker>(); }, true);
+  app.commands.Start();
   if (!ui::StartGame(game->app, std::cerr)) return 1;
   // A page hidden or closed keeps the mission under way, as closing the window does.
   browser::Start(game->system, [] { ui::KeepResumeSlot(game->app, std::cerr); });

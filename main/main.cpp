@@ -1,5 +1,6 @@
 // The program: one copy at a time in a window, or any number headless on a script.
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -13,9 +14,10 @@
 #include "platform/script/recording_file.h"
 #include "platform/services/services.h"
 #include "platform/sound/sdl_sound_player.h"
-#include "platform/window/user_settings.h"
+#include "platform/window/speech_dispatcher.h"
 #include "platform/window/window_host.h"
 #include "save/saves_folder.h"
+#include "ui/session/screenshots.h"
 #include "ui/shell/mission_files.h"
 #include "ui/shell/mission_records_kept.h"
 #include "ui/shell/resources.h"
@@ -27,6 +29,9 @@ namespace {
 using namespace morvane;
 
 constexpr std::string_view kLockName = "Zelvik";
+
+static_assert(ui::kLargestScale == window::kMaxScale,
+              "the scale setting spans the window's scales");
 
 // Where saves go when the player's data folder cannot be made: a folder of the player's own
 // that the message names, never the current folder.
@@ -105,7 +110,12 @@ ui::UsageFolders Folders(const ui::CommandLine& options) {
           .saves = saves,
           .records = RecordsFile(options, saves),
           .settings = services::UserFolderPath(services::UserFolder::kConfig),
-          .screenshots = window::ScreenshotFolder()};
+          .screenshots = ui::ScreenshotFolder()};
+}
+
+// The settings the command line gives: for the run, and kept when the settings are.
+void GiveSettings(const ui::CommandLine& options, ui::PlayerSettings& settings) {
+  for (auto [id, value] : options.settings) settings.Set(id, value);
 }
 
 // The file --record writes, or none without the option; false when it is asked for and
@@ -128,6 +138,19 @@ int AfterRecording(std::unique_ptr<script::RecordingFile>& recording, int code) 
   return code;
 }
 
+// Writes the game's screen as the next screenshot; its file is named on standard output, a
+// failure on standard error.
+std::function<std::optional<std::filesystem::path>()> Screenshots(const win::WindowSystem& system) {
+  return [&system] {
+    std::optional<std::filesystem::path> shot = ui::WriteScreenshot(system.Frame());
+    if (shot)
+      std::cout << "morvane: screenshot saved as " << shot->string() << std::endl;
+    else
+      std::cerr << "morvane: the screenshot could not be written\n";
+    return shot;
+  };
+}
+
 int RunHeadless(const ui::CommandLine& options) {
   // Made before the script is read, the recording would empty a script it named.
   std::error_code same;
@@ -143,8 +166,13 @@ int RunHeadless(const ui::CommandLine& options) {
   const SavesFolderChoice saves = SavesFolder(options);
   if (!ResetRecordsIfAsked(options, saves, std::cerr)) return 1;
   ui::App app(system, sound, Data(options), saves.folder, saves.records);
-  headless::PrintingSpeaker speaker(std::cout);
-  if (options.speech.value_or(false)) app.focus.speaker = &speaker;
+  // A script plays the same everywhere: the player's kept settings are neither read nor
+  // changed, only those the command line gives hold.
+  GiveSettings(options, app.settings);
+  app.commands.voice.Plug([] { return std::make_unique<headless::PrintingSpeaker>(std::cout); },
+                          false);
+  app.commands.takeScreenshot = Screenshots(system);
+  app.commands.Start();
   if (!ui::StartGame(app, std::cerr, saves.notice)) return 1;
   const win::FrameCheck check = app.FrameCheck();
   int code = headless::RunHeadlessFile(system, *options.script, std::cerr,
@@ -177,6 +205,11 @@ int RunInWindow(const ui::CommandLine& options) {
     return 1;
   }
   ui::App app(system, sound, Data(options), saves.folder, saves.records);
+  app.settings.Keep();
+  GiveSettings(options, app.settings);
+  app.commands.voice.Plug([] { return window::OpenSpeechDispatcher(std::cerr); }, false);
+  app.commands.takeScreenshot = Screenshots(system);
+  app.commands.Start();
   // A player who started the game from the desktop sees no standard error: what stops it
   // before its window opens is shown in a message box too.
   std::ostringstream startUp;
@@ -186,21 +219,25 @@ int RunInWindow(const ui::CommandLine& options) {
     window::ShowProblem("Morvane cannot start", startUp.str());
     return 1;
   }
-  window::WindowOptions windowOptions{.scale = options.scale,
-                                      .fullScreen = options.fullScreen,
-                                      .speech = options.speech,
-                                      .swapAB = options.swapAB,
+  const std::optional<int> scale = app.settings.Value(ui::SettingId::kScale);
+  window::WindowOptions windowOptions{.scale = scale ? std::optional(*scale + 1) : std::nullopt,
+                                      .fullScreen = app.settings.On(ui::SettingId::kFullScreen),
                                       .journal = recording.get(),
                                       .icon = ui::LoadIconResource(ui::kProgramIcon)};
   windowOptions.raiseRequested = [&lock] { return lock->TakeRaiseRequest(); };
-  windowOptions.plugSpeaker = [&app](speech::Speaker* voice) { app.focus.speaker = voice; };
-  windowOptions.screenshotTaken = [&app](const std::optional<std::filesystem::path>& shot) {
-    if (!shot) {
-      std::cerr << "morvane: the screenshot could not be written\n";
-      return;
-    }
-    std::cout << "morvane: screenshot saved as " << shot->string() << std::endl;
-    ui::PlaySound(app.context, u"camera.wav");
+  // The scale the player makes by hand is the scale setting's value; the scaling mode is left
+  // to a window that can fit the picture.
+  windowOptions.scaleShown = [&app](int shown) {
+    app.settings.Set(ui::SettingId::kScale, shown - 1);
+  };
+  window::WindowDisplay* display = nullptr;
+  windowOptions.plugDisplay = [&display](window::WindowDisplay* d) { display = d; };
+  app.commands.hostApplies = [&app, &display](ui::SettingId id) {
+    if (!display) return;
+    if (id == ui::SettingId::kFullScreen) display->SetFullScreen(app.settings.On(id));
+    if (std::optional<int> scale = app.settings.Value(ui::SettingId::kScale);
+        id == ui::SettingId::kScale && scale)
+      display->SetScale(*scale + 1);
   };
   int code = window::RunWindow(system, windowOptions, std::cerr);
   // Ended by a stop signal rather than by Exit or the closed window (which keep it

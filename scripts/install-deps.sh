@@ -13,6 +13,10 @@ play=(
   libsdl2-dev libfreetype-dev libpng-dev
   # The voice of the desktop program, spoken by speech-dispatcher when the player asks.
   libspeechd-dev
+  # Native Wayland: the display is asked before SDL starts, and libdecor draws the title bar.
+  libwayland-dev libdecor-0-plugin-1-cairo
+  # The voice itself, which --speech and F2 speak through.
+  speech-dispatcher speech-dispatcher-espeak-ng
   fonts-liberation2 fonts-wine
   # pyftsubset cuts the fonts the game ships down to the characters it draws.
   fonttools
@@ -24,6 +28,9 @@ test=(
   clang clang-format libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick
+  # The desktops the window tests play on: a window manager on the virtual display, and a
+  # Wayland compositor nested in it (with XWayland for X clients).
+  openbox wmctrl weston xwayland
   # The desktop's own message box, in which start-up refusals are shown, draws with X's core
   # fonts: the virtual display has them only from this package.
   xfonts-base

@@ -24,30 +24,34 @@ let ringAt = null;
 
 // ---- Settings ---------------------------------------------------------------------------------
 
-// The page's own settings, remembered in the browser's storage for the page: `speech` (the
-// browser speaks the game's words) and `swap-ab` (the pad's A and B swapped, for the Nintendo
-// layout). A query sets one and remembers it: ?speech or ?no-speech, ?swap-ab or ?no-swap-ab.
-// Where the storage is refused, a setting lasts for the visit.
+// The player's settings, which the program keeps in the browser's storage for the page
+// (morvane-KEY). The page's address may give one, which is kept then: ?speech or ?no-speech,
+// ?volume=50. Where the storage is refused, a setting lasts for the visit. Earlier visits kept
+// the switches as on and off.
 const query = new URLSearchParams(location.search);
-function remember(name, on) {
-  try {
-    localStorage.setItem('morvane-' + name, on ? 'on' : 'off');
-  } catch (e) {
-    console.warn(`The setting ${name} is not remembered:`, e);
-  }
-}
-function setting(name) {
-  const asked = query.has(name) ? true : query.has('no-' + name) ? false : null;
-  if (asked !== null) {
-    remember(name, asked);
-    return asked;
-  }
-  try {
-    return localStorage.getItem('morvane-' + name) === 'on';
-  } catch {
-    return false;
-  }
-}
+const settings = {
+  load(key) {
+    const asked = query.has(key) ? query.get(key) || '1' : query.has('no-' + key) ? '0' : null;
+    if (asked !== null) {
+      settings.save(key, asked);
+      return asked;
+    }
+    let kept = null;
+    try {
+      kept = localStorage.getItem('morvane-' + key);
+    } catch {}
+    return kept === 'on' ? '1' : kept === 'off' ? '0' : kept;
+  },
+  save(key, value) {
+    try {
+      localStorage.setItem('morvane-' + key, value);
+      return true;
+    } catch (e) {
+      console.warn(`The setting ${key} is not remembered:`, e);
+      return false;
+    }
+  },
+};
 
 // Tells anyone watching the page (the script driver) what the program did.
 function announce(name, detail) {
@@ -231,8 +235,8 @@ canvas.addEventListener('wheel', (e) => {
 }, { passive: false });
 
 // Keys: the arrows move the focus, Tab and Shift+Tab step it, Enter and Space act, Escape goes
-// back, Page Up and Page Down step through the desk icons; F2 switches speech on or off and F3
-// says the last words again; other characters are typed text. On a phone the text comes through
+// back, Page Up and Page Down step through the desk icons; F1, F2 and F3 ask for the settings,
+// speech and the last words again; other characters are typed text. On a phone the text comes through
 // the hidden field, which the program focuses while it wants a name typed; a space is text then.
 // The game has the keys while the page's focus is on the picture (or nowhere): Tab never leaves
 // it then. A control of the page the player moved to (the notice's button, the saves' buttons)
@@ -240,6 +244,7 @@ canvas.addEventListener('wheel', (e) => {
 const kKeyNames = {
   Backspace: 'Backspace', Enter: 'Enter', Escape: 'Escape', ArrowUp: 'Up', ArrowDown: 'Down',
   ArrowLeft: 'Left', ArrowRight: 'Right', PageUp: 'PageUp', PageDown: 'PageDown', ' ': 'Space',
+  F1: 'F1', F2: 'F2', F3: 'F3',
 };
 let textWanted = false;
 function gameHasKeys() {
@@ -253,9 +258,8 @@ function keyName(e) {
 }
 window.addEventListener('keydown', (e) => {
   if (e.ctrlKey || e.metaKey || e.altKey || !gameHasKeys()) return;
-  if (e.key === 'F2' || e.key === 'F3') {
+  if (/^F[123]$/.test(e.key) && e.repeat) {
     e.preventDefault();
-    if (!e.repeat) e.key === 'F2' ? words.switchSpeech() : words.repeat();
     return;
   }
   if (!ready) return;
@@ -271,14 +275,13 @@ window.addEventListener('keydown', (e) => {
 });
 
 // The gamepad, through the standard mapping's button numbers, each sent once as it goes down
-// (held, it is not repeated). The pads are polled once a frame while one is connected. With the
-// swap-ab setting, A and B are swapped before the game hears of them. A pad the browser does not
-// map to the standard layout is left alone: its numbers mean different buttons on every model.
+// (held, it is not repeated). The pads are polled once a frame while one is connected. A pad the
+// browser does not map to the standard layout is left alone: its numbers mean different buttons
+// on every model.
 const kPadButtons = new Map([
   [0, 'a'], [1, 'b'], [2, 'x'], [3, 'y'], [4, 'leftshoulder'], [5, 'rightshoulder'],
   [8, 'back'], [9, 'start'], [12, 'dpup'], [13, 'dpdown'], [14, 'dpleft'], [15, 'dpright'],
 ]);
-const swapAB = setting('swap-ab');
 // The buttons each pad (by its index) had down at the last poll.
 const padsDown = new Map();
 let polling = false;
@@ -295,7 +298,6 @@ function standardPads() {
   return all.filter((pad) => pad && pad.connected && pad.mapping === 'standard');
 }
 function pressPad(name) {
-  if (swapAB && (name === 'a' || name === 'b')) name = name === 'a' ? 'b' : 'a';
   unlockAudio();
   if (ready) Module.ccall('morvane_pad', null, ['string'], [name]);
 }
@@ -334,6 +336,12 @@ document.addEventListener('visibilitychange', () => {
 });
 window.addEventListener('pagehide', leaving);
 
+// The Settings page, drawn by the program, for a player with neither F1 nor a pad's Back.
+document.getElementById('settings').addEventListener('click', (e) => {
+  e.currentTarget.blur();
+  if (ready) Module.ccall('morvane_command', null, ['string'], ['settings']);
+});
+
 keyField.addEventListener('input', () => {
   if (ready && keyField.value) Module.ccall('morvane_text', null, ['string'], [keyField.value]);
   keyField.value = '';
@@ -356,7 +364,7 @@ function unlockAudio() {
     resuming = null;
   });
 }
-function playSound(path) {
+function playSound(path, volume) {
   if (!audio || (audio.state !== 'running' && !resuming)) return;
   let buffer = decoded.get(path);
   if (!buffer) {
@@ -373,7 +381,9 @@ function playSound(path) {
     if (!b || audio.state !== 'running') return;
     const source = audio.createBufferSource();
     source.buffer = b;
-    source.connect(audio.destination);
+    const gain = audio.createGain();
+    gain.gain.value = volume / 100;
+    source.connect(gain).connect(audio.destination);
     source.start();
   });
 }
@@ -382,13 +392,11 @@ function playSound(path) {
 
 // The game's words, for players who play by ear. They always go into a live region that the
 // player's own screen reader reads (a phone's too), which costs nothing to anyone else; the
-// browser speaks them only once the player turned speech on (F2, or ?speech): nothing is
-// spoken unasked. The words of one input replace those of the one before.
+// browser speaks them only while the player's speech setting is on (F2, the Settings page, or
+// ?speech): nothing is spoken unasked. The words of one input replace those of the one before.
 const region = document.getElementById('words');
 const voice = window.speechSynthesis || null;
-let speechOn = setting('speech');
-// The game's words of its last input, said again with F3.
-let lastWords = [];
+let speechOn = false;
 
 function line(text) {
   return Object.assign(document.createElement('p'), { textContent: text });
@@ -398,36 +406,20 @@ function utter(text) {
   utterance.lang = document.documentElement.lang;
   voice.speak(utterance);
 }
-// Shows the words in the live region in place of those before, and speaks them when asked to.
-function wordsAnew(texts) {
-  region.replaceChildren(...texts.map(line));
-  if (!voice || !speechOn) return;
-  voice.cancel();
-  texts.forEach(utter);
-}
 const words = {
   hush() {
-    lastWords = [];
-    wordsAnew([]);
+    region.replaceChildren();
+    if (voice && speechOn) voice.cancel();
   },
   say(text) {
-    lastWords.push(text);
     region.append(line(text));
     if (voice && speechOn) utter(text);
     announce('say', { text });
   },
-  repeat() {
-    wordsAnew(lastWords);
-  },
-  switchSpeech() {
-    if (!voice) {
-      wordsAnew(['This browser cannot speak.']);
-      return;
-    }
-    if (speechOn) voice.cancel();
-    speechOn = !speechOn;
-    remember('speech', speechOn);
-    wordsAnew([speechOn ? 'Speech on.' : 'Speech off.']);
+  // What is being said, "Speech off" last, is left to end by itself.
+  speech(on) {
+    speechOn = on;
+    if (on && !voice) region.append(line('This browser cannot speak.'));
   },
 };
 
@@ -572,8 +564,8 @@ var Module = {
       context.putImageData(image, 0, 0);
       announce('present');
     },
-    sound(path) {
-      playSound(path);
+    sound(path, volume) {
+      playSound(path, volume);
       announce('sound', { path });
     },
     saved(path) {
@@ -602,6 +594,9 @@ var Module = {
     },
     hush: words.hush,
     say: words.say,
+    speech: words.speech,
+    loadSetting: settings.load,
+    saveSetting: settings.save,
   },
 };
 

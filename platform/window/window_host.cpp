@@ -8,17 +8,13 @@
 #include <string_view>
 
 #include "base/utf.h"
-#include "platform/gfx/png_file.h"
 #include "platform/gfx/surface.h"
 #include "platform/services/services.h"
 #include "platform/win/input.h"
 #include "platform/window/focus_ring.h"
 #include "platform/window/frame_layout.h"
 #include "platform/window/pads.h"
-#include "platform/window/speech_dispatcher.h"
-#include "platform/window/speech_switch.h"
 #include "platform/window/stop_signals.h"
-#include "platform/window/user_settings.h"
 
 namespace morvane::window {
 namespace {
@@ -45,6 +41,9 @@ constexpr KeyEntry kKeys[] = {
     {SDLK_RIGHT, win::Key::kRight},
     {SDLK_TAB, win::Key::kTab},
     {SDLK_SPACE, win::Key::kSpace},
+    {SDLK_F1, win::Key::kF1},
+    {SDLK_F2, win::Key::kF2},
+    {SDLK_F3, win::Key::kF3},
 };
 
 // The usable area of the display the window is on, less the window's frame where a window
@@ -68,30 +67,6 @@ int ScaleCap(SDL_Window* window) {
 int ComfortableScale(SDL_Window* window) {
   Size area = UsableArea(window);
   return FittingScale({area.width * 9 / 10, area.height * 9 / 10}, kMaxScale);
-}
-
-void RememberScale(int scale) {
-  if (std::optional<std::filesystem::path> config =
-          services::UserFolderPath(services::UserFolder::kConfig))
-    SaveScale(*config, scale);
-}
-
-void Remember(Switch which, bool on) {
-  if (std::optional<std::filesystem::path> config =
-          services::UserFolderPath(services::UserFolder::kConfig))
-    SaveSwitch(*config, which, on);
-}
-
-// The choice given on the command line, which is remembered, else the one remembered, else
-// `otherwise`.
-bool Choice(const std::optional<bool>& given, Switch which, bool otherwise) {
-  if (given) {
-    Remember(which, *given);
-    return *given;
-  }
-  std::optional<std::filesystem::path> config =
-      services::UserFolderPath(services::UserFolder::kConfig);
-  return (config ? LoadSwitch(*config, which) : std::nullopt).value_or(otherwise);
 }
 
 // SDL counts the clicks of a quick run 1, 2, 3, 4…; the game's window system pairs them: the
@@ -121,19 +96,17 @@ void ShowFullScreen(SDL_Window* window, bool fullScreen, int scale) {
 }
 
 // The host's window and its events as the message loop's input.
-class WindowSource : public win::InputSource {
+class WindowSource : public win::InputSource, public WindowDisplay {
  public:
   WindowSource(const win::WindowSystem& system, SDL_Window* window, SDL_Renderer* renderer,
-               SDL_Texture* texture, int scale, bool fullScreen, bool swapAB, SpeechSwitch& voice,
-               Pads& pads, const WindowOptions& options)
+               SDL_Texture* texture, int scale, bool fullScreen, Pads& pads,
+               const WindowOptions& options)
       : system_(system),
         window_(window),
         renderer_(renderer),
         texture_(texture),
         scale_(scale),
         fullScreen_(fullScreen),
-        swapAB_(swapAB),
-        voice_(voice),
         pads_(pads),
         options_(options) {}
 
@@ -195,26 +168,25 @@ class WindowSource : public win::InputSource {
       SDL_StopTextInput();
   }
 
-  void SwitchSpeech() {
-    voice_.SetOn(!voice_.On());
-    Remember(Switch::kSpeech, voice_.On());
-  }
-
   std::optional<gfx::Point> ToFrame(int x, int y, bool clamp) const {
     return WindowToFrame({x, y}, WindowSize(), DrawableSize(), Scale(), clamp);
   }
 
-  void SetScale(int scale) {
-    scale_ = std::clamp(scale, 1, ScaleCap(window_));
-    RememberScale(scale_);
+  void SetScale(int scale) override {
+    const int shown = std::clamp(scale, 1, ScaleCap(window_));
+    const bool changed = shown != scale_;
+    scale_ = shown;
+    // A scale the display cannot hold is told back as the one shown.
+    if ((changed || shown != scale) && options_.scaleShown) options_.scaleShown(scale_);
+    if (!changed) return;
     if (!fullScreen_)
       SDL_SetWindowSize(window_, gfx::kScreenWidth * scale_, gfx::kScreenHeight * scale_);
     Present();
   }
 
-  void ToggleFullScreen() {
-    fullScreen_ = !fullScreen_;
-    Remember(Switch::kFullScreen, fullScreen_);
+  void SetFullScreen(bool on) override {
+    if (on == fullScreen_) return;
+    fullScreen_ = on;
     ShowFullScreen(window_, fullScreen_, scale_);
     Present();
   }
@@ -226,44 +198,21 @@ class WindowSource : public win::InputSource {
     int fit = FittingScale(size, ScaleCap(window_));
     if (fit == scale_) return;
     scale_ = fit;
-    RememberScale(scale_);
+    if (options_.scaleShown) options_.scaleShown(scale_);
   }
 
-  void Screenshot() const {
-    std::optional<std::filesystem::path> folder = ScreenshotFolder();
-    if (!frame_) return;
-    std::optional<std::filesystem::path> written;
-    if (folder) {
-      std::error_code ec;
-      std::filesystem::create_directories(*folder, ec);
-      std::filesystem::path path = NextScreenshotPath(*folder);
-      if (gfx::WritePngFile(*frame_, path)) written = path;
-    }
-    if (options_.screenshotTaken) options_.screenshotTaken(written);
-  }
-
-  // Window keys are the window host's own; the rest go to the program.
+  // The scale keys are the window host's own, a few keys ask for a command, the rest go to
+  // the program by their names.
   std::optional<win::InputEvent> Key(const SDL_KeyboardEvent& k) {
     SDL_Keycode code = k.keysym.sym;
     bool ctrl = (k.keysym.mod & KMOD_CTRL) != 0;
     bool alt = (k.keysym.mod & KMOD_ALT) != 0;
     bool shift = (k.keysym.mod & KMOD_SHIFT) != 0;
-    if (code == SDLK_F11 || (alt && code == SDLK_RETURN)) {
-      if (!k.repeat) ToggleFullScreen();
-      return std::nullopt;
-    }
-    if (code == SDLK_F12) {
-      if (!k.repeat) Screenshot();
-      return std::nullopt;
-    }
-    if (code == SDLK_F2) {
-      if (!k.repeat) SwitchSpeech();
-      return std::nullopt;
-    }
-    if (code == SDLK_F3) {
-      if (!k.repeat) voice_.Repeat();
-      return std::nullopt;
-    }
+    if (code == SDLK_F11 || (alt && code == SDLK_RETURN))
+      return Command(k, win::Command::kFullScreen);
+    if (code == SDLK_F12) return Command(k, win::Command::kScreenshot);
+    // Held down, a command would come again and again.
+    if (k.repeat && (code == SDLK_F1 || code == SDLK_F2 || code == SDLK_F3)) return std::nullopt;
     if (ctrl && (code == SDLK_EQUALS || code == SDLK_PLUS || code == SDLK_KP_PLUS)) {
       SetScale(scale_ + 1);
       return std::nullopt;
@@ -282,14 +231,14 @@ class WindowSource : public win::InputSource {
     return std::nullopt;
   }
 
-  // The pad's Y says the last words again; the game hears every other button.
+  static std::optional<win::InputEvent> Command(const SDL_KeyboardEvent& k, win::Command command) {
+    if (k.repeat) return std::nullopt;
+    return win::InputEvent{.kind = Kind::kCommand, .command = command};
+  }
+
   std::optional<win::InputEvent> Pad(const SDL_Event& e) {
-    std::optional<win::PadButton> button = pads_.Handle(e, swapAB_);
+    std::optional<win::PadButton> button = pads_.Handle(e);
     if (!button) return std::nullopt;
-    if (*button == win::PadButton::kY) {
-      voice_.Repeat();
-      return std::nullopt;
-    }
     return win::InputEvent{.kind = Kind::kPad, .pad = *button};
   }
 
@@ -305,6 +254,9 @@ class WindowSource : public win::InputSource {
         Present();
         return std::nullopt;
       case SDL_MOUSEBUTTONDOWN: {
+        // The right button stands in for the pad's Back where there is no pad.
+        if (e.button.button == SDL_BUTTON_RIGHT && !pressed_)
+          return win::InputEvent{.kind = Kind::kCommand, .command = win::Command::kSettings};
         if (e.button.button != SDL_BUTTON_LEFT || pressed_) return std::nullopt;
         std::optional<gfx::Point> p = ToFrame(e.button.x, e.button.y, false);
         if (!p) return std::nullopt;
@@ -356,8 +308,6 @@ class WindowSource : public win::InputSource {
   SDL_Texture* texture_;
   int scale_;
   bool fullScreen_;
-  bool swapAB_;
-  SpeechSwitch& voice_;
   Pads& pads_;
   const WindowOptions& options_;
   bool pressed_ = false;
@@ -434,27 +384,23 @@ int RunWindow(win::WindowSystem& system, const WindowOptions& options, std::ostr
   }
   if (options.icon) SetIcon(sdl.window, *options.icon);
 
-  std::optional<std::filesystem::path> config =
-      services::UserFolderPath(services::UserFolder::kConfig);
-  std::optional<int> remembered = config ? LoadScale(*config, kMaxScale) : std::nullopt;
-  int scale = std::min(options.scale.value_or(remembered.value_or(ComfortableScale(sdl.window))),
-                       ScaleCap(sdl.window));
-  if (options.scale) RememberScale(scale);
-  bool fullScreen = Choice(options.fullScreen, Switch::kFullScreen, false);
+  int scale = std::min(options.scale.value_or(ComfortableScale(sdl.window)), ScaleCap(sdl.window));
+  if (options.scaleShown) options.scaleShown(scale);
+  const bool fullScreen = options.fullScreen;
   SDL_SetWindowSize(sdl.window, gfx::kScreenWidth * scale, gfx::kScreenHeight * scale);
   SDL_SetWindowPosition(sdl.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
   SDL_ShowWindow(sdl.window);
   if (fullScreen) ShowFullScreen(sdl.window, true, scale);
   SDL_StopTextInput();
 
+  std::optional<std::filesystem::path> config =
+      services::UserFolderPath(services::UserFolder::kConfig);
   Pads pads(config ? std::optional(PadMappingsFile(*config)) : std::nullopt, errors);
-  SpeechSwitch voice([&errors] { return OpenSpeechDispatcher(errors); },
-                     Choice(options.speech, Switch::kSpeech, false));
-  if (options.plugSpeaker) options.plugSpeaker(&voice);
-  WindowSource source(system, sdl.window, sdl.renderer, sdl.texture, scale, fullScreen,
-                      Choice(options.swapAB, Switch::kSwapAB, false), voice, pads, options);
+  WindowSource source(system, sdl.window, sdl.renderer, sdl.texture, scale, fullScreen, pads,
+                      options);
+  if (options.plugDisplay) options.plugDisplay(&source);
   int code = win::RunMessageLoop(system, source, options.journal);
-  if (options.plugSpeaker) options.plugSpeaker(nullptr);
+  if (options.plugDisplay) options.plugDisplay(nullptr);
   return code;
 }
 

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "platform/gfx/bitmap.h"
-#include "platform/speech/speaker.h"
 #include "platform/win/input.h"
 #include "platform/win/window_system.h"
 
@@ -16,29 +15,37 @@ namespace morvane::window {
 // The largest window scale, on the command line and for the fit of full screen.
 constexpr int kMaxScale = 16;
 
+// What the game decides of the window while it runs, carried out by the host.
+class WindowDisplay {
+ public:
+  virtual ~WindowDisplay() = default;
+  virtual void SetFullScreen(bool on) = 0;
+  // A scale from 1, never past what the display holds.
+  virtual void SetScale(int scale) = 0;
+};
+
 struct WindowOptions {
-  std::optional<int> scale;              // --scale N; remembered as the new choice
-  std::optional<bool> fullScreen;        // --fullscreen / --windowed; remembered
-  std::optional<bool> speech;            // --speech / --no-speech; remembered
-  std::optional<bool> swapAB;            // --swap-ab / --no-swap-ab; remembered
+  std::optional<int> scale;              // none: the largest that leaves a margin of the display
+  bool fullScreen = false;               // full screen rather than a window
   win::InputJournal* journal = nullptr;  // told of every input (--record)
   std::optional<gfx::Bitmap> icon;       // the game's icon
   // Asked now and then while the program waits for input: whether another copy of the game
   // asked this one to come to the front.
   std::function<bool()> raiseRequested = {};
-  // Told of each F12 screenshot: the file written, or nothing when it could not be.
-  std::function<void(const std::optional<std::filesystem::path>&)> screenshotTaken = {};
-  // Told of the voice the game is to speak to while the window runs, and of none as it ends.
-  std::function<void(speech::Speaker*)> plugSpeaker = {};
+  // Told of the scale the window shows at: as it opens, and each time the player changes it
+  // (Ctrl+= and Ctrl+-, or sizing the window by hand).
+  std::function<void(int)> scaleShown = {};
+  // Told of the window's display while the window runs, and of none as it ends.
+  std::function<void(WindowDisplay*)> plugDisplay = {};
 };
 
 // Shows the frame of `system` in a window titled "Morvane", with the focus ring over it, and
 // runs its message loop on the host's mouse, keyboard and game pads until the program quits or
 // a stop signal (SIGINT, SIGTERM, SIGHUP) ends the input. The stylus is the left mouse button;
-// presses outside the frame are ignored. Ctrl+= and Ctrl+− change the scale (remembered, and
-// never past what the display holds), F11 and Alt+Enter toggle full screen (remembered), F12
-// writes a numbered screenshot, F2 switches speech (remembered), F3 and the pad's Y say the
-// last words again. Closing the window is an input like the others, which the program may
+// presses outside the frame are ignored. Ctrl+= and Ctrl+− change the scale (never past what
+// the display holds); F11 and Alt+Enter ask for the full-screen command, F12 for a screenshot,
+// the right mouse button for the Settings page; every other key and pad button goes to the
+// program by its name. Closing the window is an input like the others, which the program may
 // answer with a question.
 // Answers the quit code (0 when the input ended), or 1 after a message on `errors` when the
 // display cannot be opened.

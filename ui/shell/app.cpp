@@ -7,6 +7,7 @@
 #include "ui/shell/mission_records_kept.h"
 #include "ui/shell/resources.h"
 #include "ui/shell/screen_table.h"
+#include "ui/shell/settings_page_rows.h"
 #include "ui/suspect/suspect_dialog.h"
 
 namespace morvane::ui {
@@ -25,14 +26,19 @@ App::App(win::WindowSystem& windowSystem, sound::SoundPlayer& soundPlayer, DataF
               .records = records},
       focus(system, game),
       session(context, *this, ScreenTable()),
+      commands(context, settings),
       suspect_(std::make_unique<SuspectDialog>(context, session)) {
   game.data = std::move(data);
   system.fontFolder = FontFolder(game.data);
   system.focus = &focus;
+  system.commands = &commands;
+  focus.speaker = &commands.voice;
+  commands.toggleSettings = [this] { ToggleSettingsPage(*this); };
 }
 
 App::~App() {
   system.focus = nullptr;
+  system.commands = nullptr;
 }
 
 void App::CreateWindows() {

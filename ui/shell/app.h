@@ -12,7 +12,9 @@
 #include "platform/win/message.h"
 #include "ui/draw/draw.h"
 #include "ui/screen/screen_context.h"
+#include "ui/session/host_commands.h"
 #include "ui/session/session.h"
+#include "ui/session/settings.h"
 #include "ui/shell/focus.h"
 
 namespace morvane::ui {
@@ -48,6 +50,9 @@ class App final : public ShellTasks {
   Focus focus;
   // The phase, the screens and the screen shown.
   Session session;
+  // The player's settings, for the run until main keeps them, and the player's commands.
+  PlayerSettings settings;
+  HostCommands commands;
 
   // Makes the main window and every screen's windows, in the table's order.
   void CreateWindows();

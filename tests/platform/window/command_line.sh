@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The command line: --help and --version print and exit 0, a wrong option or an empty name
-# prints the usage on standard error and exits 2, the man page names every option the usage
-# names, --record records a headless run and a recording that cannot be written fails the run,
+# prints the usage on standard error and exits 2, the man page names every option and every
+# kept setting the usage names, --record records a headless run and a recording that cannot be written fails the run,
 # and a home that cannot hold a saves folder sends saves to a named folder of the player's
 # own; with no display the window is refused with a message.
 set -euo pipefail
@@ -22,6 +22,12 @@ done
 options=$(grep -o -- '--[a-z][a-z-]*' "$scratch/help" | sort -u)
 documented=$(sed 's/\\-/-/g' "$manpage" | grep -o -- '--[a-z][a-z-]*' | sort -u)
 [ "$options" = "$documented" ] || fail "usage and man page differ: $options / $documented"
+# Every setting the game keeps is named among the settings folder's files.
+read -ra kept <<<"$(sed -n 's/^Settings kept: *//p' "$scratch/help")"
+[ ${#kept[@]} -gt 0 ] || fail "--help names no kept setting"
+for key in "${kept[@]}"; do
+  grep -qxF ".I ${key//-/\\-}" "$manpage" || fail "the man page does not name the setting file $key"
+done
 [ ! -e "$scratch/share" ] || fail "--help made folders"
 
 [ "$("$game" --version)" = "morvane $version" ] || fail "--version printed $("$game" --version)"

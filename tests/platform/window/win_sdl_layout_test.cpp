@@ -4,7 +4,6 @@
 #include <fstream>
 
 #include "platform/window/frame_layout.h"
-#include "platform/window/user_settings.h"
 
 namespace morvane::window {
 namespace {
@@ -46,35 +45,6 @@ TEST(FrameLayoutTest, WindowPixelsMapToFramePixels) {
     EXPECT_EQ(WindowToFrame(c.at, c.window, c.drawable, c.scale, c.clamp), c.expect) << c.what;
   // Full screen 1920 × 1080 holds the frame three times: centred with bars left and right.
   EXPECT_EQ(LayOutFrame({1920, 1080}, {1920, 1080}, 16), (FrameLayout{3, {600, 60}}));
-}
-
-TEST(UserFilesTest, ScaleAndSwitchesAreRememberedAndShotsAreNumbered) {
-  namespace fs = std::filesystem;
-  fs::path dir = fs::path(MORVANE_TEST_TMP_DIR) / "user_files";
-  fs::remove_all(dir);
-  EXPECT_EQ(LoadScale(dir, 16), std::nullopt);
-  ASSERT_TRUE(SaveScale(dir, 3));
-  EXPECT_EQ(LoadScale(dir, 16), 3);
-  std::ofstream(dir / "scale") << "40\n";
-  EXPECT_EQ(LoadScale(dir, 16), std::nullopt);
-  EXPECT_EQ(NextScreenshotPath(dir), dir / "shot-0001.png");
-  std::ofstream(dir / "shot-0001.png") << "x";
-  EXPECT_EQ(NextScreenshotPath(dir), dir / "shot-0002.png");
-
-  // Each switch in the file the README names.
-  const std::pair<Switch, const char*> switches[] = {{Switch::kFullScreen, "fullscreen"},
-                                                     {Switch::kSpeech, "speech"},
-                                                     {Switch::kSwapAB, "swap-ab"}};
-  for (auto [which, file] : switches) {
-    SCOPED_TRACE(file);
-    EXPECT_EQ(LoadSwitch(dir, which), std::nullopt);
-    ASSERT_TRUE(SaveSwitch(dir, which, true));
-    EXPECT_EQ(LoadSwitch(dir, which), true);
-    std::ofstream(dir / file) << "2\n";
-    EXPECT_EQ(LoadSwitch(dir, which), std::nullopt);
-    ASSERT_TRUE(SaveSwitch(dir, which, false));
-    EXPECT_EQ(LoadSwitch(dir, which), false);
-  }
 }
 
 // The scale a window or a display holds: the whole frame, never less than 1, never past the cap.

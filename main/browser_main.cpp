@@ -11,10 +11,10 @@
 #include "platform/browser/page_speaker.h"
 #include "save/saved_mission.h"
 #include "save/saves_folder.h"
-#include "ui/screen/failure_words.h"
 #include "ui/shell/mission_files.h"
 #include "ui/shell/mission_records_kept.h"
 #include "ui/shell/start_up.h"
+#include "ui/words/words.h"
 
 namespace {
 

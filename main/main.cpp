@@ -1,4 +1,5 @@
 // The program: one copy at a time in a window, or any number headless on a script.
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -22,6 +23,7 @@
 #include "ui/shell/mission_records_kept.h"
 #include "ui/shell/resources.h"
 #include "ui/shell/start_up.h"
+#include "ui/words/words.h"
 #include "version.h"
 
 namespace {
@@ -74,16 +76,11 @@ SavesFolderChoice SavesFolder(const ui::CommandLine& options) {
   if (fallback && PrepareSavesFolder(*fallback)) {
     std::cerr << "morvane: no saves folder can be made in your home folder; saved missions go to "
               << fallback->string() << "\n";
-    return {*fallback, RecordsFile(options, fallback),
-            u"No saves folder can be made in your home folder. Saved missions go to " +
-                Utf8ToUtf16(fallback->string()) +
-                u", which is cleared when you log out: copy from there what you want to keep."};
+    return {*fallback, RecordsFile(options, fallback), ui::SavesFolderElsewhere(*fallback)};
   }
   std::cerr << "morvane: no saves folder can be made; missions cannot be saved\n";
   // The records then last for the run.
-  return {std::filesystem::path(kNoSavesFolder), std::nullopt,
-          u"No saves folder can be made, in your home folder or elsewhere: missions cannot be "
-          u"saved, and a mission under way is not kept when you leave."};
+  return {std::filesystem::path(kNoSavesFolder), std::nullopt, ui::NoSavesFolder()};
 }
 
 // Forgets the mission records before the game starts when the player asked (--reset-records).
@@ -180,6 +177,24 @@ int RunHeadless(const ui::CommandLine& options) {
   return AfterRecording(recording, code);
 }
 
+// How the picture fills the window, as the scaling setting says: its values are whole pixels,
+// then fit.
+window::ScalingMode Scaling(const ui::PlayerSettings& settings) {
+  return settings.Value(ui::SettingId::kScaling) == 1 ? window::ScalingMode::kFit
+                                                      : window::ScalingMode::kWholeNumber;
+}
+
+// Whether the command line gives the scale, which then wins over the window's last size.
+bool ScaleGiven(const ui::CommandLine& options) {
+  return std::ranges::any_of(
+      options.settings, [](const auto& given) { return given.first == ui::SettingId::kScale; });
+}
+
+void PrintHeadlessHint() {
+  std::cerr << "morvane: to play without a display, run a script of taps with "
+               "`morvane --headless SCRIPT` (see the README)\n";
+}
+
 int RunInWindow(const ui::CommandLine& options) {
   std::optional<services::InstanceLock> lock = services::InstanceLock::Acquire(kLockName);
   if (!lock) {
@@ -196,6 +211,13 @@ int RunInWindow(const ui::CommandLine& options) {
   }
   std::unique_ptr<script::RecordingFile> recording;
   if (!OpenRecording(options, true, recording)) return 1;
+  // The display before the sound: without one, the game's message comes alone, with no
+  // complaint of the sound library's about a missing card before it.
+  std::optional<window::Video> video = window::StartVideo(kDesktopId, std::cerr);
+  if (!video) {
+    PrintHeadlessHint();
+    return 1;
+  }
   win::WindowSystem system;
   sound::SdlSoundPlayer sound;
   const SavesFolderChoice saves = SavesFolder(options);
@@ -221,12 +243,13 @@ int RunInWindow(const ui::CommandLine& options) {
   }
   const std::optional<int> scale = app.settings.Value(ui::SettingId::kScale);
   window::WindowOptions windowOptions{.scale = scale ? std::optional(*scale + 1) : std::nullopt,
+                                      .scaleGiven = ScaleGiven(options),
                                       .fullScreen = app.settings.On(ui::SettingId::kFullScreen),
+                                      .scaling = Scaling(app.settings),
                                       .journal = recording.get(),
                                       .icon = ui::LoadIconResource(ui::kProgramIcon)};
   windowOptions.raiseRequested = [&lock] { return lock->TakeRaiseRequest(); };
-  // The scale the player makes by hand is the scale setting's value; the scaling mode is left
-  // to a window that can fit the picture.
+  // The scale the player chooses (Ctrl+= and Ctrl+-) is the scale setting's value.
   windowOptions.scaleShown = [&app](int shown) {
     app.settings.Set(ui::SettingId::kScale, shown - 1);
   };
@@ -238,16 +261,14 @@ int RunInWindow(const ui::CommandLine& options) {
     if (std::optional<int> scale = app.settings.Value(ui::SettingId::kScale);
         id == ui::SettingId::kScale && scale)
       display->SetScale(*scale + 1);
+    if (id == ui::SettingId::kScaling) display->SetScaling(Scaling(app.settings));
   };
-  int code = window::RunWindow(system, windowOptions, std::cerr);
+  int code = window::RunWindow(system, *video, windowOptions, std::cerr);
   // Ended by a stop signal rather than by Exit or the closed window (which keep it
   // themselves): there is no one to ask, so the mission under way is kept if it can be, and
   // a failure is said on standard error.
   if (!system.quitCode) ui::KeepResumeSlot(app, std::cerr);
-  if (code != 0 && !system.quitCode) {
-    std::cerr << "morvane: to play without a display, run a script of taps with "
-                 "`morvane --headless SCRIPT` (see the README)\n";
-  }
+  if (code != 0 && !system.quitCode) PrintHeadlessHint();
   return AfterRecording(recording, code);
 }
 

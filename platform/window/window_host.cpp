@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <ostream>
-#include <string_view>
+#include <vector>
 
 #include "base/utf.h"
 #include "platform/gfx/surface.h"
@@ -13,8 +13,10 @@
 #include "platform/win/input.h"
 #include "platform/window/focus_ring.h"
 #include "platform/window/frame_layout.h"
+#include "platform/window/frame_picture.h"
 #include "platform/window/pads.h"
 #include "platform/window/stop_signals.h"
+#include "platform/window/window_place.h"
 
 namespace morvane::window {
 namespace {
@@ -49,24 +51,19 @@ constexpr KeyEntry kKeys[] = {
 // The usable area of the display the window is on, less the window's frame where a window
 // manager draws one.
 Size UsableArea(SDL_Window* window) {
-  SDL_Rect usable{0, 0, gfx::kScreenWidth, gfx::kScreenHeight};
-  SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &usable);
+  const std::vector<gfx::Rect> screens = UsableScreens();
+  const gfx::Rect usable =
+      screens[std::clamp(SDL_GetWindowDisplayIndex(window), 0, int(screens.size()) - 1)];
   int top = 0, left = 0, bottom = 0, right = 0;
   if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0)
     top = left = bottom = right = 0;
-  return {usable.w - left - right, usable.h - top - bottom};
+  return {usable.Width() - left - right, usable.Height() - top - bottom};
 }
 
 // The largest scale at which the whole window stays on its display: no scale, asked for or
 // remembered, may put part of the game off screen.
-int ScaleCap(SDL_Window* window) {
-  return FittingScale(UsableArea(window), kMaxScale);
-}
-
-// The largest scale that leaves a margin of the display's usable area.
-int ComfortableScale(SDL_Window* window) {
-  Size area = UsableArea(window);
-  return FittingScale({area.width * 9 / 10, area.height * 9 / 10}, kMaxScale);
+int ScaleCap(Size area) {
+  return FittingScale(area, kMaxScale);
 }
 
 // SDL counts the clicks of a quick run 1, 2, 3, 4…; the game's window system pairs them: the
@@ -75,11 +72,12 @@ Kind PressKind(int clicks) {
   return clicks >= 2 && clicks % 2 == 0 ? Kind::kDoubleTap : Kind::kDown;
 }
 
-// Puts the window in full screen on its display, or back to a centred window at `scale`.
-// Without a window manager nobody answers SDL's request for full screen and the window would
-// stay as it was, showing a slice of the picture laid out for the whole display; so the
-// window is first made borderless and laid over the display by hand.
-void ShowFullScreen(SDL_Window* window, bool fullScreen, int scale) {
+// Puts the window in full screen on its display, or back to a window at `place` (centred where
+// it has no position). Without a window manager nobody answers SDL's request for full screen
+// and the window would stay as it was, showing a slice of the picture laid out for the whole
+// display; so the window is first made borderless and laid over the display by hand.
+// `frame` is the size of the window manager's frame left of and above the window.
+void ShowFullScreen(SDL_Window* window, bool fullScreen, const Place& place, gfx::Point frame) {
   if (fullScreen) {
     SDL_Rect bounds{0, 0, gfx::kScreenWidth, gfx::kScreenHeight};
     SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &bounds);
@@ -91,21 +89,34 @@ void ShowFullScreen(SDL_Window* window, bool fullScreen, int scale) {
   }
   SDL_SetWindowFullscreen(window, 0);
   SDL_SetWindowBordered(window, SDL_TRUE);
-  SDL_SetWindowSize(window, gfx::kScreenWidth * scale, gfx::kScreenHeight * scale);
-  SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  SDL_SetWindowSize(window, place.size.width, place.size.height);
+  if (place.at)
+    SDL_SetWindowPosition(window, place.at->x + frame.x, place.at->y + frame.y);
+  else
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+// Brings the window to the front for a second copy of the game: a minimised window is
+// restored first, which a raise alone leaves in the dock.
+void BringToFront(SDL_Window* window) {
+  if ((SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0) SDL_RestoreWindow(window);
+  SDL_RaiseWindow(window);
 }
 
 // The host's window and its events as the message loop's input.
 class WindowSource : public win::InputSource, public WindowDisplay {
  public:
-  WindowSource(const win::WindowSystem& system, SDL_Window* window, SDL_Renderer* renderer,
-               SDL_Texture* texture, int scale, bool fullScreen, Pads& pads,
-               const WindowOptions& options)
+  WindowSource(const win::WindowSystem& system, const Video& video, SDL_Window* window,
+               SDL_Renderer* renderer, FramePicture& picture, const Opening& opening,
+               bool fullScreen, Pads& pads, const WindowOptions& options)
       : system_(system),
+        video_(video),
         window_(window),
         renderer_(renderer),
-        texture_(texture),
-        scale_(scale),
+        picture_(picture),
+        scale_(opening.scale),
+        place_(opening.place),
+        scaling_(options.scaling),
         fullScreen_(fullScreen),
         pads_(pads),
         options_(options) {}
@@ -120,6 +131,9 @@ class WindowSource : public win::InputSource, public WindowDisplay {
     }
     return std::nullopt;
   }
+
+  // Where the window was last shown in a window.
+  const Place& LastPlace() const { return place_; }
 
  private:
   Size WindowSize() const {
@@ -139,7 +153,7 @@ class WindowSource : public win::InputSource, public WindowDisplay {
     for (;;) {
       if (CaughtStopSignal() != 0) return false;
       if (SDL_WaitEventTimeout(&e, kPollMilliseconds)) return true;
-      if (options_.raiseRequested && options_.raiseRequested()) SDL_RaiseWindow(window_);
+      if (options_.raiseRequested && options_.raiseRequested()) BringToFront(window_);
     }
   }
 
@@ -147,12 +161,10 @@ class WindowSource : public win::InputSource, public WindowDisplay {
 
   void Present() {
     if (!frame_) return;
-    SDL_UpdateTexture(texture_, nullptr, frame_->Row(0), frame_->Width() * 4);
-    FrameLayout l = LayOutFrame(WindowSize(), DrawableSize(), Scale());
-    SDL_Rect to{l.offset.x, l.offset.y, gfx::kScreenWidth * l.scale, gfx::kScreenHeight * l.scale};
+    FrameLayout l = LayOutFrame(WindowSize(), DrawableSize(), Scale(), scaling_);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, &to);
+    picture_.Draw(*frame_, l);
     if (system_.focusRing) DrawFocusRing(renderer_, *system_.focusRing, l);
     SDL_RenderPresent(renderer_);
   }
@@ -169,11 +181,11 @@ class WindowSource : public win::InputSource, public WindowDisplay {
   }
 
   std::optional<gfx::Point> ToFrame(int x, int y, bool clamp) const {
-    return WindowToFrame({x, y}, WindowSize(), DrawableSize(), Scale(), clamp);
+    return WindowToFrame({x, y}, WindowSize(), DrawableSize(), Scale(), clamp, scaling_);
   }
 
   void SetScale(int scale) override {
-    const int shown = std::clamp(scale, 1, ScaleCap(window_));
+    const int shown = std::clamp(scale, 1, ScaleCap(UsableArea(window_)));
     const bool changed = shown != scale_;
     scale_ = shown;
     // A scale the display cannot hold is told back as the one shown.
@@ -187,18 +199,42 @@ class WindowSource : public win::InputSource, public WindowDisplay {
   void SetFullScreen(bool on) override {
     if (on == fullScreen_) return;
     fullScreen_ = on;
-    ShowFullScreen(window_, fullScreen_, scale_);
+    ShowFullScreen(window_, fullScreen_, place_, wmFrame_);
     Present();
   }
 
-  // A window made larger or smaller by hand takes the largest scale that fits it; the
-  // picture is centred in what is left over.
+  void SetScaling(ScalingMode mode) override {
+    scaling_ = mode;
+    Present();
+  }
+
+  bool InAWindow() const {
+    return !fullScreen_ &&
+           (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) == 0;
+  }
+
+  // A window made larger or smaller by hand takes the largest scale that fits it, the picture
+  // centred in what is left over. The scale the player chose stays the setting: the size may be
+  // a window manager's passing one, and is kept as the window's place when the game ends.
   void Resized(Size size) {
     if (fullScreen_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0) return;
-    int fit = FittingScale(size, ScaleCap(window_));
-    if (fit == scale_) return;
-    scale_ = fit;
-    if (options_.scaleShown) options_.scaleShown(scale_);
+    scale_ = FittingScale(size, ScaleCap(UsableArea(window_)));
+  }
+
+  // Follows where the window lies while it is in a window, to open there next time.
+  void Placed() {
+    if (!InAWindow()) return;
+    place_.size = WindowSize();
+    place_.at.reset();
+    if (video_.wayland) return;  // Wayland places windows itself
+    // Kept as the corner of the window manager's frame, where a window manager puts the frame
+    // of a window asked for at that place.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) top = left = 0;
+    wmFrame_ = {left, top};
+    gfx::Point at;
+    SDL_GetWindowPosition(window_, &at.x, &at.y);
+    place_.at = gfx::Point{at.x - left, at.y - top};
   }
 
   // The scale keys are the window host's own, a few keys ask for a command, the rest go to
@@ -250,6 +286,9 @@ class WindowSource : public win::InputSource, public WindowDisplay {
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
           Resized({e.window.data1, e.window.data2});
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            e.window.event == SDL_WINDOWEVENT_MOVED)
+          Placed();
         // Only shows the frame again: the host never causes a paint of the program.
         Present();
         return std::nullopt;
@@ -303,10 +342,14 @@ class WindowSource : public win::InputSource, public WindowDisplay {
   }
 
   const win::WindowSystem& system_;
+  const Video& video_;
   SDL_Window* window_;
   SDL_Renderer* renderer_;
-  SDL_Texture* texture_;
+  FramePicture& picture_;
   int scale_;
+  Place place_;
+  gfx::Point wmFrame_{};
+  ScalingMode scaling_;
   bool fullScreen_;
   Pads& pads_;
   const WindowOptions& options_;
@@ -317,14 +360,14 @@ class WindowSource : public win::InputSource, public WindowDisplay {
 
 struct SdlSession {
   ~SdlSession() {
-    if (texture) SDL_DestroyTexture(texture);
+    picture.reset();
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
-  SDL_Texture* texture = nullptr;
+  std::optional<FramePicture> picture;
 };
 
 void SetIcon(SDL_Window* window, const gfx::Bitmap& icon) {
@@ -336,71 +379,45 @@ void SetIcon(SDL_Window* window, const gfx::Bitmap& icon) {
   SDL_FreeSurface(s);
 }
 
-// SDL falls back to a driver that draws nowhere when no display answers; unless the player
-// asked for such a driver by SDL_VIDEODRIVER, the game would run unseen, holding its lock.
-bool ShowsAWindow() {
-  const char* driver = SDL_GetCurrentVideoDriver();
-  if (!driver) return false;
-  const std::string_view name = driver;
-  if (name != "offscreen" && name != "dummy") return true;
-  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-  return asked && std::string_view(asked).find(name) != std::string_view::npos;
-}
-
 }  // namespace
 
-int RunWindow(win::WindowSystem& system, const WindowOptions& options, std::ostream& errors) {
-  // A 240 × 320 picture scaled by a whole number is cheaper to show by SDL's software
-  // renderer on the window's own frame buffer than by loading an OpenGL driver, which would
-  // also more than double the memory the game takes.
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  // The stop signals end the loop as the end of input does, never as a closed window, which
-  // may be answered with a question.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+int RunWindow(win::WindowSystem& system, const Video& video, const WindowOptions& options,
+              std::ostream& errors) {
   CatchStopSignals();
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    errors << "cannot open the display: " << SDL_GetError() << "\n";
-    return 1;
-  }
-  if (!ShowsAWindow()) {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    errors << "cannot open the display: none answers (DISPLAY or WAYLAND_DISPLAY)\n";
-    return 1;
-  }
   SdlSession sdl;
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-  sdl.window = SDL_CreateWindow(
-      "Morvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, gfx::kScreenWidth,
-      gfx::kScreenHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  std::optional<std::filesystem::path> config =
+      services::UserFolderPath(services::UserFolder::kConfig);
+  const std::optional<Place> last = config ? LoadPlace(*config) : std::nullopt;
+  const Opening opening =
+      OpeningPlace(options.scaleGiven ? options.scale : std::nullopt,
+                   options.scaleGiven ? std::nullopt : options.scale, last, UsableScreens());
+  const gfx::Point at = opening.place.at.value_or(
+      gfx::Point{int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED)});
+  sdl.window =
+      SDL_CreateWindow("Morvane", at.x, at.y, opening.place.size.width, opening.place.size.height,
+                       SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (sdl.window) sdl.renderer = SDL_CreateRenderer(sdl.window, -1, 0);
-  if (sdl.renderer)
-    sdl.texture =
-        SDL_CreateTexture(sdl.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                          gfx::kScreenWidth, gfx::kScreenHeight);
-  if (!sdl.texture) {
+  if (sdl.renderer) sdl.picture.emplace(sdl.renderer);
+  if (!sdl.picture || !sdl.picture->Made()) {
     errors << "cannot open the display: " << SDL_GetError() << "\n";
     return 1;
   }
   if (options.icon) SetIcon(sdl.window, *options.icon);
 
-  int scale = std::min(options.scale.value_or(ComfortableScale(sdl.window)), ScaleCap(sdl.window));
-  if (options.scaleShown) options.scaleShown(scale);
+  // Opened at its last size, the window shows the scale that fits it, which is no choice.
+  if (!opening.atLastSize && options.scaleShown) options.scaleShown(opening.scale);
   const bool fullScreen = options.fullScreen;
-  SDL_SetWindowSize(sdl.window, gfx::kScreenWidth * scale, gfx::kScreenHeight * scale);
-  SDL_SetWindowPosition(sdl.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
   SDL_ShowWindow(sdl.window);
-  if (fullScreen) ShowFullScreen(sdl.window, true, scale);
+  if (fullScreen) ShowFullScreen(sdl.window, true, opening.place, {});
   SDL_StopTextInput();
 
-  std::optional<std::filesystem::path> config =
-      services::UserFolderPath(services::UserFolder::kConfig);
   Pads pads(config ? std::optional(PadMappingsFile(*config)) : std::nullopt, errors);
-  WindowSource source(system, sdl.window, sdl.renderer, sdl.texture, scale, fullScreen, pads,
-                      options);
+  WindowSource source(system, video, sdl.window, sdl.renderer, *sdl.picture, opening, fullScreen,
+                      pads, options);
   if (options.plugDisplay) options.plugDisplay(&source);
   int code = win::RunMessageLoop(system, source, options.journal);
   if (options.plugDisplay) options.plugDisplay(nullptr);
+  if (config) SavePlace(*config, source.LastPlace());
   return code;
 }
 

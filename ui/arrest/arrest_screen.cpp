@@ -9,6 +9,7 @@
 #include "platform/win/window.h"
 #include "platform/win/window_system.h"
 #include "ui/arrest/arrest_controls.h"
+#include "ui/layout/asset_manifest.h"
 
 namespace morvane::ui {
 
@@ -126,8 +127,8 @@ gfx::Region ArrestScreen::DrawnAnew() const {
 }
 
 void ArrestScreen::PaintSheet(DrawContext& dc) {
-  DrawBitmap(dc, u"background.bmp", 0, 0);
-  DrawKeyedBitmap(dc, u"request.bmp", 0, 0);
+  DrawBitmap(dc, layout::kBackgroundPicture.name.Utf16(), 0, 0);
+  DrawKeyedBitmap(dc, layout::kRequestPicture.name.Utf16(), 0, 0);
 }
 
 void ArrestScreen::Paint(DrawContext& dc) {

@@ -6,6 +6,7 @@
 #include "game/daily_routine.h"
 #include "game/world.h"
 #include "platform/win/window.h"
+#include "ui/layout/asset_manifest.h"
 #include "ui/layout/desk_layout.h"
 
 namespace morvane::ui {
@@ -68,7 +69,7 @@ void DeskBar::NewDay() {
     navigation_.MissionEnded(*ended);
     return;
   }
-  PlaySound(context_, u"newday.wav");
+  PlaySound(context_, layout::kNewDaySound.Utf16());
   navigation_.CloseSuspectDialog();
   navigation_.GameChanged();
   navigation_.Open({.screen = ScreenId::kMap});
@@ -77,20 +78,25 @@ void DeskBar::NewDay() {
 
 void DeskBar::Paint(DrawContext& dc) {
   const GameState& game = context_.game;
-  DrawBitmap(dc, u"desk.bmp", layout::kDeskAt.x, layout::kDeskAt.y);
-  DrawBitmap(dc, u"desk_globe.bmp", layout::kGlobeAt.x, layout::kGlobeAt.y);
-  DrawBitmap(dc, u"desk_agent.bmp", layout::kAgentAt.x, layout::kAgentAt.y);
-  DrawBitmap(dc, u"desk_newday.bmp", layout::kNewDayAt.x, layout::kNewDayAt.y);
+  DrawBitmap(dc, layout::kDeskPicture.name.Utf16(), layout::kDeskAt.x, layout::kDeskAt.y);
+  DrawBitmap(dc, layout::kDeskGlobePicture.name.Utf16(), layout::kGlobeAt.x, layout::kGlobeAt.y);
+  DrawBitmap(dc, layout::kDeskAgentPicture.name.Utf16(), layout::kAgentAt.x, layout::kAgentAt.y);
+  DrawBitmap(dc, layout::kDeskNewDayPicture.name.Utf16(), layout::kNewDayAt.x, layout::kNewDayAt.y);
   if (game.phase == GamePhase::kMissionOver) {
     // Options is the one way on from a finished mission: it stands out, named.
     DrawFramedRect(dc, layout::kOptionsFrame);
     DrawTextAt(dc, layout::kOptionsFrame.left + 5, layout::kOptionsFrame.bottom - 14, u"Options",
                kDatePoints, 1);
   }
-  DrawBitmap(dc, u"desk_options.bmp", layout::kOptionsAt.x, layout::kOptionsAt.y);
-  DrawBitmap(dc, HasUnreadMemo(game.log) ? u"desk_memo.bmp" : u"desk_memo_empty.bmp",
+  DrawBitmap(dc, layout::kDeskOptionsPicture.name.Utf16(), layout::kOptionsAt.x,
+             layout::kOptionsAt.y);
+  DrawBitmap(dc,
+             HasUnreadMemo(game.log) ? layout::kDeskMemoPicture.name.Utf16()
+                                     : layout::kDeskEmptyTrayPicture.name.Utf16(),
              layout::kMemoTrayAt.x, layout::kMemoTrayAt.y);
-  DrawBitmap(dc, HasUnreadDispatch(game.log) ? u"desk_dispatch.bmp" : u"desk_memo_empty.bmp",
+  DrawBitmap(dc,
+             HasUnreadDispatch(game.log) ? layout::kDeskDispatchPicture.name.Utf16()
+                                         : layout::kDeskEmptyTrayPicture.name.Utf16(),
              layout::kDispatchTrayAt.x, layout::kDispatchTrayAt.y);
   CalendarDate date = DateParts(game.missionIndex, game.day);
   // Both centred on the calendar's page, the month clear of the dispatch tray's edge.

@@ -9,6 +9,7 @@
 #include "platform/win/window.h"
 #include "ui/desk/icon_grids.h"
 #include "ui/desk/person_cells.h"
+#include "ui/layout/asset_manifest.h"
 #include "ui/layout/map_layout.h"
 
 namespace morvane::ui {
@@ -62,14 +63,16 @@ void MapScreen::Paint(DrawContext& dc) {
   if (phase != GamePhase::kPlaying && phase != GamePhase::kMissionOver) return;
   DrawBitmap(dc, kCountries[context_.game.countryIndex].map, layout::kMapPicture.left,
              layout::kMapPicture.top);
-  DrawBitmap(dc, u"freeagents.bmp", layout::kFreeAgentStrip.left, layout::kFreeAgentStrip.top);
+  DrawBitmap(dc, layout::kFreeAgentsPicture.name.Utf16(), layout::kFreeAgentStrip.left,
+             layout::kFreeAgentStrip.top);
   if (phase == GamePhase::kMissionOver) {
     PaintCaseClosed(dc);
     return;
   }
   const std::int32_t free = CountFreeAgents(context_.game.agents);
   for (std::int32_t i = 0; i < free; ++i) {
-    DrawKeyedBitmap(dc, u"smallagent.bmp", FreeAgentX(i), layout::kFirstFreeAgent.y);
+    DrawKeyedBitmap(dc, layout::kSmallAgentPicture.name.Utf16(), FreeAgentX(i),
+                    layout::kFirstFreeAgent.y);
   }
   PaintLeaders(dc, context_.game);
   for (const PersonCell& cell : PersonCells(context_.game, CellRule::kInSight)) {
@@ -86,7 +89,7 @@ void MapScreen::Tap(win::Point point) {
   navigation_.CloseSuspectDialog();
   const std::int32_t person = HitTest(point);
   if (person < 0) return;
-  PlaySound(context_, u"open_profile.wav");
+  PlaySound(context_, layout::kOpenProfileSound.Utf16());
   navigation_.OpenSuspectDialog(person);
 }
 

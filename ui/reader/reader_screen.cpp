@@ -6,6 +6,7 @@
 #include "base/utf.h"
 #include "game/world.h"
 #include "platform/win/window.h"
+#include "ui/layout/asset_manifest.h"
 #include "ui/reader/reader_layouts.h"
 #include "ui/reader/reader_text.h"
 #include "ui/screen/spoken.h"
@@ -23,9 +24,9 @@ std::u16string_view SheetName(const ReaderLook& look, const Event& event,
                               const ReaderState& reader) {
   switch (look.sheet) {
     case Sheet::kNamed:
-      return look.sheetName;
+      return look.sheetName->name.Utf16();
     case Sheet::kFaxByActor:
-      return event.actor % 2 != 0 ? look.sheetName : look.evenSheetName;
+      return (event.actor % 2 != 0 ? look.sheetName : look.evenSheetName)->name.Utf16();
     case Sheet::kNamedByText:
       return reader.text;
   }
@@ -100,7 +101,7 @@ void ReaderScreen::Tap(win::Point) {
     win::InvalidateRect(window_, kReaderRect, true);
     return;
   }
-  PlaySound(context_, u"flip_paper.wav");
+  PlaySound(context_, layout::kFlipPaperSound.Utf16());
   event->read = 1;
   // The trays show what is left to read.
   navigation_.GameChanged();
@@ -125,7 +126,7 @@ void ReaderScreen::MakeOffer(win::Offer& offer) {
     bool known = false;
     for (const layout::FrontPageWords& page :
          {layout::kAttackFrontPage, layout::kArrestFrontPage}) {
-      if (page.picture != picture) continue;
+      if (page.picture.name.Utf8() != picture) continue;
       words += Utf8ToUtf16(page.headline) + u". " + Utf8ToUtf16(page.standfirst) + u".";
       known = true;
     }
@@ -138,11 +139,11 @@ void ReaderScreen::MakeOffer(win::Offer& offer) {
 }
 
 void ReaderScreen::Paint(DrawContext& dc) {
-  DrawBitmap(dc, u"background.bmp", 0, 0);
+  DrawBitmap(dc, layout::kBackgroundPicture.name.Utf16(), 0, 0);
   const Event* event = ShownEvent();
   if (!event) {
     const ReaderLook& empty = LookOf(ReaderLayout::kEmptyTray);
-    DrawBitmap(dc, empty.sheetName, empty.sheetAt.x, empty.sheetAt.y);
+    DrawBitmap(dc, empty.sheetName->name.Utf16(), empty.sheetAt.x, empty.sheetAt.y);
     return;
   }
   const ReaderLook& look = LookOf(state_.layout);

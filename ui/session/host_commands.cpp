@@ -1,6 +1,8 @@
 #include "ui/session/host_commands.h"
 
 #include "base/utf.h"
+#include "ui/layout/asset_manifest.h"
+#include "ui/words/words.h"
 
 namespace morvane::ui {
 namespace {
@@ -99,8 +101,8 @@ void HostCommands::Carry(win::Command command) {
       return;
     case win::Command::kScreenshot: {
       std::optional<std::filesystem::path> shot = takeScreenshot ? takeScreenshot() : std::nullopt;
-      if (shot) PlaySound(context_, u"camera.wav");
-      voice.Tell(shot ? "Screenshot saved" : "The screenshot could not be saved");
+      if (shot) PlaySound(context_, layout::kCameraSound.Utf16());
+      voice.Tell(shot ? kScreenshotSavedWords : kScreenshotFailedWords);
       return;
     }
     case win::Command::kSettings:

@@ -4,6 +4,7 @@
 
 #include "platform/win/window.h"
 #include "platform/win/window_system.h"
+#include "ui/layout/asset_manifest.h"
 
 namespace morvane::ui {
 
@@ -95,7 +96,7 @@ gfx::Region Session::DrawnAnew() const {
 void Session::Show(ScreenId id) {
   win::Hwnd screen = At(id).Window();
   if (currentScreen_ && screen == currentScreen_) return;
-  PlaySound(context_, u"click.wav");
+  PlaySound(context_, layout::kClickSound.Utf16());
   if (currentScreen_) win::ShowWindow(currentScreen_, false);
   currentScreen_ = screen;
   win::ShowWindow(screen, true);

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "ui/words/words.h"
+
 namespace morvane::ui {
 
 void SpeechSwitch::Plug(VoiceOpener open, bool hearsEither) {
@@ -28,10 +30,10 @@ void SpeechSwitch::Start(bool on) {
 
 void SpeechSwitch::SetOn(bool on) {
   if (on == on_) return;
-  if (!on) Tell("Speech off");
+  if (!on) Tell(kSpeechOffWords);
   on_ = on;
   if (speech::Speaker* voice = Voice()) voice->Voiced(on_);
-  if (on) Tell("Speech on");
+  if (on) Tell(kSpeechOnWords);
 }
 
 void SpeechSwitch::Tell(std::string_view text) {

@@ -21,11 +21,6 @@ void SaveFromDialog(App& app);
 // Asks for a saved mission and loads it; `loaded` runs only when one was.
 void LoadFromDialog(App& app, std::function<void()> loaded);
 
-// What the message box says when a save failed, from the write's reason.
-std::u16string SaveFailure(const FileError& error);
-// What the message box says when a load failed, from the load's reason.
-std::u16string LoadFailure(const LoadError& error);
-
 // The resume slot: a mission under way when the program ends (Exit, the window closed, or a
 // stop signal), and before that at its start, its load, its saves and each new day, is kept as
 // an ordinary saved mission of this name in the saves folder, and the next start opens on the

@@ -9,11 +9,11 @@
 #include "platform/win/message_box.h"
 #include "platform/win/window.h"
 #include "ui/draw/draw.h"
-#include "ui/screen/failure_words.h"
 #include "ui/shell/mission_files.h"
 #include "ui/shell/mission_records_kept.h"
 #include "ui/shell/resources.h"
 #include "ui/shell/window_procedure.h"
+#include "ui/words/words.h"
 
 namespace morvane::ui {
 

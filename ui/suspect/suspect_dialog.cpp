@@ -18,6 +18,7 @@
 #include "platform/win/radio_button.h"
 #include "platform/win/static_controls.h"
 #include "platform/win/window.h"
+#include "ui/layout/asset_manifest.h"
 #include "ui/layout/map_layout.h"
 #include "ui/suspect/dossier.h"
 #include "ui/suspect/suspect_template.h"
@@ -149,7 +150,7 @@ void InitDialog(GameState& game, win::Hwnd dialog, OpenDialog& state) {
   ShowSurveillance(dialog, agents);
   state.portrait = LoadDataBitmap(game.data, person.portrait);
   win::SetPicture(Item(dialog, kPortrait), Picture(state.portrait));
-  state.agentIcon = LoadDataBitmap(game.data, u"smallagent_framed.bmp");
+  state.agentIcon = LoadDataBitmap(game.data, layout::kSmallAgentFramedPicture.name.Utf16());
   ShowAgentSlots(dialog, state, agents, agents);
   ShowOnOneLine(Item(dialog, kPersonName), person.name, kNameLook);
   ShowOnOneLine(Item(dialog, kLocationName), game.locations[person.location].name, kPlaceLook);

@@ -111,10 +111,19 @@ printf 'control 1\nshot %s\n' "$scratch/told.png" >"$scratch/script.txt"
 [ "$(grep -c 'saves' "$scratch/err")" -eq 1 ] || { cat "$scratch/err"; fail "no word of the saves"; }
 grep -q "$scratch/morvane/saves" "$scratch/err" || fail "the saves folder is not named"
 [ -d "$scratch/morvane/saves" ] || fail "the fallback saves folder was not made"
-# No display to open a window on: the game says so and ends, rather than running unseen.
+# No display to open a window on: the game says so and ends, rather than running unseen; with
+# none named at all, on a machine without a sound card, its own words come alone, with nothing
+# from the libraries of sound or of Wayland before them.
 status=0
 env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:unreachable timeout 20 \
   "$game" --data "$data" >/dev/null 2>"$scratch/err" || status=$?
 [ "$status" -eq 1 ] || fail "with no display the game ended with $status, not 1"
 grep -q 'cannot open the display' "$scratch/err" || fail "no word of the display: $(cat "$scratch/err")"
+status=0
+env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u DISPLAY -u XDG_RUNTIME_DIR -u SDL_AUDIODRIVER \
+  timeout 20 "$game" --data "$data" >/dev/null 2>"$scratch/err" || status=$?
+[ "$status" -eq 1 ] || fail "with no display named the game ended with $status, not 1"
+[ "$(head -1 "$scratch/err")" = "cannot open the display: none answers (DISPLAY or WAYLAND_DISPLAY)" ] &&
+  ! grep -v -e '^cannot open the display' -e '^morvane: ' "$scratch/err" >/dev/null ||
+  fail "more than the game's words: $(cat "$scratch/err")"
 echo "command line as documented"

@@ -58,9 +58,14 @@ TEST(FocusRingTest, RingIsScaledWithTheFrameAndKeptInsideIt) {
     RingPlace expect;
   };
   const Case cases[] = {
-      {"scale 1", {10, 20, 30, 40}, {1, {0, 0}}, {{6, 16, 34, 44}, 2}},
-      {"scale 3, offset", {10, 20, 30, 40}, {3, {600, 60}}, {{625, 115, 695, 185}, 3}},
-      {"at the frame's corner", {0, 0, 240, 320}, {2, {5, 7}}, {{5, 7, 485, 647}, 2}},
+      {"scale 1", {10, 20, 30, 40}, {1, {0, 0}, {240, 320}}, {{6, 16, 34, 44}, 2}},
+      {"scale 3, offset", {10, 20, 30, 40}, {3, {600, 60}, {720, 960}}, {{625, 115, 695, 185}, 3}},
+      {"at the frame's corner", {0, 0, 240, 320}, {2, {5, 7}, {480, 640}}, {{5, 7, 485, 647}, 2}},
+      // 600 / 320 pixels a frame pixel: the ring's edges where the frame's pixels begin.
+      {"fitted",
+       {24, 32, 48, 64},
+       {2, {287, 0}, {450, 600}},
+       {{287 + 45 - 4, 60 - 4, 377 + 4, 124}, 2}},
   };
   for (const Case& c : cases) EXPECT_EQ(PlaceFocusRing(c.target, c.layout), c.expect) << c.what;
 }
@@ -75,7 +80,7 @@ TEST(FocusRingTest, RingIsYellowBetweenDarkEdgesOverThePicture) {
   SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255);
   SDL_RenderClear(renderer);
   // Scale 3 at (10, 10): the target (10, 10)-(20, 20) covers (40, 40)-(70, 70).
-  DrawFocusRing(renderer, {10, 10, 20, 20}, {3, {10, 10}});
+  DrawFocusRing(renderer, {10, 10, 20, 20}, {3, {10, 10}, {720, 960}});
   SDL_RenderPresent(renderer);
   auto at = [&](int x, int y) {
     return static_cast<const Uint32*>(picture->pixels)[y * picture->pitch / 4 + x] & 0xffffff;

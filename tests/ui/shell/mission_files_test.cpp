@@ -27,6 +27,7 @@
 #include "ui/shell/app.h"
 #include "ui/shell/mission_records_kept.h"
 #include "ui/shell/start_up.h"
+#include "ui/words/words.h"
 
 namespace morvane {
 namespace {

@@ -74,6 +74,7 @@ void DeskBar::NewDay() {
   navigation_.CloseSuspectDialog();
   navigation_.GameChanged();
   navigation_.Open({.screen = ScreenId::kMap});
+  navigation_.KeepMission();
 }
 
 void DeskBar::Paint(DrawContext& dc) {

@@ -27,6 +27,7 @@ void Save(App& app, const std::filesystem::path& path) {
     Tell(app, SaveFailure(saved.error()));
     return;
   }
+  app.KeepMission();
   services::WhenKept(path, [&app, path](const std::optional<std::string>& failure) {
     if (failure) {
       Tell(app, MissionNotSaved(Utf8ToUtf16(*failure)));

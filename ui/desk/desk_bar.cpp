@@ -8,6 +8,7 @@
 #include "platform/win/window.h"
 #include "ui/layout/asset_manifest.h"
 #include "ui/layout/desk_layout.h"
+#include "ui/words/desk_words.h"
 
 namespace morvane::ui {
 
@@ -24,25 +25,23 @@ struct OfferedIcon {
   std::u16string_view label;
 };
 constexpr OfferedIcon kOfferedIcons[] = {
-    {DeskIcon::kGlobe, u"Map"},       {DeskIcon::kAgent, u"Arrest"},
-    {DeskIcon::kMemoTray, u"Memos"},  {DeskIcon::kDispatchTray, u"Dispatch"},
-    {DeskIcon::kNewDay, u"Next day"}, {DeskIcon::kOptions, u"Options"},
+    {DeskIcon::kGlobe, kMapIconLabel},     {DeskIcon::kAgent, kArrestIconLabel},
+    {DeskIcon::kMemoTray, kMemoTrayLabel}, {DeskIcon::kDispatchTray, kDispatchTrayLabel},
+    {DeskIcon::kNewDay, kNewDayIconLabel}, {DeskIcon::kOptions, kOptionsIconLabel},
 };
 
 // A tray's label tells whether something waits in it.
 std::u16string IconLabel(const GameState& game, const OfferedIcon& offered) {
-  std::u16string label(offered.label);
-  if (offered.icon == DeskIcon::kMemoTray)
-    label += HasUnreadMemo(game.log) ? u", memos to read" : u", empty";
+  if (offered.icon == DeskIcon::kMemoTray) return MemoTrayWords(HasUnreadMemo(game.log));
   if (offered.icon == DeskIcon::kDispatchTray)
-    label += HasUnreadDispatch(game.log) ? u", dispatches to read" : u", empty";
-  return label;
+    return DispatchTrayWords(HasUnreadDispatch(game.log));
+  return std::u16string(offered.label);
 }
 
 // The day's words: the date, and what came in with it. What came in is told by the day the
 // items are dated, not by what is still unread, so that the words change only with the day;
 // on day one, the mission's first memos count.
-std::u16string DayWords(const GameState& game) {
+std::u16string DayWordsOf(const GameState& game) {
   const std::int32_t arrived = std::max(game.day - 1, 1);
   bool memos = false;
   bool dispatches = false;
@@ -50,11 +49,7 @@ std::u16string DayWords(const GameState& game) {
     if (!event.observed || event.day != arrived) continue;
     (IsMemoKind(event.kind) ? memos : dispatches) = true;
   }
-  std::u16string words(DateText(game.missionIndex, game.day).View());
-  if (memos && dispatches) return words + u". Memos and dispatches came in.";
-  if (memos) return words + u". Memos came in.";
-  if (dispatches) return words + u". Dispatches came in.";
-  return words + u". Nothing came in.";
+  return DayWords(DateText(game.missionIndex, game.day).View(), memos, dispatches);
 }
 
 }  // namespace
@@ -86,8 +81,8 @@ void DeskBar::Paint(DrawContext& dc) {
   if (game.phase == GamePhase::kMissionOver) {
     // Options is the one way on from a finished mission: it stands out, named.
     DrawFramedRect(dc, layout::kOptionsFrame);
-    DrawTextAt(dc, layout::kOptionsFrame.left + 5, layout::kOptionsFrame.bottom - 14, u"Options",
-               kDatePoints, 1);
+    DrawTextAt(dc, layout::kOptionsFrame.left + 5, layout::kOptionsFrame.bottom - 14,
+               kOptionsIconLabel, kDatePoints, 1);
   }
   DrawBitmap(dc, layout::kDeskOptionsPicture.name.Utf16(), layout::kOptionsAt.x,
              layout::kOptionsAt.y);
@@ -107,7 +102,7 @@ void DeskBar::Paint(DrawContext& dc) {
 
 void DeskBar::MakeOffer(win::Offer& offer) {
   const GameState& game = context_.game;
-  offer.words = DayWords(game);
+  offer.words = DayWordsOf(game);
   const bool over = game.phase == GamePhase::kMissionOver;
   for (const OfferedIcon& offered : kOfferedIcons) {
     // Once the mission is over the desk answers its options icon alone.

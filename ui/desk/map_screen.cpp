@@ -4,13 +4,13 @@
 #include <array>
 #include <string>
 
-#include "base/utf.h"
 #include "game/in_sight.h"
 #include "platform/win/window.h"
 #include "ui/desk/icon_grids.h"
 #include "ui/desk/person_cells.h"
 #include "ui/layout/asset_manifest.h"
 #include "ui/layout/map_layout.h"
+#include "ui/words/desk_words.h"
 
 namespace morvane::ui {
 namespace {
@@ -46,14 +46,8 @@ void PaintCaseClosed(DrawContext& dc) {
   DrawFramedRect(dc, kStampOuter);
   DrawFramedRect(dc, kStampInner);
   const int centre = (kStampInner.left + kStampInner.right) / 2;
-  DrawCentredTextAt(dc, centre, kStampInner.top + 6, u"CASE CLOSED", kStampPoints, 1);
-  DrawCentredTextAt(dc, centre, kStampInner.top + 32, u"Tap Options below to go on",
-                    kStampNotePoints, 0);
-}
-
-// "1 person", "3 persons".
-std::u16string Count(std::int32_t n, std::u16string_view one, std::u16string_view many) {
-  return Utf8ToUtf16(std::to_string(n)) + u" " + std::u16string(n == 1 ? one : many);
+  DrawCentredTextAt(dc, centre, kStampInner.top + 6, kCaseClosedWords, kStampPoints, 1);
+  DrawCentredTextAt(dc, centre, kStampInner.top + 32, kCaseClosedNote, kStampNotePoints, 0);
 }
 
 }  // namespace
@@ -98,10 +92,9 @@ void MapScreen::Tap(win::Point point) {
 // cell of the hit test that the paint leaves out.
 void MapScreen::MakeOffer(win::Offer& offer) {
   const GameState& game = context_.game;
-  std::u16string words = u"Map of ";
-  words += kCountries[game.countryIndex].name;
+  const std::u16string_view country = kCountries[game.countryIndex].name;
   if (game.phase == GamePhase::kMissionOver) {
-    offer.words = words + u". CASE CLOSED. Tap Options below to go on.";
+    offer.words = MapWords(country, true);
     return;
   }
   if (game.phase != GamePhase::kPlaying) return;
@@ -119,9 +112,8 @@ void MapScreen::MakeOffer(win::Offer& offer) {
   }
   const std::int32_t free = CountFreeAgents(game.agents);
   // The counts on a line of their own: they alone are said again as they change.
-  words += u".\n" + Count(static_cast<std::int32_t>(drawn.size()), u"person", u"persons") +
-           u" in sight, " + Count(free, u"free agent", u"free agents") + u".";
-  offer.words = words;
+  offer.words = MapWords(country, false) + u".\n" +
+                MapCountWords(static_cast<std::int32_t>(drawn.size()), free);
 }
 
 // The map draws nothing from the random table, so a paint more changes no mission.

@@ -10,6 +10,7 @@
 #include "ui/reader/reader_layouts.h"
 #include "ui/reader/reader_text.h"
 #include "ui/screen/spoken.h"
+#include "ui/words/reader_words.h"
 
 namespace morvane::ui {
 
@@ -112,10 +113,10 @@ void ReaderScreen::MakeOffer(win::Offer& offer) {
   const Event* event = ShownEvent();
   const bool memos = state_.family == ReaderFamily::kMemos;
   // The item on a line of its own: turning to the next says only it.
-  std::u16string words = memos ? u"Memos.\n" : u"Dispatches.\n";
+  std::u16string words(memos ? kMemosHeading : kDispatchesHeading);
   if (!event) {
     // A tap on the empty tray goes nowhere: there is nothing to offer but the words.
-    offer.words = words + u"The tray is empty.";
+    offer.words = words + std::u16string(kEmptyTrayWords);
     return;
   }
   if (state_.layout == ReaderLayout::kNews) {
@@ -131,12 +132,12 @@ void ReaderScreen::MakeOffer(win::Offer& offer) {
       words += Utf8ToUtf16(page.headline) + u". " + Utf8ToUtf16(page.standfirst) + u".";
       known = true;
     }
-    if (!known) words += u"A front page.";
+    if (!known) words += kFrontPageWords;
   } else {
     words += Spoken(state_.text);
   }
   offer.words = words;
-  offer.targets.push_back({.rect = layout::kReaderScreen, .label = u"Next item"});
+  offer.targets.push_back({.rect = layout::kReaderScreen, .label = std::u16string(kNextItemLabel)});
 }
 
 void ReaderScreen::Paint(DrawContext& dc) {

@@ -1,6 +1,7 @@
 #include "ui/reader/reader_text.h"
 
 #include "game/world.h"
+#include "ui/words/reader_words.h"
 
 namespace morvane::ui {
 
@@ -16,7 +17,7 @@ Text600 ComposeReaderText(const GameState& game, const Event& event, const Reade
     text.Append(u",\r\n");
   }
   if (look.heading == Heading::kDateAndName) {
-    text.Append(u"Re: ");
+    text.Append(kRegardingWords);
     if (const Person* actor = PersonOrNone(game, event.actor)) text.Append(actor->name);
   }
   for (int i = 0; i < look.lineBreaks; ++i) text.Append(u"\r\n");

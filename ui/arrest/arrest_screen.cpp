@@ -10,6 +10,7 @@
 #include "platform/win/window_system.h"
 #include "ui/arrest/arrest_controls.h"
 #include "ui/layout/asset_manifest.h"
+#include "ui/words/arrest_words.h"
 
 namespace morvane::ui {
 
@@ -17,22 +18,8 @@ namespace {
 
 using win::ControlKind;
 
-// In the role selector's order; its position picks the description's lead category.
-constexpr std::array<std::u16string_view, 4> kRoles = {u"Planner", u"Financier", u"Supplier",
-                                                       u"Attacker"};
-
-struct Label {
-  std::u16string_view text;
-  int x;
-  int y;
-};
-// Beside the four name selectors, which are named by them too.
-constexpr std::array<Label, 4> kLabels = {{{u"Planned by", 2, 35},
-                                           {u"Financied by", 2, 60},
-                                           {u"Supplied by", 2, 85},
-                                           {u"Attacker", 2, 110}}};
-// The role selector's name, as the request form prints it beside it.
-constexpr std::u16string_view kRoleSelectorName = u"Role described below";
+// Where the labels beside the four name selectors stand, planner first.
+constexpr std::array<win::Point, 4> kLabelsAt = {{{2, 35}, {2, 60}, {2, 85}, {2, 110}}};
 constexpr int kLabelPoints = 8;
 
 // The name selectors' tops, planner first; each is as high as its dropped list.
@@ -82,7 +69,8 @@ void ArrestScreen::Create() {
                                                      .id = kRoleSelectorId,
                                                      .text = kRoleSelectorName,
                                                      .rect = kRoleSelectorRect});
-  for (std::u16string_view role : kRoles) win::AddListItem(arrest.roleSelector, role);
+  // The role's position in the list picks the description's lead category.
+  for (std::u16string_view role : kArrestRoles) win::AddListItem(arrest.roleSelector, role);
   win::SelectListItem(arrest.roleSelector, 0);
 
   for (std::size_t role = 0; role < arrest.nameSelectors.size(); ++role) {
@@ -90,14 +78,14 @@ void ArrestScreen::Create() {
     arrest.nameSelectors[role] = win::CreateControl(
         window_, {.kind = ControlKind::kDropDownList,
                   .id = kNameSelectorIds[role],
-                  .text = kLabels[role].text,
+                  .text = kArrestNameLabels[role],
                   .rect = {kNameSelectorLeft, top, kNameSelectorLeft + kNameSelectorWidth,
                            top + kSelectorHeight},
                   .scrollBar = true});
   }
   arrest.arrestButton = win::CreateControl(window_, {.kind = ControlKind::kPushButton,
                                                      .id = kArrestButtonId,
-                                                     .text = u"Arrest",
+                                                     .text = kArrestButtonLabel,
                                                      .rect = kArrestButtonRect});
 }
 
@@ -148,7 +136,9 @@ void ArrestScreen::Paint(DrawContext& dc) {
   DrawContext box{whole, dc.data};
   PaintSheet(box);
   DrawWrappedText(box, description, kRoleDescriptionRect, true);
-  for (const Label& label : kLabels) DrawTextAt(dc, label.x, label.y, label.text, kLabelPoints, 0);
+  for (std::size_t i = 0; i < kLabelsAt.size(); ++i) {
+    DrawTextAt(dc, kLabelsAt[i].x, kLabelsAt[i].y, kArrestNameLabels[i], kLabelPoints, 0);
+  }
 }
 
 Text300 ArrestScreen::DrawDescription() {
@@ -174,12 +164,7 @@ std::u16string ArrestScreen::DescriptionSeen() {
 void ArrestScreen::MakeOffer(win::Offer& offer) {
   // The description on a line of its own: it alone is said again as it is drawn anew.
   const int role = win::SelectedListItem(state_.roleSelector);
-  offer.words =
-      u"WARRANT for the arrest of a cell. Name the four in the lists from the top: Planned by, "
-      u"Financied by, Supplied by, Attacker; the role list below describes a role. Then "
-      u"Arrest.\n" +
-      std::u16string(role >= 0 && role < static_cast<int>(kRoles.size()) ? kRoles[role] : u"") +
-      u": " + DescriptionSeen();
+  offer.words = ArrestWords(role, DescriptionSeen());
 }
 
 void ArrestScreen::Command(const win::Message& message) {

@@ -22,6 +22,7 @@
 #include "ui/layout/map_layout.h"
 #include "ui/suspect/dossier.h"
 #include "ui/suspect/suspect_template.h"
+#include "ui/words/suspect_words.h"
 
 namespace morvane::ui {
 namespace {
@@ -162,9 +163,9 @@ struct DossierEnd {
   std::u16string_view words;
 };
 constexpr DossierEnd kDossierEnds[] = {
-    {DossierMove::kFirst, u"The dossier is empty."},
-    {DossierMove::kNext, u"No later entry."},
-    {DossierMove::kBack, u"No earlier entry."},
+    {DossierMove::kFirst, kDossierEmptyWords},
+    {DossierMove::kNext, kNoLaterEntryWords},
+    {DossierMove::kBack, kNoEarlierEntryWords},
 };
 
 void WalkDossier(ScreenContext& context, win::Hwnd dialog, OpenDialog& state, DossierMove move) {
@@ -225,23 +226,14 @@ void CloseDialog(GameState& game, win::Hwnd dialog, OpenDialog& state) {
   state.agentIcon.reset();
 }
 
-std::u16string Number(std::int32_t n) {
-  return Utf8ToUtf16(std::to_string(n));
-}
-
 // What the dialog says as it opens: the person and their place, then the agents on them, the
 // one line said again whenever they change. The dossier's entry, a control of its own, says
 // itself as it turns.
 std::u16string DialogWords(const GameState& game, win::Hwnd dialog, const OpenDialog& state) {
   const Person& person = game.PersonAt(state.person);
-  std::u16string words(person.name.View());
-  words += u", ";
-  words += game.locations[person.location].name.View();
-  words += u".\n";
-  words += win::WindowText(dialog);
-  words += u": " + Number(CountWatchers(game.agents, person)) + u" watching, " +
-           Number(CountDiggers(game.agents, person)) + u" digging.";
-  return words;
+  return SuspectWords(person.name.View(), game.locations[person.location].name.View(),
+                      win::WindowText(dialog), CountWatchers(game.agents, person),
+                      CountDiggers(game.agents, person));
 }
 
 std::intptr_t SuspectDialogProc(ScreenContext& context, Navigation& navigation, OpenDialog& state,

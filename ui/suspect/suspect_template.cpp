@@ -1,5 +1,7 @@
 #include "ui/suspect/suspect_template.h"
 
+#include "ui/words/suspect_words.h"
+
 namespace morvane::ui {
 namespace {
 
@@ -11,26 +13,26 @@ using win::ControlKind;
 // buttons below it.
 constexpr win::DialogItem kSuspectItems[] = {
     {kPortrait, ControlKind::kStaticPicture, u"", 5, 1, 22, 17, true, true},
-    {kMoreAgents, ControlKind::kPushButton, u"More agents", 69, 62, 51, 12},
-    {kLessAgents, ControlKind::kPushButton, u"Less agents", 69, 75, 51, 12},
+    {kMoreAgents, ControlKind::kPushButton, kMoreAgentsCaption, 69, 62, 51, 12},
+    {kLessAgents, ControlKind::kPushButton, kLessAgentsCaption, 69, 75, 51, 12},
     {kPersonName, ControlKind::kStaticText, u"Static", 38, 1, 81, 16},
     {kLocationName, ControlKind::kStaticText, u"Static", 38, 15, 71, 8},
-    {kTrackingRadio, ControlKind::kRadioButton, u"Tracking", 6, 54, 53, 10},
-    {kResearchRadio, ControlKind::kRadioButton, u"Research", 6, 64, 54, 10},
-    {kBothRadio, ControlKind::kRadioButton, u"Both", 6, 75, 52, 10},
-    {kActivityGroup, ControlKind::kGroupBox, u"Agent activity", 4, 44, 64, 43},
-    {kViewDossier, ControlKind::kPushButton, u"View dossier", 69, 48, 51, 12},
+    {kTrackingRadio, ControlKind::kRadioButton, kTrackingCaption, 6, 54, 53, 10},
+    {kResearchRadio, ControlKind::kRadioButton, kResearchCaption, 6, 64, 54, 10},
+    {kBothRadio, ControlKind::kRadioButton, kBothCaption, 6, 75, 52, 10},
+    {kActivityGroup, ControlKind::kGroupBox, kAgentActivityCaption, 4, 44, 64, 43},
+    {kViewDossier, ControlKind::kPushButton, kViewDossierCaption, 69, 48, 51, 12},
     {kFirstAgentSlot, ControlKind::kStaticPicture, u"", 52, 31, 11, 16},
-    {kAssignedLabel, ControlKind::kStaticText, u"Assigned", 38, 23, 32, 8},
+    {kAssignedLabel, ControlKind::kStaticText, kAssignedCaption, 38, 23, 32, 8},
     {kFirstAgentSlot + 1, ControlKind::kStaticPicture, u"", 64, 31, 11, 16},
     {kFirstAgentSlot + 2, ControlKind::kStaticPicture, u"", 76, 31, 11, 16},
     {kFirstAgentSlot + 3, ControlKind::kStaticPicture, u"", 88, 31, 11, 16},
     {kFirstAgentSlot + 4, ControlKind::kStaticPicture, u"", 100, 31, 11, 16},
-    {kAgentsLabel, ControlKind::kStaticText, u"agents", 68, 23, 30, 8},
+    {kAgentsLabel, ControlKind::kStaticText, kAgentsCaption, 68, 23, 30, 8},
     {kDossierText, ControlKind::kMultiLineText, u"", 3, 34, 84, 53, false, true},
-    {kBackToAgents, ControlKind::kPushButton, u"Agents", 89, 48, 32, 12, false},
-    {kNextEntry, ControlKind::kPushButton, u"Next", 89, 62, 32, 12, false},
-    {kPreviousEntry, ControlKind::kPushButton, u"Back", 89, 75, 32, 12, false},
+    {kBackToAgents, ControlKind::kPushButton, kBackToAgentsCaption, 89, 48, 32, 12, false},
+    {kNextEntry, ControlKind::kPushButton, kNextEntryCaption, 89, 62, 32, 12, false},
+    {kPreviousEntry, ControlKind::kPushButton, kPreviousEntryCaption, 89, 75, 32, 12, false},
 };
 
 }  // namespace

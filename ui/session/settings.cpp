@@ -1,6 +1,7 @@
 #include "ui/session/settings.h"
 
 #include "platform/services/services.h"
+#include "ui/words/settings_words.h"
 
 namespace morvane::ui {
 namespace {
@@ -30,7 +31,7 @@ std::optional<int> PlayerSettings::Value(SettingId id) const {
 
 std::u16string_view PlayerSettings::Shown(SettingId id) const {
   std::optional<int> value = Value(id);
-  return value ? SettingOf(id).values[*value].shown : u"Automatic";
+  return value ? SettingOf(id).values[*value].shown : kAutomaticValue;
 }
 
 void PlayerSettings::Set(SettingId id, int value) {

@@ -11,19 +11,10 @@
 #include "platform/win/window.h"
 #include "platform/win/window_system.h"
 #include "ui/layout/settings_layout.h"
+#include "ui/words/settings_words.h"
 
 namespace morvane::ui {
 namespace {
-
-// The keys and pad buttons the game answers, as the page lists them; those of a desktop window
-// only where there is one.
-constexpr std::u16string_view kKeys =
-    u"F1 or pad Back: this page. F2: speech on or off. F3 or pad Y: say it again.\n"
-    u"Arrows or D-pad: move. Tab: next. Enter, Space or A: act. Escape or B: back. "
-    u"Page Up, Page Down or the shoulders: desk icons. Start: options.";
-constexpr std::u16string_view kWindowKeys =
-    u"\nF11: full screen. F12: screenshot. Ctrl+= and Ctrl+-: scale. Right mouse button: this "
-    u"page.";
 
 struct Page {
   std::vector<SettingRow> rows;
@@ -59,7 +50,7 @@ std::intptr_t PageProc(const std::shared_ptr<Page>& page, const win::Message& m)
       p.done = true;
       return 1;
     case win::MessageKind::kOffer:
-      win::OfferOf(m).words = u"Settings";
+      win::OfferOf(m).words = kSettingsTitle;
       return 0;
     default:
       return 0;
@@ -69,7 +60,7 @@ std::intptr_t PageProc(const std::shared_ptr<Page>& page, const win::Message& m)
 void Build(const std::shared_ptr<Page>& page, win::Hwnd main) {
   Page& p = *page;
   p.dialog = win::CreateDialogWindow(
-      main, {0, 0, gfx::kScreenWidth, gfx::kScreenHeight}, u"Settings",
+      main, {0, 0, gfx::kScreenWidth, gfx::kScreenHeight}, kSettingsTitle,
       [page](win::Hwnd, const win::Message& m) { return PageProc(page, m); });
   win::SetWindowTraits(p.dialog, false, false, true);
   if (win::WindowData* w = main.system->Find(p.dialog)) w->controlId = kPageId;
@@ -82,14 +73,14 @@ void Build(const std::shared_ptr<Page>& page, win::Hwnd main) {
   }
   // The keys fill what the rows leave.
   const int keysTop = layout::SettingRow(static_cast<int>(p.rows.size())).top + 4;
-  win::CreateControl(
-      p.dialog, {.kind = win::ControlKind::kMultiLineText,
-                 .text = std::u16string(kKeys) + std::u16string(p.inWindow ? kWindowKeys : u""),
-                 .rect = {6, keysTop, 234, layout::kSettingsKeysBottom},
-                 .border = true});
+  win::CreateControl(p.dialog, {.kind = win::ControlKind::kMultiLineText,
+                                .text = std::u16string(kKeysWords) +
+                                        std::u16string(p.inWindow ? kWindowKeysWords : u""),
+                                .rect = {6, keysTop, 234, layout::kSettingsKeysBottom},
+                                .border = true});
   win::CreateControl(p.dialog, {.kind = win::ControlKind::kPushButton,
                                 .id = kSettingsClose,
-                                .text = u"Close",
+                                .text = kSettingsCloseLabel,
                                 .rect = layout::kSettingsClose});
 }
 

@@ -16,10 +16,12 @@
 #include "ui/session/session.h"
 #include "ui/session/settings.h"
 #include "ui/shell/focus.h"
+#include "ui/words/title_words.h"
 
 namespace morvane::ui {
 
-inline constexpr std::u16string_view kMainWindowTitle = u"Morvane";
+// The main window, and the notices over it, are captioned with the game's name.
+inline constexpr std::u16string_view kMainWindowTitle = kGameName;
 
 class SuspectDialog;
 

@@ -5,7 +5,6 @@
 
 #include "base/utf.h"
 #include "game/mission_generation.h"
-#include "game/verdict.h"
 #include "game/world.h"
 #include "platform/win/controls.h"
 #include "platform/win/message_box.h"
@@ -14,6 +13,7 @@
 #include "platform/win/window_system.h"
 #include "ui/layout/asset_manifest.h"
 #include "ui/layout/title_layout.h"
+#include "ui/words/title_words.h"
 #include "ui/words/words.h"
 
 namespace morvane::ui {
@@ -61,79 +61,22 @@ win::Target BandTarget(const layout::MenuBand& band) {
   return {.rect = layout::MenuStrip(band.drawnAt), .label = Utf8ToUtf16(band.label)};
 }
 
-// How a mission played before went, on the slip under the Next band and in words: by outcome,
-// the slip's picture, what is written on it, and what is said.
-struct RecordLook {
+// The slip under the Next band that shows how a mission played before went, by outcome.
+struct RecordSlip {
   MissionOutcome outcome;
   const layout::PictureFile& slip;
-  std::u16string_view written;  // followed by the day
-  std::u16string_view said;     // followed by the day
 };
-constexpr RecordLook kRecordLooks[] = {
-    {MissionOutcome::kWon, layout::kRecordWonPicture, u"Day ", u"Solved on day "},
-    {MissionOutcome::kLostToAttack, layout::kRecordLostPicture, u"The attack, day ",
-     u"Lost to the attack on day "},
-    {MissionOutcome::kLostByArrest, layout::kRecordLostPicture, u"Wrong arrest, day ",
-     u"Lost by a wrong arrest on day "},
+constexpr RecordSlip kRecordSlips[] = {
+    {MissionOutcome::kWon, layout::kRecordWonPicture},
+    {MissionOutcome::kLostToAttack, layout::kRecordLostPicture},
+    {MissionOutcome::kLostByArrest, layout::kRecordLostPicture},
 };
 
-const RecordLook& LookOf(MissionOutcome outcome) {
-  for (const RecordLook& look : kRecordLooks) {
-    if (look.outcome == outcome) return look;
+const layout::PictureFile& SlipOf(MissionOutcome outcome) {
+  for (const RecordSlip& slip : kRecordSlips) {
+    if (slip.outcome == outcome) return slip.slip;
   }
-  return kRecordLooks[0];
-}
-
-std::u16string Number(std::int32_t n) {
-  return Utf8ToUtf16(std::to_string(n));
-}
-
-// How a record's words are put: written on the slip ("Day 12 · rating A1 · 3 plays") or said
-// ("Solved on day 12, rating A1, played 3 times.").
-struct RecordPhrasing {
-  std::u16string_view RecordLook::*opening;  // followed by the day
-  std::u16string_view between;
-  std::u16string_view once;         // the plays when there was one
-  std::u16string_view beforePlays;  // and around their number when there were more
-  std::u16string_view afterPlays;
-  std::u16string_view end;
-};
-constexpr RecordPhrasing kWritten{&RecordLook::written, u" · ", u"1 play", u"", u" plays", u""};
-constexpr RecordPhrasing kSaid{&RecordLook::said, u", ",     u"played once",
-                               u"played ",        u" times", u"."};
-
-std::u16string RecordWords(const MissionRecord& record, const RecordPhrasing& p) {
-  std::u16string words = std::u16string(LookOf(record.outcome).*p.opening) + Number(record.day);
-  if (record.outcome == MissionOutcome::kWon) {
-    words += std::u16string(p.between) + u"rating " + std::u16string(RatingForDay(record.day));
-  }
-  words += p.between;
-  words += record.plays == 1 ? std::u16string(p.once)
-                             : std::u16string(p.beforePlays) + Number(record.plays) +
-                                   std::u16string(p.afterPlays);
-  return words + std::u16string(p.end);
-}
-
-// The mission card by its number and country, and what a tap on it does.
-std::u16string CardLabel(const GameState& game) {
-  return u"Mission " + Number(game.missionIndex + 1) + u", " +
-         std::u16string(kCountries[game.CurrentMission().country].name) + u", take the case";
-}
-
-// The mission card as its face reads: number, country and first day, then the briefing, then
-// how it went when it was played before.
-std::u16string CardWords(const GameState& game, const MissionRecords& records) {
-  const Mission& mission = game.CurrentMission();
-  std::u16string label = u"Mission " + Number(game.missionIndex + 1) + u", ";
-  label += kCountries[mission.country].name;
-  label += u", day one ";
-  label += DateText(game.missionIndex, 1).View();
-  label += u". ";
-  label += mission.briefing;
-  if (const std::optional<MissionRecord>& record = records[game.missionIndex]) {
-    label += u" " + RecordWords(*record, kSaid);
-  }
-  return label;
+  return kRecordSlips[0].slip;
 }
 
 // A tap on the card at its middle lies in Start's band.
@@ -210,7 +153,7 @@ void TitleScreens::StartMission() {
   }
   game.missionIndex = missionInHand_;
   RepaintCard();
-  win::ShowNotice(context_.main, u"Morvane", MissionNotStarted(built.error()));
+  win::ShowNotice(context_.main, kGameName, MissionNotStarted(built.error()));
 }
 
 void TitleScreens::Paint(DrawContext& dc) {
@@ -244,9 +187,9 @@ void TitleScreens::PaintRecord(DrawContext& dc) {
   const std::optional<MissionRecord>& record = context_.records[context_.game.missionIndex];
   if (!record) return;
   const gfx::Rect& slip = layout::kRecordSlip;
-  DrawBitmap(dc, LookOf(record->outcome).slip.name.Utf16(), slip.left, slip.top);
-  DrawTextAt(dc, layout::kRecordWordsAt.x, layout::kRecordWordsAt.y, RecordWords(*record, kWritten),
-             8, 0);
+  DrawBitmap(dc, SlipOf(record->outcome).name.Utf16(), slip.left, slip.top);
+  DrawTextAt(dc, layout::kRecordWordsAt.x, layout::kRecordWordsAt.y, RecordSlipWords(*record), 8,
+             0);
 }
 
 void TitleScreens::Tap(win::Point point) {
@@ -271,8 +214,7 @@ void TitleScreens::MakeOffer(win::Offer& offer) {
   switch (context_.game.phase) {
     case GamePhase::kTitle:
     case GamePhase::kContinue:
-      offer.words = context_.game.phase == GamePhase::kTitle ? u"Morvane, title page"
-                                                             : u"Morvane, continue page";
+      offer.words = context_.game.phase == GamePhase::kTitle ? kTitlePageWords : kContinuePageWords;
       for (const layout::MenuBand& b : layout::kTitleBands) {
         offer.targets.push_back(BandTarget(b));
       }
@@ -282,16 +224,18 @@ void TitleScreens::MakeOffer(win::Offer& offer) {
     case GamePhase::kMissionSelect:
       // The card changes with Next: the words carry it, on a line of its own, so that it
       // alone is heard at once. The card's own label names it and what a tap on it does.
-      offer.words = u"Mission files.\n" + CardWords(context_.game, context_.records);
+      offer.words =
+          std::u16string(kMissionFilesHeading) + MissionCardWords(context_.game, context_.records);
       offer.targets.push_back(BandTarget(kBackBand));
-      offer.targets.push_back({.rect = layout::kMissionCard, .label = CardLabel(context_.game)});
+      offer.targets.push_back(
+          {.rect = layout::kMissionCard, .label = MissionCardLabel(context_.game)});
       offer.targets.push_back(BandTarget(kNextBand));
       break;
     case GamePhase::kInstructions:
       // The page scrolled to on a line of its own: each page is said as it is reached.
-      offer.words =
-          u"How to play. Up and Down scroll, Page Up and Page Down by the page." + GuidePageWords();
-      offer.targets.push_back({.rect = {0, 0, 225, 320}, .label = u"Close this guide"});
+      offer.words = std::u16string(kGuideWords) + GuidePageWords();
+      offer.targets.push_back(
+          {.rect = {0, 0, 225, 320}, .label = std::u16string(kCloseGuideLabel)});
       for (const ScrollStep& step : kScrollSteps) offer.ownKeys.push_back(step.key);
       break;
     case GamePhase::kPlaying:
@@ -309,8 +253,7 @@ std::u16string TitleScreens::GuidePageWords() const {
     return std::clamp(row / kInstructionsPage, 0, kLastInstructionsPage);
   };
   const int page = pageOf(win::ScrollPos(instructionsScrollBar_));
-  std::u16string words =
-      u"\nPage " + Number(page + 1) + u" of " + Number(kLastInstructionsPage + 1) + u".";
+  std::u16string words = GuidePageHeading(page + 1, kLastInstructionsPage + 1);
   for (const GuideBlock& block : guide_) {
     if (pageOf(block.top) == page) words += u" " + block.words;
   }

@@ -123,7 +123,7 @@ bool OpenRecording(const ui::CommandLine& options, bool inWindow,
   if (!options.record) return true;
   recording = script::RecordingFile::Open(*options.record, [inWindow](const std::string& message) {
     std::cerr << message << std::endl;
-    if (inWindow) window::ShowProblem("Morvane", message);
+    if (inWindow) window::ShowProblem(Utf16ToUtf8(ui::kGameName), message);
   });
   return recording != nullptr;
 }
@@ -223,7 +223,7 @@ int RunInWindow(const ui::CommandLine& options) {
   const SavesFolderChoice saves = SavesFolder(options);
   if (std::ostringstream reset; !ResetRecordsIfAsked(options, saves, reset)) {
     std::cerr << reset.str() << std::flush;
-    window::ShowProblem("Morvane cannot start", reset.str());
+    window::ShowProblem(std::string(ui::kCannotStartCaption), reset.str());
     return 1;
   }
   ui::App app(system, sound, Data(options), saves.folder, saves.records);
@@ -238,7 +238,7 @@ int RunInWindow(const ui::CommandLine& options) {
   bool started = ui::StartGame(app, startUp, saves.notice);
   std::cerr << startUp.str() << std::flush;
   if (!started) {
-    window::ShowProblem("Morvane cannot start", startUp.str());
+    window::ShowProblem(std::string(ui::kCannotStartCaption), startUp.str());
     return 1;
   }
   const std::optional<int> scale = app.settings.Value(ui::SettingId::kScale);

@@ -16,7 +16,7 @@
 #include "ui/session/session.h"
 #include "ui/session/settings.h"
 #include "ui/shell/focus.h"
-#include "ui/words/title_words.h"
+#include "ui/words/words.h"
 
 namespace morvane::ui {
 

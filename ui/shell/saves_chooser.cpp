@@ -21,8 +21,7 @@ void Choose(App& app, win::FileDialogMode mode, const FileFilter& filter, FileCh
 // The name the Save dialog starts with, so that one press saves: the mission and its day,
 // and a number after it when a save of that name is there already.
 std::u16string ProposedName(const App& app, const FileFilter& filter) {
-  const std::string stem = "Mission " + std::to_string(app.game.missionIndex + 1) + " day " +
-                           std::to_string(app.game.day);
+  const std::string stem = SaveNameStem(app.game);
   const std::string extension = Utf16ToUtf8(filter.pattern).substr(1);
   std::string name = stem;
   for (int n = 2; n < 1000; ++n) {

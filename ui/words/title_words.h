@@ -8,9 +8,7 @@
 
 namespace morvane::ui {
 
-// The title pages' words, and the game's name as its window and its notices are captioned.
-
-inline constexpr std::u16string_view kGameName = u"Morvane";
+// The title pages' words.
 
 inline constexpr std::u16string_view kTitlePageWords = u"Morvane, title page";
 inline constexpr std::u16string_view kContinuePageWords = u"Morvane, continue page";

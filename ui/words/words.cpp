@@ -180,6 +180,10 @@ std::u16string SavesFolderElsewhere(const std::filesystem::path& fallback) {
          u", which is cleared when you log out: copy from there what you want to keep.";
 }
 
+std::string SaveNameStem(const GameState& game) {
+  return "Mission " + std::to_string(game.missionIndex + 1) + " day " + std::to_string(game.day);
+}
+
 std::u16string NoSavesFolder() {
   return u"No saves folder can be made, in your home folder or elsewhere: missions cannot be "
          u"saved, and a mission under way is not kept when you leave.";

@@ -7,13 +7,20 @@
 
 #include "base/file_error.h"
 #include "game/data_folder.h"
+#include "game/game_state.h"
 #include "game/mission_generation.h"
 #include "save/saved_mission.h"
 
 namespace morvane::ui {
 
 // Every sentence the program tells the player of its files and its commands, in one place, so
-// that the same event reads the same on every host.
+// that the same event reads the same on every host. The screens' own words stand beside this
+// file, one file a screen.
+
+// The game's name, as its window and the notices over it are captioned.
+inline constexpr std::u16string_view kGameName = u"Morvane";
+// The desktop's message box when the game cannot start (UTF-8, as the window host takes it).
+inline constexpr std::string_view kCannotStartCaption = "Morvane cannot start";
 
 // ---- Why a file failed: the ends of sentences that the screen meeting the failure begins
 // ("The mission could not be saved: " …) ----------------------------------------------------
@@ -67,6 +74,9 @@ std::u16string RecordsTrouble(const FileError& error,
 
 // The mission records could not be written: "The record of the missions could not be kept: WHY."
 std::u16string RecordsNotKept(std::u16string_view why);
+
+// The name the Save dialog proposes, before any number that sets it apart: "Mission 3 day 12".
+std::string SaveNameStem(const GameState& game);
 
 // No saves folder in the home folder: the saves go to `fallback`, or nowhere.
 std::u16string SavesFolderElsewhere(const std::filesystem::path& fallback);

@@ -12,12 +12,14 @@ import { serve } from './serve.mjs';
 
 const kViewport = { width: 240, height: 320, deviceScaleFactor: 1 };
 
-// The program's export `exported` is only recorded from now on (window.__sent, the names it
-// was given), so that the game is left as it was.
+// The page's calls of the program's export `exported` are only recorded from now on
+// (window.__sent, the names it was given), so that the game is left as it was.
 async function recorder(page, exported) {
   await page.evaluate((name) => {
     window.__sent = [];
-    Module['_' + name] = (text) => window.__sent.push(UTF8ToString(text));
+    const ccall = Module.ccall;
+    Module.ccall = (called, returns, types, args) =>
+      called === name ? window.__sent.push(args[0]) : ccall(called, returns, types, args);
   }, exported);
 }
 const sent = (page) => page.evaluate(() => window.__sent.splice(0));

@@ -1,6 +1,7 @@
-// Checks the page around the program in headless Chromium: taps land on the right game pixel at
-// every scale, with the mouse and with touch; the first tap's own sound plays; a mission saved
-// into the browser's storage survives a reload; the page plays offline once visited.
+// Checks the page around the program in headless Chromium: its modules share no global; taps
+// land on the right game pixel at every scale, with the mouse and with touch; the first tap's
+// own sound plays; a mission saved into the browser's storage survives a reload; the page plays
+// offline once visited.
 //
 //   node tests/browser/check-page.mjs SITE_DIR SCRIPT
 //
@@ -52,6 +53,20 @@ async function main() {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'morvane-chromium-'));
   const browser = await launch(profile);
   try {
+    // The page's scripts are modules that share nothing through the window: once it runs, the
+    // window holds no name a plain document of the site lacks, but those the checks set.
+    {
+      const blank = await browser.newPage();
+      await blank.goto(url + 'manifest.webmanifest');
+      const plain = await blank.evaluate(() => Object.getOwnPropertyNames(window));
+      await blank.close();
+      const page = await open(browser, url, kViewports[0].viewport);
+      const added = await page.evaluate((known) => Object.getOwnPropertyNames(window)
+        .filter((n) => !known.includes(n) && n !== 'Module' && !/^(__|puppeteer_)/.test(n)), plain);
+      check(added.length === 0, `the page's scripts add no global to the window (${added.join(' ') || 'none'})`);
+      await page.close();
+    }
+
     for (const v of kViewports) {
       const page = await open(browser, url, v.viewport);
       const { box, pressed } = await tapsSeen(page, kPoints, v.touch);

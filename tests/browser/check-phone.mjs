@@ -245,12 +245,14 @@ async function main() {
     // taken back out of the folder; the old save is still there.
     page.once('dialog', (d) => d.accept());
     await page.evaluate(() => {
-      window.__realStore = SaveStorage.store;
-      SaveStorage.store = (FS, paths, done) => done('the disk is full');
+      window.__realPut = IDBObjectStore.prototype.put;
+      IDBObjectStore.prototype.put = () => {
+        throw new DOMException('NO_SPACE: no space left on the device', 'UnknownError');
+      };
     });
     fs.copyFileSync(deskFile(deskSaves[1]), path.join(made, 'new.VQM'));
     const failed = await importFiles(page, [path.join(made, 'phone.VQM'), path.join(made, 'new.VQM')]);
-    await page.evaluate(() => (SaveStorage.store = window.__realStore));
+    await page.evaluate(() => (IDBObjectStore.prototype.put = window.__realPut));
     check(failed === 'The saved missions could not be imported: the disk is full.' &&
       (await fileIn(page, 'phone.VQM')).equals(phoneBytes) && !(await filesIn(page)).includes('new.VQM'),
       `an import the storage fails leaves the folder as it was: "${failed}"`);

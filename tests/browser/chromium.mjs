@@ -31,6 +31,15 @@ export function launch(profile) {
   });
 }
 
+// Makes the program the page runs reachable as window.Module in every document `page` opens,
+// for the checks to call its exports and read its file system: the page shares no global of
+// its own, but hands its program to whoever listens for it as the program starts.
+export function reachProgram(page) {
+  return page.evaluateOnNewDocument(() => {
+    window.addEventListener('morvane-program', (e) => (window.Module = e.detail.program));
+  });
+}
+
 // Opens the page and waits for its first frame; the page counts its frames (__presents) and
 // its write-backs (__stored, the last one's error in __storeError). `before` prepares the page
 // (a stub) before its scripts run.
@@ -38,6 +47,7 @@ export async function open(browser, url, viewport, before) {
   const page = await browser.newPage();
   await page.setViewport(viewport);
   if (before) await before(page);
+  await reachProgram(page);
   await page.evaluateOnNewDocument(() => {
     window.__presents = 0;
     window.__stored = 0;

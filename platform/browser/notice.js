@@ -1,0 +1,21 @@
+// What the player must know that the game picture does not show (the browser's storage failed)
+// goes in a bar above the picture, read out by screen readers, until it is dismissed or mended;
+// how a write-back goes is said to screen readers only.
+import { layout } from './layout.js';
+
+const noticeBar = document.getElementById('notice');
+const noticeText = document.getElementById('alert');
+const progressLine = document.getElementById('progress');
+
+export function tellProblem(text) {
+  if (noticeText.textContent === text) return;
+  noticeBar.hidden = !text;
+  noticeText.textContent = text;
+  layout();
+}
+
+export function tellProgress(text) {
+  progressLine.textContent = text;
+}
+
+document.getElementById('notice-ok').addEventListener('click', () => tellProblem(''));

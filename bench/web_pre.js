@@ -9,6 +9,7 @@ Module.morvane = {
   focus() {},
   hush() {},
   say() {},
+  tell() {},
 };
 
 // The packed data files are written into the file system as the program starts, and the game

@@ -37,4 +37,10 @@ mergeInto(LibraryManager.library, {
   morvane_page_say: function (text) {
     Module.morvane.say(UTF8ToString(text));
   },
+  // Something went wrong that the player must know of and the game's picture may not show
+  // (the mission could not be kept as the page went away, the game could not start): a sentence
+  // for the page's notice, UTF-8.
+  morvane_page_tell: function (text) {
+    Module.morvane.tell(UTF8ToString(text));
+  },
 });

@@ -8,8 +8,8 @@ import joinData from './data.js';
 import startProgram from './game.js';
 import { kHeight, kWidth, showRing } from './layout.js';
 import { wantText } from './input.js';
-import { announce, program, setRunning } from './program.js';
-import { mountSaves, programSays, saved } from './saves.js';
+import { announce, program, setRunning, wordsOf } from './program.js';
+import { mountSaves, programTells, saved } from './saves.js';
 import { playSound } from './sound.js';
 import './transfer.js';
 import { keepOffline } from './versions.js';
@@ -26,12 +26,7 @@ Object.assign(program, {
   canvas,
   preRun: [mountSaves],
   print: (line) => console.log(line),
-  // The program's own messages for the player ("morvane: …") are said on the page too.
-  printErr(line) {
-    console.warn(line);
-    const own = /^morvane: (.+?)\.?$/.exec(line);
-    if (own) programSays(own[1][0].toUpperCase() + own[1].slice(1) + '.');
-  },
+  printErr: (line) => console.warn(line),
   onRuntimeInitialized() {
     setRunning(true);
     programLoaded = true;
@@ -61,13 +56,14 @@ Object.assign(program, {
     saved,
     quit(code) {
       setRunning(false);
-      statusLine.textContent = 'The game has ended. Reload the page to play again.';
+      statusLine.textContent = wordsOf('ended');
       announce('quit', { code });
     },
     textInput: wantText,
     focus: showRing,
     hush: words.hush,
     say: words.say,
+    tell: programTells,
   },
 });
 

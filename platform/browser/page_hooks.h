@@ -13,4 +13,5 @@ void morvane_page_quit(int code);
 void morvane_page_focus(int x, int y, int width, int height);
 void morvane_page_hush();
 void morvane_page_say(const char* utf8);
+void morvane_page_tell(const char* utf8);
 }

@@ -5,7 +5,7 @@
 // with the next. A failed write-back is said on the page, and its files stay due, to go with the
 // next save.
 import { tellProblem, tellProgress } from './notice.js';
-import { announce, call, isRunning, program } from './program.js';
+import { announce, call, isRunning, program, wordsOf } from './program.js';
 import * as storage from './storage.js';
 
 export const kSavesDir = '/saves';
@@ -40,7 +40,7 @@ function storeSaves() {
   storing = storeAll ? [...new Set([...due, ...folderFiles(kSavesDir)])] : [...due];
   due.clear();
   moreDue = false;
-  tellProgress('Saving…');
+  tellProgress(wordsOf('saving'));
   announce('storing', { paths: storing });
   storage.store(program.FS, storing, (reason) => {
     const paths = storing;
@@ -49,11 +49,9 @@ function storeSaves() {
       for (const p of paths) due.add(p);
       storeFailure = reason;
       storeAll = true;
-      tellProblem(paths.some((p) => p !== kResumeSlot && p !== kRecordsFile)
-        ? `The mission could not be saved: ${reason}. Save again to try once more: every save of this visit is stored again then.`
-        : paths.includes(kResumeSlot)
-          ? `The mission could not be kept: ${reason}.`
-          : `The record of the missions could not be kept: ${reason}.`);
+      tellProblem(wordsOf(paths.some((p) => p !== kResumeSlot && p !== kRecordsFile)
+        ? 'save-failed'
+        : paths.includes(kResumeSlot) ? 'keep-failed' : 'records-keep-failed', reason));
       tellProgress('');
     } else {
       storeAll = false;
@@ -61,7 +59,7 @@ function storeSaves() {
         storeFailure = null;
         tellProblem('');
       }
-      tellProgress('Saved.');
+      tellProgress(wordsOf('saved'));
     }
     announce('stored', { error: reason });
     // The program learns of each file it may wait for: failed, or stored unless written again
@@ -102,12 +100,12 @@ export function writeBacksEnded() {
 export function keepStorage() {
   storage.keep().then((kept) => {
     if (kept !== false) return;
-    document.getElementById('keep-note').textContent =
-      'This browser may clear the saved missions after a while. Add Morvane to the home screen to keep them, and export them now and then.';
+    document.getElementById('keep-note').textContent = wordsOf('keep-note');
   });
 }
 
-// Makes the saves folder and reads it back from the storage, before the program's main runs.
+// Makes the saves folder and reads it back from the storage, before the program's main runs:
+// what goes wrong here is said in the page's own words, as the program cannot say it yet.
 export function mountSaves() {
   const FS = program.FS;
   FS.mkdir(kSavesDir);
@@ -133,18 +131,18 @@ window.addEventListener('pagehide', leaving);
 // Leaving while a write-back has failed would lose what it should have stored: the page asks
 // first, as far as the browser lets it (the browser's own question, with a way back to the page
 // and a way to leave), and says why on the page. So does keeping the mission on the way out when
-// that fails at once (the program then says why: programSays).
-let programSaid = null;
-export function programSays(text) {
-  programSaid = text;
+// that fails at once (the program then tells the page why: programTells).
+let programTold = null;
+export function programTells(text) {
+  programTold = text;
   tellProblem(text);
 }
 window.addEventListener('beforeunload', (e) => {
-  programSaid = null;
+  programTold = null;
   leaving();
-  if (!storeFailure && !programSaid) return;
-  const why = storeFailure ? `The mission could not be kept: ${storeFailure}.` : programSaid;
-  tellProblem(`${why} Stay on this page to go on playing, or leave anyway.`);
+  if (!storeFailure && !programTold) return;
+  const why = storeFailure ? wordsOf('keep-failed', storeFailure) : programTold;
+  tellProblem(wordsOf('leave-anyway', why));
   e.preventDefault();
   e.returnValue = '';
 });

@@ -158,6 +158,8 @@ async function main() {
   // Chosen files the import must refuse: no saved mission by its name, or by its first line.
   fs.writeFileSync(path.join(made, 'notes.txt'), '12345\nnot a saved mission, by its name\n');
   fs.writeFileSync(path.join(made, 'fake.VQM'), '54321\n' + fs.readFileSync(deskFile(deskSaves[0]), 'latin1').slice(6), 'latin1');
+  // One that begins as a saved mission does but is cut short: the game's own reader refuses it.
+  fs.writeFileSync(path.join(made, 'cut.VQM'), fs.readFileSync(deskFile(deskSaves[0])).subarray(0, 40));
   // A zip a player makes of a folder, deflated: the mission is taken by its own name.
   fs.mkdirSync(path.join(made, 'sub'));
   fs.copyFileSync(deskFile(deskSaves[1]), path.join(made, 'sub', 'carried.VQM'));
@@ -198,11 +200,14 @@ async function main() {
     check(one.name === 'phone.VQM' && one.bytes && one.bytes.equals(phoneBytes) && one.text === 'phone.VQM exported.',
       `one saved mission exports as itself, the bytes the program wrote (${one.name}, "${one.text}")`);
 
-    const imported = await importFiles(page, [...deskSaves.map(deskFile), path.join(made, 'notes.txt'), path.join(made, 'fake.VQM')]);
+    const imported = await importFiles(page, [...deskSaves.map(deskFile), ...['notes.txt', 'fake.VQM', 'cut.VQM'].map((n) => path.join(made, n))]);
     const names = await filesIn(page);
     const stored = await storedFiles(page);
-    check(imported === `${deskSaves.length} saved missions imported. notes.txt is not a saved mission. fake.VQM is not a saved mission.`,
-      `desktop saves imported, the others refused with a word: "${imported}"`);
+    check(imported === `${deskSaves.length} saved missions imported. ` +
+      'notes.txt is not a saved mission: the game lists only files named *.VQM. ' +
+      'fake.VQM is not a saved mission: it does not begin as one does. ' +
+      'cut.VQM is not a saved mission: it is damaged or cut short. It ends after line 11.',
+      `desktop saves imported, the others refused in the game's words: "${imported}"`);
     check(JSON.stringify(names) === JSON.stringify([...deskSaves, 'phone.VQM'].sort()) &&
       JSON.stringify(Object.keys(stored).sort()) === JSON.stringify(names) &&
       deskSaves.every((n) => stored[n].equals(fs.readFileSync(deskFile(n)))),
@@ -260,7 +265,7 @@ async function main() {
     // A player's deflated zip of a folder: the mission by its own name, the rest refused.
     const zipped = await importFiles(page, [path.join(made, 'carried.zip')]);
     const carried = (await filesIn(page)).includes('carried.VQM') && (await fileIn(page, 'carried.VQM')).equals(fs.readFileSync(deskFile(deskSaves[1])));
-    check(carried && zipped === '1 saved mission imported. readme.txt in carried.zip is not a saved mission.',
+    check(carried && zipped === '1 saved mission imported. readme.txt in carried.zip is not a saved mission: the game lists only files named *.VQM.',
       `a deflated zip's saved mission is imported by its own name: "${zipped}"`);
     await page.close();
 

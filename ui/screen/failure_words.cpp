@@ -79,4 +79,8 @@ std::u16string MissionWords(const MissionError& error) {
   return {};
 }
 
+std::u16string KeepFailure(std::u16string_view reason) {
+  return u"The mission could not be kept: " + std::u16string(reason) + u".";
+}
+
 }  // namespace morvane::ui

@@ -26,4 +26,8 @@ std::u16string DataFileWords(const DataFileError& error);
 // Why no mission could be built.
 std::u16string MissionWords(const MissionError& error);
 
+// What the player is told when the mission under way could not be kept as the game went away,
+// from the reason: a whole sentence.
+std::u16string KeepFailure(std::u16string_view reason);
+
 }  // namespace morvane::ui

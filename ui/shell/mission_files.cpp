@@ -6,6 +6,7 @@
 
 #include "base/utf.h"
 #include "platform/services/services.h"
+#include "platform/win/file_dialog.h"
 #include "platform/win/message_box.h"
 #include "platform/win/window.h"
 #include "save/saved_mission.h"
@@ -68,25 +69,47 @@ std::u16string SaveFailure(const FileError& error) {
 }
 
 std::u16string LoadFailure(const LoadError& error) {
+  return LoadFailure(u"This file", error);
+}
+
+std::u16string LoadFailure(std::u16string_view file, const LoadError& error) {
   if (const MissionError* mission = std::get_if<MissionError>(&error)) {
     return u"The mission could not be loaded: " + MissionWords(*mission) + u".";
   }
-  const FileError& file = std::get<FileError>(error);
-  switch (file.kind) {
+  const FileError& failure = std::get<FileError>(error);
+  const std::u16string notOne = std::u16string(file) + u" is not a saved mission: ";
+  switch (failure.kind) {
     case FileError::Kind::kSystem:
     case FileError::Kind::kNotAFile:
     case FileError::Kind::kBadPath:
-      return u"The file could not be opened: " + ReasonWords(file) + u".";
+      return u"The file could not be opened: " + ReasonWords(failure) + u".";
     case FileError::Kind::kForeign:
-      return u"This file is not a saved mission: it does not begin as one does.";
+      return notOne + u"it does not begin as one does.";
     case FileError::Kind::kTooLarge:
-      return u"This file is not a saved mission: it is larger than any saved mission can be.";
+      return notOne + u"it is larger than any saved mission can be.";
     case FileError::Kind::kCutShort:
     case FileError::Kind::kMalformed:
       break;
   }
-  return u"This file is not a saved mission: it is damaged or cut short. " +
-         AsSentence(ReasonWords(file));
+  return notOne + u"it is damaged or cut short. " + AsSentence(ReasonWords(failure));
+}
+
+std::optional<std::u16string> ImportRefusal(const App& app, std::u16string_view name,
+                                            std::u16string_view shown,
+                                            const std::filesystem::path& file) {
+  if (!win::ListedName(name, kSavedMissionFilter)) {
+    return std::u16string(shown) + u" is not a saved mission: the game lists only files named " +
+           std::u16string(kSavedMissionFilter.pattern) + u".";
+  }
+  // Loaded as the Load dialog would load it, into a game of its own: the one in hand stays.
+  GameState scratch;
+  scratch.data = app.game.data;
+  scratch.random = app.game.random;
+  scratch.templates = app.game.templates;
+  if (LoadExpected load = LoadMissionFrom(scratch, file); !load) {
+    return LoadFailure(shown, load.error());
+  }
+  return std::nullopt;
 }
 
 void SaveFromDialog(App& app) {
@@ -132,8 +155,8 @@ void LeaveGame(App& app) {
     win::DestroyWindow(app.main);
     return;
   }
-  win::ShowMessageBox(app.main, kCaption, u"The mission could not be kept: " + *failure + u".",
-                      u"Leave anyway", u"Back to the game", [&app](bool leave) {
+  win::ShowMessageBox(app.main, kCaption, KeepFailure(*failure), u"Leave anyway",
+                      u"Back to the game", [&app](bool leave) {
                         if (leave) win::DestroyWindow(app.main);
                       });
 }

@@ -23,8 +23,18 @@ void LoadFromDialog(App& app, std::function<void()> loaded);
 
 // What the message box says when a save failed, from the write's reason.
 std::u16string SaveFailure(const FileError& error);
-// What the message box says when a load failed, from the load's reason.
+// What the message box says when a load failed, from the load's reason; `file` names the file
+// where the words name it ("This file").
 std::u16string LoadFailure(const LoadError& error);
+std::u16string LoadFailure(std::u16string_view file, const LoadError& error);
+
+// Why a file brought in from outside the game (the browser's import: its bytes at `file`, its
+// own name `name`, shown to the player as `shown`) may not join the saved missions, as a
+// sentence for the player; nothing when it may: a name the Load dialog lists, holding a mission
+// that loads.
+std::optional<std::u16string> ImportRefusal(const App& app, std::u16string_view name,
+                                            std::u16string_view shown,
+                                            const std::filesystem::path& file);
 
 // The resume slot: a mission under way when the program ends (Exit, the window closed, or a
 // stop signal) is kept as an ordinary saved mission of this name in the saves folder, and the

@@ -1,15 +1,22 @@
 // Where the 240 × 320 picture lies on the page, with the saves' strip beside it and the focus
 // ring over it, and which game pixel a point of the page falls on.
 //
-// The largest whole number of device pixels per game pixel that fits, so that every game pixel
-// is the same square of device pixels. A phone held upright gets the whole width instead (a
-// whole factor would leave a wide border there); nearest-neighbour sampling keeps that crisp,
-// with some columns one device pixel wider than others. A window smaller than the game shrinks
-// the picture the same way.
+// The scaling mode (the `scaling` setting) says how the picture fills its room. `whole`: the
+// largest whole number of device pixels per game pixel that fits, so that every game pixel is
+// the same square of device pixels. `fit`: the largest picture that fits, the same scale across
+// and down, so that pixels still look square; nearest-neighbour sampling keeps it crisp, with
+// some rows and columns one device pixel wider than others. `auto`, the default: whole pixels
+// where they give at least kMostOfTheRoom of the fit, else the fit (a phone, upright or lying,
+// gets its whole width or height that way). A window smaller than the game shrinks the picture
+// the same way.
 //
 // The saves' strip (#saves, of a fixed height below the picture or width beside it) goes where
 // it leaves the picture larger: below it on an upright phone, beside it on a lying one. The
-// picture fits in the rest, and the two are centred together.
+// picture fits in the rest, and the two are centred together. The bars that tell of the
+// browser's storage and of a new version lie in the strip: nothing moves the picture but a
+// change of the window. Until the first layout the picture and the strip are not shown, so
+// that nothing on the page moves after its first paint.
+import { choice } from './settings.js';
 
 export const kWidth = 240;
 export const kHeight = 320;
@@ -21,10 +28,18 @@ const savesStrip = document.getElementById('saves');
 let picture = null;
 let ringAt = null;
 
-function pictureSize(roomW, roomH, dpr, phoneUpright) {
-  const whole = Math.floor(Math.min((roomW * dpr) / kWidth, (roomH * dpr) / kHeight));
-  if (whole >= 1 && !phoneUpright) return { w: (kWidth * whole) / dpr, h: (kHeight * whole) / dpr };
-  const s = Math.max(0, Math.min(roomW / kWidth, roomH / kHeight));
+const kMostOfTheRoom = 0.9;
+const scaling = choice('scaling', ['auto', 'whole', 'fit']);
+
+// CSS pixels per game pixel in a room of roomW × roomH CSS pixels.
+function pictureScale(roomW, roomH, dpr) {
+  const fit = Math.max(0, Math.min(roomW / kWidth, roomH / kHeight));
+  const whole = Math.floor(fit * dpr + 1e-9) / dpr;
+  if (whole <= 0 || scaling === 'fit') return fit;
+  return scaling === 'whole' || whole >= kMostOfTheRoom * fit ? whole : fit;
+}
+function pictureSize(roomW, roomH, dpr) {
+  const s = pictureScale(roomW, roomH, dpr);
   return { w: kWidth * s, h: kHeight * s };
 }
 // The strip's size, below or beside, as the style sheet makes it.
@@ -37,27 +52,27 @@ function stripSize(arrangement) {
 export function layout() {
   const dpr = window.devicePixelRatio || 1;
   const vw = document.documentElement.clientWidth;
-  // The bars above the picture, when shown, take their height off the top.
-  const bar = document.getElementById('bars').getBoundingClientRect().height;
-  const vh = document.documentElement.clientHeight - bar;
-  const phoneUpright = window.matchMedia('(pointer: coarse)').matches && vh > vw;
+  const vh = document.documentElement.clientHeight;
   const belowH = stripSize('below').height;
   const besideW = stripSize('beside').width;
-  const under = pictureSize(vw, vh - belowH, dpr, phoneUpright);
-  const aside = pictureSize(vw - besideW, vh, dpr, phoneUpright);
+  const under = pictureSize(vw, vh - 1 - belowH, dpr);
+  const aside = pictureSize(vw - 1 - besideW, vh, dpr);
   const beside = aside.w > under.w || (aside.w === under.w && vw > vh);
   const { w, h } = beside ? aside : under;
   stripSize(beside ? 'beside' : 'below');
-  // Corners on device pixels, so that no game pixel straddles one.
-  const left = Math.round(((vw - (beside ? w + besideW : w)) / 2) * dpr) / dpr;
-  const top = Math.round((bar + (vh - (beside ? h : h + belowH)) / 2) * dpr) / dpr;
+  // Corners on device pixels, so that no game pixel straddles one; the strip's pixel apart
+  // (below) is centred with the rest.
+  const left = Math.round(((vw - (beside ? w + 1 + besideW : w)) / 2) * dpr) / dpr;
+  const top = Math.round(((vh - (beside ? h : h + 1 + belowH)) / 2) * dpr) / dpr;
   Object.assign(canvas.style, { left: left + 'px', top: top + 'px', width: w + 'px', height: h + 'px' });
-  // The strip starts on a whole CSS pixel: the browser finds what a touch hits by whole pixels,
-  // and a strip starting inside the picture's last row would take that row's touches.
+  // The strip starts a whole CSS pixel past the picture's edge, rounded: the browser finds what
+  // a point hits by whole pixels, rounding, so a strip at the edge itself would take the touches
+  // of the picture's last half pixel.
   Object.assign(savesStrip.style, beside
-    ? { left: Math.ceil(left + w) + 'px', top: top + 'px', width: '', height: h + 'px' }
-    : { left: '0px', top: Math.ceil(top + h) + 'px', width: vw + 'px', height: '' });
+    ? { left: Math.round(left + w) + 1 + 'px', top: top + 'px', width: '', height: h + 'px' }
+    : { left: '0px', top: Math.round(top + h) + 1 + 'px', width: vw + 'px', height: '' });
   picture = { left, top, w, h };
+  document.body.classList.add('placed');
   placeRing();
 }
 

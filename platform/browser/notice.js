@@ -1,7 +1,6 @@
 // What the player must know that the game picture does not show (the browser's storage failed)
-// goes in a bar above the picture, read out by screen readers, until it is dismissed or mended;
-// how a write-back goes is said to screen readers only.
-import { layout } from './layout.js';
+// goes in a bar at the top of the saves' strip, read out by screen readers, until it is
+// dismissed or mended; how a write-back goes is said to screen readers only.
 
 const noticeBar = document.getElementById('notice');
 const noticeText = document.getElementById('alert');
@@ -11,7 +10,6 @@ export function tellProblem(text) {
   if (noticeText.textContent === text) return;
   noticeBar.hidden = !text;
   noticeText.textContent = text;
-  layout();
 }
 
 export function tellProgress(text) {

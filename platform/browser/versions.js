@@ -1,9 +1,8 @@
 // The service worker (sw.js) keeps the page for offline play. It is registered after the first
 // frame, so that on a first visit it copies what the page has just downloaded instead of
 // competing with it. A new version installs beside the one running and waits; the page offers
-// it in a bar above the picture, and its button keeps the mission under way, lets the new
+// it in a bar in the saves' strip, and its button keeps the mission under way, lets the new
 // version take over and reloads into it.
-import { layout } from './layout.js';
 import { leaving, writeBacksEnded } from './saves.js';
 
 const updateBar = document.getElementById('update');
@@ -13,7 +12,6 @@ let newVersion = null;
 function offerVersion(worker) {
   newVersion = worker;
   updateBar.hidden = false;
-  layout();
 }
 
 function watchVersions(registration) {

@@ -1,6 +1,7 @@
 // Checks the page around the program in headless Chromium: its modules share no global; taps
-// land on the right game pixel at every scale, with the mouse and with touch; the first tap's
-// own sound plays; a mission saved into the browser's storage survives a reload; the page plays
+// land on the right game pixel at every scale, with the mouse and with touch, upright and
+// lying, in each scaling mode; nothing on the page moves once shown; the first tap's own sound
+// plays; a mission saved into the browser's storage survives a reload; the page plays
 // offline once visited.
 //
 //   node tests/browser/check-page.mjs SITE_DIR SCRIPT
@@ -44,7 +45,27 @@ const kViewports = [
   { name: 'desktop 1000 × 700 at device scale 2, whole factor 4 device pixels', viewport: { width: 1000, height: 700, deviceScaleFactor: 2 }, scale: 2 },
   { name: 'window smaller than the game', viewport: { width: 200, height: 300, deviceScaleFactor: 1 }, scale: null },
   { name: 'phone upright 390 × 844, fills the width', viewport: { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true }, scale: 390 / 240, touch: true },
+  // Lying, whole device pixels would leave a fifth of the height unused: the picture fills it.
+  { name: 'phone lying 844 × 390, fills the height', viewport: { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true }, scale: 390 / 320, touch: true },
+  { name: 'phone lying 740 × 360, fills the height', viewport: { width: 740, height: 360, deviceScaleFactor: 3, isMobile: true, hasTouch: true }, scale: 360 / 320, touch: true },
+  { name: 'tablet 1024 × 768 at device scale 2, fills the height', viewport: { width: 1024, height: 768, deviceScaleFactor: 2, isMobile: true, hasTouch: true }, scale: 768 / 320, touch: true },
+  // The scaling setting, set by the query and remembered: whole pixels, the fit, and back.
+  // (By mouse: a touch lands on whole CSS pixels, which are game pixels' edges at scale 1.)
+  { name: 'phone lying 844 × 390 with ?scaling=whole', query: '?scaling=whole', viewport: { width: 844, height: 390, deviceScaleFactor: 3 }, scale: 1 },
+  { name: 'desktop 1280 × 1024 with ?scaling=fit', query: '?scaling=fit', viewport: { width: 1280, height: 1024, deviceScaleFactor: 1 }, scale: 1024 / 320 },
+  { name: 'desktop 1280 × 1024, the fit remembered', viewport: { width: 1280, height: 1024, deviceScaleFactor: 1 }, scale: 1024 / 320 },
+  { name: 'desktop 1280 × 1024 with ?scaling=auto', query: '?scaling=auto', viewport: { width: 1280, height: 1024, deviceScaleFactor: 1 }, scale: 3 },
 ];
+
+// The layout shifts the page made since it opened, summed: every entry, as the page gets no
+// input meanwhile (an emulated phone marks load-time shifts as following input).
+const shifts = (page) => page.evaluate(() => window.__shifts);
+const watchShifts = (page) => page.evaluateOnNewDocument(() => {
+  window.__shifts = 0;
+  new PerformanceObserver((list) => {
+    for (const e of list.getEntries()) window.__shifts += e.value;
+  }).observe({ type: 'layout-shift', buffered: true });
+});
 
 async function main() {
   const [site, scriptFile] = process.argv.slice(2);
@@ -68,7 +89,7 @@ async function main() {
     }
 
     for (const v of kViewports) {
-      const page = await open(browser, url, v.viewport);
+      const page = await open(browser, url + (v.query || ''), v.viewport);
       const { box, pressed } = await tapsSeen(page, kPoints, v.touch);
       // Below scale 1 not every game pixel has a page pixel of its own (mouse positions are
       // whole page pixels), so only the picture's place is checked there.
@@ -90,6 +111,31 @@ async function main() {
         Math.abs(group.left - (vw - group.right)) <= 1 && Math.abs(group.top - (vh - group.bottom)) <= 1,
         `${v.name}: picture and the saves' buttons ${beside ? 'beside' : 'below'} it inside the window, apart, centred together`);
       await page.close();
+    }
+
+    // Nothing on the page moves once shown: not on a first visit, nor on a return, nor when a
+    // notice appears (the program tells of a failure) or the offer of a new version.
+    {
+      const kPhone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+      const fresh = await browser.createBrowserContext();
+      const page = await open(fresh, url, kPhone, watchShifts);
+      await page.evaluate(() => new Promise((r) => setTimeout(r, 500)));
+      const first = await shifts(page);
+      await page.reload();
+      await page.waitForFunction(() => window.__presents > 0);
+      await page.evaluate(() => new Promise((r) => setTimeout(r, 500)));
+      const back = await shifts(page);
+      const before = await page.$eval('#screen', (c) => c.getBoundingClientRect().toJSON());
+      await page.evaluate(() => {
+        Module.morvane.tell('The mission could not be kept: a folder named resume.VQM stands in its place.');
+        document.getElementById('update').hidden = false;
+      });
+      await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+      const after = await page.$eval('#screen', (c) => c.getBoundingClientRect().toJSON());
+      const bars = await shifts(page) - back;
+      check(first <= 0.02 && back <= 0.02 && bars <= 0.02 && JSON.stringify(before) === JSON.stringify(after),
+        `no layout shift on a first visit (${first.toFixed(3)}), a return (${back.toFixed(3)}), nor as bars appear (${bars.toFixed(3)}), the picture where it was`);
+      await fresh.close();
     }
 
     // The first tap starts the browser's sound and asks for its own sound at once; on a phone

@@ -76,6 +76,9 @@ void Handle(const win::InputEvent& event) {
 void AnswerKept(const std::filesystem::path& path, const std::optional<std::string>& failure) {
   services::AnswerKept(path, failure);
   if (!Accepting()) return;
+  // A failure's box came after the input that saved: the focus goes to it and its words are
+  // said, as when a save fails at once.
+  if (failure && running->focus) running->focus->Refresh(nullptr);
   while (!held.empty() && !services::AwaitingKept() && Accepting()) {
     const win::InputEvent event = std::move(held.front());
     held.pop_front();

@@ -1,5 +1,5 @@
 // Mouse, touch, the wheel, keys and gamepads, turned into the program's input.
-import { gamePoint } from './layout.js';
+import { gamePoint, playByTouch } from './layout.js';
 import { call, isRunning, program } from './program.js';
 import { setting } from './settings.js';
 import { unlockAudio } from './sound.js';
@@ -55,6 +55,7 @@ canvas.addEventListener('pointerdown', (e) => {
   if (e.pointerType === 'mouse' || touch) return;
   e.preventDefault();
   keysToGame();
+  playByTouch(true);
   unlockAudio();
   canvas.setPointerCapture(e.pointerId);
   const p = gamePoint(e.clientX, e.clientY);
@@ -120,6 +121,7 @@ window.addEventListener('keydown', (e) => {
   }
   if (!isRunning()) return;
   unlockAudio();
+  playByTouch(false);
   const name = keyName(e);
   if (name) {
     e.preventDefault();
@@ -169,6 +171,7 @@ function standardPads() {
 function pressPad(name) {
   if (swapAB && (name === 'a' || name === 'b')) name = name === 'a' ? 'b' : 'a';
   unlockAudio();
+  playByTouch(false);
   call('morvane_pad', name);
 }
 function pollPads() {

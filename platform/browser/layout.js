@@ -24,9 +24,13 @@ export const kHeight = 320;
 const canvas = document.getElementById('screen');
 const ring = document.getElementById('ring');
 const savesStrip = document.getElementById('saves');
+// What lies in the picture's place while it shows no game.
+const instead = document.getElementById('instead');
 // Where the picture lies on the page, and the focus ring on it in game pixels, or null.
 let picture = null;
 let ringAt = null;
+// The player plays by touch: the ring waits for the next key or button.
+let touching = false;
 
 const kMostOfTheRoom = 0.9;
 const scaling = choice('scaling', ['auto', 'whole', 'fit']);
@@ -64,7 +68,9 @@ export function layout() {
   // (below) is centred with the rest.
   const left = Math.round(((vw - (beside ? w + 1 + besideW : w)) / 2) * dpr) / dpr;
   const top = Math.round(((vh - (beside ? h : h + 1 + belowH)) / 2) * dpr) / dpr;
-  Object.assign(canvas.style, { left: left + 'px', top: top + 'px', width: w + 'px', height: h + 'px' });
+  const box = { left: left + 'px', top: top + 'px', width: w + 'px', height: h + 'px' };
+  Object.assign(canvas.style, box);
+  Object.assign(instead.style, box);
   // The strip starts a whole CSS pixel past the picture's edge, rounded: the browser finds what
   // a point hits by whole pixels, rounding, so a strip at the edge itself would take the touches
   // of the picture's last half pixel.
@@ -79,8 +85,8 @@ export function layout() {
 // The focus ring lies over the picture, around the focused target, at the picture's scale; it is
 // never drawn into the game's frame.
 function placeRing() {
-  ring.hidden = !ringAt;
-  if (!ringAt) return;
+  ring.hidden = !ringAt || touching;
+  if (ring.hidden) return;
   const sx = picture.w / kWidth, sy = picture.h / kHeight;
   Object.assign(ring.style, {
     left: picture.left + ringAt.x * sx + 'px', top: picture.top + ringAt.y * sy + 'px',
@@ -91,6 +97,12 @@ function placeRing() {
 // The ring around game pixels (x, y, w, h); a width of 0 hides it.
 export function showRing(x, y, w, h) {
   ringAt = w > 0 && h > 0 ? { x, y, w, h } : null;
+  placeRing();
+}
+
+// Hides the ring while the player plays by touch (true), shows it again for keys and buttons.
+export function playByTouch(on) {
+  touching = on;
   placeRing();
 }
 

@@ -4,10 +4,9 @@
 // the page work offline, offering a new version when one is ready. Each of those is a module
 // of its own; this one hands the program the page's side of their calls (hooks.js) and starts
 // it. The program's side is described in contract.md.
-import joinData from './data.js';
-import startProgram from './game.js';
 import { kHeight, kWidth, showRing } from './layout.js';
 import { wantText } from './input.js';
+import { instantiateWasm, setStatus } from './loading.js';
 import { announce, program, setRunning, wordsOf } from './program.js';
 import { mountSaves, programTells, saved } from './saves.js';
 import { playSound } from './sound.js';
@@ -17,6 +16,7 @@ import * as words from './words.js';
 
 const canvas = document.getElementById('screen');
 const statusLine = document.getElementById('status');
+const again = document.getElementById('again');
 const context = canvas.getContext('2d', { alpha: false });
 const image = context.createImageData(kWidth, kHeight);
 // Every file of the page has arrived once the program's runtime starts.
@@ -25,12 +25,13 @@ let programLoaded = false;
 Object.assign(program, {
   canvas,
   preRun: [mountSaves],
+  instantiateWasm,
+  setStatus,
   print: (line) => console.log(line),
   printErr: (line) => console.warn(line),
   onRuntimeInitialized() {
     setRunning(true);
     programLoaded = true;
-    statusLine.textContent = '';
     for (const button of document.querySelectorAll('#saves button')) button.disabled = false;
     // For the script driver and the browser checks, which call the program's exports.
     announce('program', { program });
@@ -47,6 +48,7 @@ Object.assign(program, {
         to[j + 3] = 0xff;
       }
       context.putImageData(image, 0, 0);
+      document.body.classList.add('playing');
       announce('present');
     },
     sound(path) {
@@ -54,9 +56,15 @@ Object.assign(program, {
       announce('sound', { path });
     },
     saved,
+    // The game's own Exit: in the picture's place, that the game has ended and a button that
+    // plays again (the page loaded anew).
     quit(code) {
       setRunning(false);
       statusLine.textContent = wordsOf('ended');
+      again.textContent = wordsOf('play-again');
+      again.hidden = false;
+      document.body.classList.replace('playing', 'ended');
+      again.focus();
       announce('quit', { code });
     },
     textInput: wantText,
@@ -67,7 +75,12 @@ Object.assign(program, {
   },
 });
 
+again.addEventListener('click', () => location.reload());
+
 keepOffline(() => programLoaded);
-// The data package joins the program's start (its files are in place before main runs).
+// The program and its data package are asked for by the page's head and imported here, once the
+// page has been laid out with its loading shown. The data package joins the program's start (its
+// files are in place before main runs).
+const [{ default: joinData }, { default: startProgram }] = await Promise.all([import('./data.js'), import('./game.js')]);
 joinData(program);
 startProgram(program);

@@ -12,7 +12,7 @@ struct PageSentence {
   std::u16string_view words;
 };
 
-constexpr std::array<PageSentence, 29> kPageSentences = {{
+constexpr std::array<PageSentence, 32> kPageSentences = {{
     // The saves' strip: what Export did.
     {"nothing-to-export", u"There are no saved missions to export yet."},
     {"exported-file", u"{1} exported."},
@@ -50,8 +50,12 @@ constexpr std::array<PageSentence, 29> kPageSentences = {{
      u"to keep them, and export them now and then."},
     {"saving", u"Saving…"},
     {"saved", u"Saved."},
+    // Choosing files to import.
+    {"importing-one", u"Importing {1}…"},
+    {"importing-many", u"Importing {1} files…"},
     // The game's own Exit.
-    {"ended", u"The game has ended. Reload the page to play again."},
+    {"ended", u"The game has ended."},
+    {"play-again", u"Play again"},
 }};
 
 }  // namespace

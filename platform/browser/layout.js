@@ -24,6 +24,7 @@ export const kHeight = 320;
 const canvas = document.getElementById('screen');
 const ring = document.getElementById('ring');
 const savesStrip = document.getElementById('saves');
+const keyField = document.getElementById('keys');
 // Where the picture lies on the page, and the focus ring on it in game pixels, or null.
 let picture = null;
 let ringAt = null;
@@ -52,7 +53,12 @@ function stripSize(arrangement) {
 export function layout() {
   const dpr = window.devicePixelRatio || 1;
   const vw = document.documentElement.clientWidth;
-  const vh = document.documentElement.clientHeight;
+  // While the phone's keyboard is up (the hidden field has the focus), the page lies in what
+  // the keyboard leaves of the window, so that the dialog being typed in stays above it.
+  const viewport = window.visualViewport;
+  const typing = viewport && document.activeElement === keyField;
+  const vh = typing ? Math.min(document.documentElement.clientHeight, viewport.height) : document.documentElement.clientHeight;
+  const above = typing ? viewport.offsetTop : 0;
   const belowH = stripSize('below').height;
   const besideW = stripSize('beside').width;
   const under = pictureSize(vw, vh - 1 - belowH, dpr);
@@ -63,7 +69,7 @@ export function layout() {
   // Corners on device pixels, so that no game pixel straddles one; the strip's pixel apart
   // (below) is centred with the rest.
   const left = Math.round(((vw - (beside ? w + 1 + besideW : w)) / 2) * dpr) / dpr;
-  const top = Math.round(((vh - (beside ? h : h + 1 + belowH)) / 2) * dpr) / dpr;
+  const top = Math.round((above + (vh - (beside ? h : h + 1 + belowH)) / 2) * dpr) / dpr;
   Object.assign(canvas.style, { left: left + 'px', top: top + 'px', width: w + 'px', height: h + 'px' });
   // The strip starts a whole CSS pixel past the picture's edge, rounded: the browser finds what
   // a point hits by whole pixels, rounding, so a strip at the edge itself would take the touches
@@ -105,4 +111,6 @@ export function gamePoint(clientX, clientY) {
 
 window.addEventListener('resize', layout);
 if (window.visualViewport) window.visualViewport.addEventListener('resize', layout);
+keyField.addEventListener('focus', layout);
+keyField.addEventListener('blur', layout);
 layout();

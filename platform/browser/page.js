@@ -19,6 +19,15 @@ const canvas = document.getElementById('screen');
 const statusLine = document.getElementById('status');
 const context = canvas.getContext('2d', { alpha: false });
 const image = context.createImageData(kWidth, kHeight);
+// The page the game's own Exit leaves: it says the game has ended, and a tap plays again. The
+// tap on Exit itself ends in a click on this page, which it shows under the finger: only a
+// press that began on it counts (or its keys, which click with no press).
+const again = document.getElementById('again');
+let againPressed = false;
+again.addEventListener('pointerdown', () => (againPressed = true));
+again.addEventListener('click', (e) => {
+  if (againPressed || e.detail === 0) location.reload();
+});
 // Every file of the page has arrived once the program's runtime starts.
 let programLoaded = false;
 
@@ -56,7 +65,9 @@ Object.assign(program, {
     saved,
     quit(code) {
       setRunning(false);
-      statusLine.textContent = wordsOf('ended');
+      again.textContent = wordsOf('ended');
+      again.hidden = false;
+      again.focus();
       announce('quit', { code });
     },
     textInput: wantText,

@@ -12,7 +12,7 @@ struct PageSentence {
   std::u16string_view words;
 };
 
-constexpr std::array<PageSentence, 29> kPageSentences = {{
+constexpr std::array<PageSentence, 31> kPageSentences = {{
     // The saves' strip: what Export did.
     {"nothing-to-export", u"There are no saved missions to export yet."},
     {"exported-file", u"{1} exported."},
@@ -50,8 +50,11 @@ constexpr std::array<PageSentence, 29> kPageSentences = {{
      u"to keep them, and export them now and then."},
     {"saving", u"Saving…"},
     {"saved", u"Saved."},
+    // The offer of a new version of the game.
+    {"new-version", u"A new version is ready."},
+    {"reload", u"Reload"},
     // The game's own Exit.
-    {"ended", u"The game has ended. Reload the page to play again."},
+    {"ended", u"The game has ended. Tap to play again."},
 }};
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Mouse, touch, the wheel, keys and gamepads, turned into the program's input.
-import { gamePoint } from './layout.js';
-import { call, isRunning, program } from './program.js';
+import { gamePoint, playedByTouch } from './layout.js';
+import { call, isRunning, program, wordsOf } from './program.js';
 import { setting } from './settings.js';
 import { unlockAudio } from './sound.js';
 import * as words from './words.js';
@@ -57,6 +57,7 @@ canvas.addEventListener('pointerdown', (e) => {
   e.preventDefault();
   keysToGame();
   unlockAudio();
+  playedByTouch(true);
   canvas.setPointerCapture(e.pointerId);
   const p = gamePoint(e.clientX, e.clientY);
   const double =
@@ -127,6 +128,7 @@ window.addEventListener('keydown', (e) => {
   }
   if (!isRunning()) return;
   unlockAudio();
+  playedByTouch(false);
   const name = keyName(e);
   // Backspace in the hidden field deletes there first, and so reaches the game as a change of
   // the field's text; in an empty field it goes to the game at once.
@@ -188,7 +190,10 @@ function keyboardFor(p) {
 export function wantText(on, x, y, w, h) {
   textWanted = on;
   textField = on ? { x, y, w, h } : null;
-  if (on) return;
+  if (on) {
+    keyField.setAttribute('aria-label', wordsOf('name-field'));
+    return;
+  }
   keyField.blur();
   emptyField();
 }
@@ -220,6 +225,7 @@ function standardPads() {
 function pressPad(name) {
   if (swapAB && (name === 'a' || name === 'b')) name = name === 'a' ? 'b' : 'a';
   unlockAudio();
+  playedByTouch(false);
   call('morvane_pad', name);
 }
 function pollPads() {

@@ -85,13 +85,21 @@ export function layout() {
 // The focus ring lies over the picture, around the focused target, at the picture's scale; it is
 // never drawn into the game's frame.
 function placeRing() {
-  ring.hidden = !ringAt;
-  if (!ringAt) return;
+  ring.hidden = !ringAt || byTouch;
+  if (ring.hidden) return;
   const sx = picture.w / kWidth, sy = picture.h / kHeight;
   Object.assign(ring.style, {
     left: picture.left + ringAt.x * sx + 'px', top: picture.top + ringAt.y * sy + 'px',
     width: ringAt.w * sx + 'px', height: ringAt.h * sy + 'px',
   });
+}
+
+// Whether the player plays by touch now: the ring waits for the next key or pad button then.
+let byTouch = false;
+export function playedByTouch(touch) {
+  if (touch === byTouch) return;
+  byTouch = touch;
+  placeRing();
 }
 
 // The ring around game pixels (x, y, w, h); a width of 0 hides it.

@@ -12,7 +12,7 @@ struct PageSentence {
   std::u16string_view words;
 };
 
-constexpr std::array<PageSentence, 32> kPageSentences = {{
+constexpr std::array<PageSentence, 33> kPageSentences = {{
     // The saves' strip: what Export did.
     {"nothing-to-export", u"There are no saved missions to export yet."},
     {"exported-file", u"{1} exported."},
@@ -57,6 +57,8 @@ constexpr std::array<PageSentence, 32> kPageSentences = {{
     {"reload", u"Reload"},
     // The game's own Exit.
     {"ended", u"The game has ended. Tap to play again."},
+    // Another tab of the browser took the game over.
+    {"went-elsewhere", u"The game went on in another tab. Tap to play here again."},
 }};
 
 }  // namespace

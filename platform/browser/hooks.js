@@ -16,10 +16,10 @@ mergeInto(LibraryManager.library, {
   morvane_page_saved: function (path) {
     Module.morvane.saved(UTF8ToString(path));
   },
-  // The program wants typed text (a file name field has the focus) or no longer does; on a
-  // phone this brings up the on-screen keyboard.
-  morvane_page_text_input: function (on) {
-    Module.morvane.textInput(on !== 0);
+  // The program wants typed text (a file dialog is open) or no longer does, and where its name
+  // field lies in game pixels: on a phone a tap there brings up the on-screen keyboard.
+  morvane_page_text_input: function (on, x, y, width, height) {
+    Module.morvane.textInput(on !== 0, x, y, width, height);
   },
   // The program ended through its own Exit.
   morvane_page_quit: function (code) {

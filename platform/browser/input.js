@@ -1,6 +1,6 @@
 // Mouse, touch, the wheel, keys and gamepads, turned into the program's input.
-import { gamePoint, playByTouch } from './layout.js';
-import { call, isRunning, program } from './program.js';
+import { gamePoint, playedByTouch } from './layout.js';
+import { call, isRunning, program, wordsOf } from './program.js';
 import { setting } from './settings.js';
 import { unlockAudio } from './sound.js';
 import * as words from './words.js';
@@ -33,6 +33,7 @@ canvas.addEventListener('mousedown', (e) => {
   unlockAudio();
   mouseHeld = gamePoint(e.clientX, e.clientY);
   send(e.detail >= 2 ? Kind.doubleTap : Kind.down, mouseHeld);
+  keyboardFor(mouseHeld);
 });
 window.addEventListener('mousemove', (e) => {
   if (!mouseHeld) return;
@@ -55,8 +56,8 @@ canvas.addEventListener('pointerdown', (e) => {
   if (e.pointerType === 'mouse' || touch) return;
   e.preventDefault();
   keysToGame();
-  playByTouch(true);
   unlockAudio();
+  playedByTouch(true);
   canvas.setPointerCapture(e.pointerId);
   const p = gamePoint(e.clientX, e.clientY);
   const double =
@@ -77,7 +78,11 @@ canvas.addEventListener('pointermove', (e) => {
 function touchEnds(e) {
   if (!touch || e.pointerId !== touch.id) return;
   touch = null;
-  send(Kind.up, gamePoint(e.clientX, e.clientY));
+  const p = gamePoint(e.clientX, e.clientY);
+  send(Kind.up, p);
+  // The phone's keyboard comes only as a finger lifts: a browser raises it for a focus given
+  // in answer to a tap, not to a press.
+  if (e.type === 'pointerup') keyboardFor(p);
 }
 canvas.addEventListener('pointerup', touchEnds);
 canvas.addEventListener('pointercancel', touchEnds);
@@ -113,6 +118,8 @@ function keyName(e) {
   return kKeyNames[e.key] || null;
 }
 window.addEventListener('keydown', (e) => {
+  // A composing keyboard's keys belong to the word it composes (keyCode 229 on phones).
+  if (e.isComposing || e.keyCode === 229) return;
   if (e.ctrlKey || e.metaKey || e.altKey || !gameHasKeys()) return;
   if (e.key === 'F2' || e.key === 'F3') {
     e.preventDefault();
@@ -121,8 +128,11 @@ window.addEventListener('keydown', (e) => {
   }
   if (!isRunning()) return;
   unlockAudio();
-  playByTouch(false);
+  playedByTouch(false);
   const name = keyName(e);
+  // Backspace in the hidden field deletes there first, and so reaches the game as a change of
+  // the field's text; in an empty field it goes to the game at once.
+  if (name === 'Backspace' && document.activeElement === keyField && keyField.value) return;
   if (name) {
     e.preventDefault();
     call('morvane_key', name);
@@ -132,16 +142,60 @@ window.addEventListener('keydown', (e) => {
   }
 });
 
-keyField.addEventListener('input', () => {
-  if (keyField.value) call('morvane_text', keyField.value);
-  keyField.value = '';
+// The hidden field: while a file dialog takes text, a tap on its name field focuses this field,
+// which brings up a phone's keyboard (again, after the player closed it: a focus anew), and
+// what the keyboard writes in it reaches the game. A composing keyboard (one with suggestions)
+// writes a word in steps ("c", "cd", "cde") and then commits it: the game gets the word once,
+// as committed. What the field holds is what the game was given since the field took the
+// focus, so that a keyboard's corrections and deletions reach the game as Backspaces and text.
+let textField = null;
+let given = '';
+let composing = false;
+
+function fieldChanged() {
+  const now = keyField.value;
+  let kept = 0;
+  while (kept < given.length && kept < now.length && given[kept] === now[kept]) ++kept;
+  for (let i = given.length; i > kept; --i) call('morvane_key', 'Backspace');
+  if (now.length > kept) call('morvane_text', now.slice(kept));
+  given = now;
+}
+keyField.addEventListener('compositionstart', () => (composing = true));
+keyField.addEventListener('compositionend', () => {
+  composing = false;
+  fieldChanged();
+});
+keyField.addEventListener('input', (e) => {
+  if (!composing && !e.isComposing) fieldChanged();
 });
 
-// The program wants typed text (a file name field has the focus) or no longer does.
-export function wantText(on) {
+function emptyField() {
+  keyField.value = '';
+  given = '';
+}
+
+// A tap at game point `p`: on the name field of a dialog taking text, the keyboard comes up.
+// Elsewhere it goes, the field emptied: the game's field may change by that tap (a file chosen
+// from the list).
+function keyboardFor(p) {
+  const f = textField;
+  const typing = document.activeElement === keyField;
+  if (typing) keyField.blur();
+  emptyField();
+  if (f && p.x >= f.x && p.y >= f.y && p.x < f.x + f.w && p.y < f.y + f.h) keyField.focus({ preventScroll: true });
+}
+
+// The program wants typed text (a file dialog is open, its name field at game pixels x, y, w,
+// h) or no longer does. The keyboard is not brought up by itself: only a tap on the field does.
+export function wantText(on, x, y, w, h) {
   textWanted = on;
-  if (on) keyField.focus({ preventScroll: true });
-  else keyField.blur();
+  textField = on ? { x, y, w, h } : null;
+  if (on) {
+    keyField.setAttribute('aria-label', wordsOf('name-field'));
+    return;
+  }
+  keyField.blur();
+  emptyField();
 }
 
 // The gamepad, through the standard mapping's button numbers, each sent once as it goes down
@@ -171,7 +225,7 @@ function standardPads() {
 function pressPad(name) {
   if (swapAB && (name === 'a' || name === 'b')) name = name === 'a' ? 'b' : 'a';
   unlockAudio();
-  playByTouch(false);
+  playedByTouch(false);
   call('morvane_pad', name);
 }
 function pollPads() {

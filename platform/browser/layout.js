@@ -26,11 +26,10 @@ const ring = document.getElementById('ring');
 const savesStrip = document.getElementById('saves');
 // What lies in the picture's place while it shows no game.
 const instead = document.getElementById('instead');
+const keyField = document.getElementById('keys');
 // Where the picture lies on the page, and the focus ring on it in game pixels, or null.
 let picture = null;
 let ringAt = null;
-// The player plays by touch: the ring waits for the next key or button.
-let touching = false;
 
 const kMostOfTheRoom = 0.9;
 const scaling = choice('scaling', ['auto', 'whole', 'fit']);
@@ -56,7 +55,12 @@ function stripSize(arrangement) {
 export function layout() {
   const dpr = window.devicePixelRatio || 1;
   const vw = document.documentElement.clientWidth;
-  const vh = document.documentElement.clientHeight;
+  // While the phone's keyboard is up (the hidden field has the focus), the page lies in what
+  // the keyboard leaves of the window, so that the dialog being typed in stays above it.
+  const viewport = window.visualViewport;
+  const typing = viewport && document.activeElement === keyField;
+  const vh = typing ? Math.min(document.documentElement.clientHeight, viewport.height) : document.documentElement.clientHeight;
+  const above = typing ? viewport.offsetTop : 0;
   const belowH = stripSize('below').height;
   const besideW = stripSize('beside').width;
   const under = pictureSize(vw, vh - 1 - belowH, dpr);
@@ -67,7 +71,7 @@ export function layout() {
   // Corners on device pixels, so that no game pixel straddles one; the strip's pixel apart
   // (below) is centred with the rest.
   const left = Math.round(((vw - (beside ? w + 1 + besideW : w)) / 2) * dpr) / dpr;
-  const top = Math.round(((vh - (beside ? h : h + 1 + belowH)) / 2) * dpr) / dpr;
+  const top = Math.round((above + (vh - (beside ? h : h + 1 + belowH)) / 2) * dpr) / dpr;
   const box = { left: left + 'px', top: top + 'px', width: w + 'px', height: h + 'px' };
   Object.assign(canvas.style, box);
   Object.assign(instead.style, box);
@@ -85,7 +89,7 @@ export function layout() {
 // The focus ring lies over the picture, around the focused target, at the picture's scale; it is
 // never drawn into the game's frame.
 function placeRing() {
-  ring.hidden = !ringAt || touching;
+  ring.hidden = !ringAt || byTouch;
   if (ring.hidden) return;
   const sx = picture.w / kWidth, sy = picture.h / kHeight;
   Object.assign(ring.style, {
@@ -94,15 +98,17 @@ function placeRing() {
   });
 }
 
-// The ring around game pixels (x, y, w, h); a width of 0 hides it.
-export function showRing(x, y, w, h) {
-  ringAt = w > 0 && h > 0 ? { x, y, w, h } : null;
+// Whether the player plays by touch now: the ring waits for the next key or pad button then.
+let byTouch = false;
+export function playedByTouch(touch) {
+  if (touch === byTouch) return;
+  byTouch = touch;
   placeRing();
 }
 
-// Hides the ring while the player plays by touch (true), shows it again for keys and buttons.
-export function playByTouch(on) {
-  touching = on;
+// The ring around game pixels (x, y, w, h); a width of 0 hides it.
+export function showRing(x, y, w, h) {
+  ringAt = w > 0 && h > 0 ? { x, y, w, h } : null;
   placeRing();
 }
 
@@ -117,4 +123,6 @@ export function gamePoint(clientX, clientY) {
 
 window.addEventListener('resize', layout);
 if (window.visualViewport) window.visualViewport.addEventListener('resize', layout);
+keyField.addEventListener('focus', layout);
+keyField.addEventListener('blur', layout);
 layout();

@@ -8,23 +8,47 @@ import { kHeight, kWidth, showRing } from './layout.js';
 import { wantText } from './input.js';
 import { instantiateWasm, setStatus } from './loading.js';
 import { announce, program, setRunning, wordsOf } from './program.js';
-import { mountSaves, programTells, saved } from './saves.js';
+import { leaving, mountSaves, programTells, saved, writeBacksEnded } from './saves.js';
 import { playSound } from './sound.js';
+import { ourTurn } from './tabs.js';
 import './transfer.js';
 import { keepOffline } from './versions.js';
 import * as words from './words.js';
 
 const canvas = document.getElementById('screen');
-const statusLine = document.getElementById('status');
-const again = document.getElementById('again');
 const context = canvas.getContext('2d', { alpha: false });
 const image = context.createImageData(kWidth, kHeight);
+// The page the game's own Exit leaves, or another tab's taking the game over: it says so, and a
+// tap plays again. The tap on Exit itself ends in a click on this page, which it shows under
+// the finger: only a press that began on it counts (or its keys, which click with no press).
+const again = document.getElementById('again');
+let againPressed = false;
+again.addEventListener('pointerdown', () => (againPressed = true));
+again.addEventListener('click', (e) => {
+  if (againPressed || e.detail === 0) location.reload();
+});
+function playAgain(words) {
+  again.textContent = words;
+  again.hidden = false;
+  again.focus();
+}
+
+// Another tab takes the game over: the mission under way goes to the resume slot, the saves
+// are stored, and this tab stops.
+async function stopHere() {
+  leaving();
+  await writeBacksEnded();
+  setRunning(false);
+  playAgain(wordsOf('went-elsewhere'));
+  announce('stopped');
+}
+const turn = ourTurn(stopHere);
 // Every file of the page has arrived once the program's runtime starts.
 let programLoaded = false;
 
 Object.assign(program, {
   canvas,
-  preRun: [mountSaves],
+  preRun: [() => mountSaves(turn)],
   instantiateWasm,
   setStatus,
   print: (line) => console.log(line),
@@ -56,15 +80,9 @@ Object.assign(program, {
       announce('sound', { path });
     },
     saved,
-    // The game's own Exit: in the picture's place, that the game has ended and a button that
-    // plays again (the page loaded anew).
     quit(code) {
       setRunning(false);
-      statusLine.textContent = wordsOf('ended');
-      again.textContent = wordsOf('play-again');
-      again.hidden = false;
-      document.body.classList.replace('playing', 'ended');
-      again.focus();
+      playAgain(wordsOf('ended'));
       announce('quit', { code });
     },
     textInput: wantText,
@@ -74,8 +92,6 @@ Object.assign(program, {
     tell: programTells,
   },
 });
-
-again.addEventListener('click', () => location.reload());
 
 keepOffline(() => programLoaded);
 // The program and its data package are asked for by the page's head and imported here, once the

@@ -8,7 +8,7 @@ extern "C" {
 void morvane_page_present(const std::uint32_t* pixels);
 void morvane_page_sound(const char* path);
 void morvane_page_saved(const char* path);
-void morvane_page_text_input(int on);
+void morvane_page_text_input(int on, int x, int y, int width, int height);
 void morvane_page_quit(int code);
 void morvane_page_focus(int x, int y, int width, int height);
 void morvane_page_hush();

@@ -104,13 +104,14 @@ export function keepStorage() {
   });
 }
 
-// Makes the saves folder and reads it back from the storage, before the program's main runs:
-// what goes wrong here is said in the page's own words, as the program cannot say it yet.
-export function mountSaves() {
+// Makes the saves folder and reads it back from the storage, once `turn` (the game's turn in
+// this tab) has come, before the program's main runs: what goes wrong here is said in the
+// page's own words, as the program cannot say it yet.
+export function mountSaves(turn) {
   const FS = program.FS;
   FS.mkdir(kSavesDir);
   program.addRunDependency('saves');
-  storage.load(FS, kSavesDir).then((damaged) => {
+  turn.then(() => storage.load(FS, kSavesDir)).then((damaged) => {
     if (damaged.length)
       tellProblem(`Some saved missions in this browser could not be read and were left as they are: ${damaged.join(', ')}.`);
   }, (reason) => {

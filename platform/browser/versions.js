@@ -3,6 +3,7 @@
 // competing with it. A new version installs beside the one running and waits; the page offers
 // it in a bar in the saves' strip, and its button keeps the mission under way, lets the new
 // version take over and reloads into it.
+import { wordsOf } from './program.js';
 import { leaving, writeBacksEnded } from './saves.js';
 
 const updateBar = document.getElementById('update');
@@ -11,6 +12,8 @@ let newVersion = null;
 
 function offerVersion(worker) {
   newVersion = worker;
+  updateBar.querySelector('p').textContent = wordsOf('new-version');
+  updateButton.textContent = wordsOf('reload');
   updateBar.hidden = false;
 }
 

@@ -1,9 +1,7 @@
 // Checks the page as a phone player meets it, upright and lying on two phones, in headless
 // Chromium with touch: loading shows how far it has come in the picture's place; a first visit
-// fetches each icon once; the focus ring goes while the player plays by touch and comes back for
-// the keys; a pinch zooms the page and the picture stays where it was laid out; the Reload
-// button is a finger high; after the game's own Exit the page says that the game has ended and
-// plays again on a tap.
+// fetches each icon once; a pinch zooms the page and the picture stays where it was laid out;
+// the Reload button is a finger high.
 //
 //   node tests/browser/check-handheld.mjs SITE_DIR
 import fs from 'node:fs';
@@ -47,12 +45,6 @@ async function watchLoading(page) {
   });
 }
 
-// Touches game pixel (x, y) of the picture.
-async function touchGame(page, x, y) {
-  const r = await page.$eval('#screen', (c) => c.getBoundingClientRect().toJSON());
-  await page.touchscreen.tap(r.left + ((x + 0.5) * r.width) / 240, r.top + ((y + 0.5) * r.height) / 320);
-}
-const ringShown = (page) => page.$eval('#ring', (r) => !r.hidden && getComputedStyle(r).display !== 'none');
 const settle = (page) => page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
 
 async function walk(browser, url, server, phone, first) {
@@ -80,18 +72,6 @@ async function walk(browser, url, server, phone, first) {
   for (const r of server.requests.slice(since).filter((r) => r.path.endsWith('.png'))) icons.set(r.path, (icons.get(r.path) || 0) + 1);
   check([...icons.values()].every((n) => n === 1), `${name}: each icon fetched once (${[...icons].map(([p, n]) => `${p} ×${n}`).join(', ')})`);
 
-  // The ring: shown for a key, gone at a touch on the picture, back for the next key.
-  await page.keyboard.press('ArrowDown');
-  await settle(page);
-  const forKey = await ringShown(page);
-  await touchGame(page, 120, 10);
-  await settle(page);
-  const byTouch = await ringShown(page);
-  await page.keyboard.press('ArrowDown');
-  await settle(page);
-  const again = await ringShown(page);
-  check(forKey && !byTouch && again, `${name}: the ring shows for the keys (${forKey}), goes at a touch (${!byTouch}) and comes back (${again})`);
-
   // A pinch beside the picture zooms the page; the picture keeps its place on it. (Headless
   // Chromium makes no pinch of fingers; one of the pointer, as a trackpad's, obeys the page's
   // viewport as a finger's does.)
@@ -115,29 +95,6 @@ async function walk(browser, url, server, phone, first) {
   await page.evaluate(() => (document.getElementById('update').hidden = true));
   check(reload >= 44, `${name}: the Reload button is ${reload} CSS px high`);
 
-  // Exit, tapped on the title: the page says so in the picture's place and plays again on a tap.
-  const quit = page.evaluate(() => new Promise((r) => window.addEventListener('morvane-quit', r, { once: true })));
-  await touchGame(page, 120, 250);
-  await quit;
-  await settle(page);
-  const ended = await page.evaluate(() => {
-    const visible = (e) => getComputedStyle(e).visibility !== 'hidden' && getComputedStyle(e).display !== 'none';
-    const button = document.getElementById('again');
-    return {
-      text: document.getElementById('status').textContent, button: visible(button) ? button.textContent : '',
-      picture: visible(document.getElementById('screen')), focused: document.activeElement === button,
-    };
-  });
-  check(ended.text === 'The game has ended.' && ended.button === 'Play again' && !ended.picture && ended.focused,
-    `${name}: after Exit the page says "${ended.text}" and offers "${ended.button}" in the picture's place`);
-  const presents = page.waitForNavigation();
-  await page.touchscreen.tap(...(await page.$eval('#again', (b) => {
-    const r = b.getBoundingClientRect();
-    return [r.left + r.width / 2, r.top + r.height / 2];
-  })));
-  await presents;
-  await page.waitForFunction(() => window.__presents > 0, { timeout: 60000 });
-  check(await page.$eval('#screen', (c) => getComputedStyle(c).visibility !== 'hidden'), `${name}: a tap on it plays again`);
   await context.close();
 }
 

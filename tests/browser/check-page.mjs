@@ -1,7 +1,7 @@
 // Checks the page around the program in headless Chromium: its modules share no global; taps
 // land on the right game pixel at every scale, with the mouse and with touch, upright and
-// lying, in each scaling mode; nothing on the page moves once shown; the first tap's own sound
-// plays; a mission saved into the browser's storage survives a reload; the page plays
+// lying, in each scaling mode; nothing on the page moves once shown; after Exit a tap plays
+// again; the first tap's own sound plays; a mission saved into the browser's storage survives a reload; the page plays
 // offline once visited.
 //
 //   node tests/browser/check-page.mjs SITE_DIR SCRIPT
@@ -136,6 +136,29 @@ async function main() {
       check(first <= 0.02 && back <= 0.02 && bars <= 0.02 && JSON.stringify(before) === JSON.stringify(after),
         `no layout shift on a first visit (${first.toFixed(3)}), a return (${back.toFixed(3)}), nor as bars appear (${bars.toFixed(3)}), the picture where it was`);
       await fresh.close();
+    }
+
+    // After the game's own Exit the page says the game has ended, and a tap plays again.
+    {
+      const kPhone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+      const page = await open(browser, url, kPhone);
+      const box = await page.$eval('#screen', (c) => c.getBoundingClientRect().toJSON());
+      const quit = page.evaluate(() => new Promise((r) => window.addEventListener('morvane-quit', r, { once: true })));
+      await page.touchscreen.tap(box.left + (120.5 * box.width) / kWidth, box.top + (250.5 * box.height) / kHeight);  // Exit
+      await quit;
+      const ended = await page.evaluate(() => {
+        const a = document.getElementById('again');
+        const r = a.getBoundingClientRect();
+        return { shown: !a.hidden, text: a.textContent, whole: r.width >= innerWidth && r.height >= innerHeight, top: document.elementFromPoint(innerWidth / 2, innerHeight / 2) === a };
+      });
+      const reloaded = page.waitForNavigation();
+      // The tap's own end may meet the page going away.
+      await page.touchscreen.tap(195, 422).catch(() => {});
+      await reloaded;
+      const again = await page.waitForFunction(() => window.__presents > 0, { timeout: 20000 }).then(() => true, () => false);
+      check(ended.shown && ended.whole && ended.top && ended.text === 'The game has ended. Tap to play again.' && again,
+        `after Exit the page says so over the whole page ("${ended.text}"), and a tap plays again (${again})`);
+      await page.close();
     }
 
     // The first tap starts the browser's sound and asks for its own sound at once; on a phone

@@ -4,7 +4,8 @@
 // bytes the program wrote (one file, or a zip that unzip reads); an import stores desktop-made
 // saved missions and zips of them, refuses what is no saved mission and stores nothing of it,
 // and asks before replacing a save; a desktop-made mission imported on a fresh page opens
-// through the game's own Load dialog, showing what the desktop shows.
+// through the game's own Load dialog, showing what the desktop shows, and typed by name with a
+// composing keyboard.
 //
 //   node tests/browser/check-phone.mjs PROGRAM DATA_DIR SITE_DIR SCRIPT DESKTOP_SCRIPT LOAD_SCRIPT
 //
@@ -22,6 +23,7 @@ import { serve } from './serve.mjs';
 
 const kPhone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const kLying = { ...kPhone, width: 844, height: 390 };
+const kNarrow = { ...kPhone, width: 360, height: 740 };
 const kWidth = 240;
 const kHeight = 320;
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
@@ -146,6 +148,101 @@ async function playByTouch(page, lines, shots) {
     }
   }
   return results;
+}
+
+// A keyboard the page cannot see, as a phone's takes part of the window: window.__keyboard CSS
+// pixels off the bottom of the visual viewport, told by its resize event.
+const stubKeyboard = (page) => page.evaluateOnNewDocument(() => {
+  window.__keyboard = 0;
+  const viewport = new EventTarget();
+  Object.defineProperties(viewport, {
+    width: { get: () => innerWidth }, height: { get: () => innerHeight - window.__keyboard },
+    offsetLeft: { get: () => 0 }, offsetTop: { get: () => 0 }, scale: { get: () => 1 },
+  });
+  Object.defineProperty(window, 'visualViewport', { value: viewport });
+});
+
+// Types a name into the Load dialog as a phone player does: the keyboard comes only once the
+// name field is tapped, and again on a tap after it was put away; a composing keyboard's steps
+// reach the game once, as committed, its corrections and deletions too; the dialog stays above
+// the keyboard; and the typed name opens the desktop's saved mission, as the desktop shows it.
+async function composedName(browser, url, deskSave, lines, shots) {
+  const context = await browser.createBrowserContext();
+  const page = await open(context, url, kNarrow, stubKeyboard);
+  await page.evaluate((bytes) => Module.FS.writeFile('/saves/Abcde.VQM', new Uint8Array(bytes)), [...fs.readFileSync(deskSave)]);
+  await page.evaluate(() => {
+    window.__focused = 0;
+    document.getElementById('keys').addEventListener('focus', () => ++window.__focused);
+  });
+  const box = await page.$eval('#screen', (c) => c.getBoundingClientRect().toJSON());
+  const tap = async (x, y) => {
+    await page.touchscreen.tap(box.left + ((x + 0.5) * box.width) / kWidth, box.top + ((y + 0.5) * box.height) / kHeight);
+    await sleep(450);
+  };
+  const tapControl = async (id) => {
+    const c = await page.evaluate((n) => Module._morvane_control_centre(n), id);
+    if (c < 0) throw new Error(`no control ${id} is shown`);
+    await tap(c >> 16, c & 0xffff);
+  };
+  const focused = () => page.evaluate(() => window.__focused);
+  await tap(120, 190);  // the title's Load band
+  const byItself = await focused();
+  await tapControl(100);  // the dialog's name field
+  const onTap = await focused();
+  check(byItself === 0 && onTap === 1, `the Load dialog brings up no keyboard (${byItself}); a tap on its name field does (${onTap})`);
+  await tapControl(100);
+  check(await focused() === 2, 'a tap on the name field brings the keyboard back after it was put away');
+
+  await page.evaluate(() => {
+    window.__sent = [];
+    const ccall = Module.ccall;
+    Module.ccall = (name, returns, types, args) => {
+      if (name === 'morvane_text' || name === 'morvane_key') window.__sent.push(`${name.slice(8)} ${args[0]}`);
+      return ccall(name, returns, types, args);
+    };
+  });
+  const cdp = await page.createCDPSession();
+  const compose = (text, replaced) => cdp.send('Input.imeSetComposition', {
+    text, selectionStart: text.length, selectionEnd: text.length,
+    ...(replaced ? { replacementStart: replaced[0], replacementEnd: replaced[1] } : {}),
+  });
+  await cdp.send('Input.insertText', { text: 'Ab' });
+  for (const step of ['c', 'cd', 'cdx']) await compose(step);
+  await cdp.send('Input.insertText', { text: 'cdx' });
+  // The keyboard's correction of the word it wrote, then a letter deleted with its Backspace.
+  await compose('cde', [2, 5]);
+  await cdp.send('Input.insertText', { text: 'cde' });
+  await cdp.send('Input.insertText', { text: 'x' });
+  await page.keyboard.press('Backspace');
+  const sent = await page.evaluate(() => window.__sent);
+  const name = await page.$eval('#keys', (k) => k.value);
+  check(JSON.stringify(sent) === JSON.stringify(['text Ab', 'text cdx', 'key Backspace', 'text e', 'text x', 'key Backspace']),
+    `a composing keyboard's text reaches the game once, as committed, with its correction and deletion (${sent.join(' | ')}; the field: ${name})`);
+
+  // The keyboard takes the bottom of the window: the dialog moves up above it, OK in sight.
+  const room = kNarrow.height - 300;
+  await page.evaluate(() => {
+    window.__keyboard = 300;
+    window.visualViewport.dispatchEvent(new Event('resize'));
+  });
+  const pic = await page.$eval('#screen', (c) => c.getBoundingClientRect().toJSON());
+  const ok = await page.evaluate(() => Module._morvane_control_centre(1));
+  const okY = pic.top + (((ok & 0xffff) + 0.5) * pic.height) / kHeight;
+  check(ok >= 0 && pic.bottom <= room + 0.01 && okY < room, `with the keyboard up the dialog lies above it (picture to ${pic.bottom}, OK at ${Math.round(okY)} of ${room})`);
+  await page.evaluate(() => {
+    window.__keyboard = 0;
+    window.visualViewport.dispatchEvent(new Event('resize'));
+  });
+
+  // Load by the typed name, with OK: the desktop's picture of that mission loaded.
+  const after = await page.$eval('#screen', (c) => c.getBoundingClientRect().toJSON());
+  Object.assign(box, after);
+  await tapControl(1);
+  const shot = lines.find((l) => l.verb === 'shot');
+  const results = await playByTouch(page, [shot], shots);
+  check(results[0].same && await page.evaluate(() => Module._morvane_control_centre(100)) < 0,
+    `the typed name opens the saved mission: ${shot.file} is the desktop's`);
+  await context.close();
 }
 
 async function main() {
@@ -318,6 +415,8 @@ async function main() {
     for (const r of await playByTouch(cards, parseScript(fs.readFileSync(selectScript, 'utf8')).lines, recs))
       check(r.same, `the mission files show the record as the desktop does (${r.file})`);
     await third.close();
+
+    await composedName(browser, url, deskFile(deskSaves[0]), loadLines, load);
   } finally {
     await browser.close();
     server.close();

@@ -178,9 +178,9 @@ async function fullStorage(url, lines) {
     check(error !== null && told.startsWith('The mission could not be saved:'),
       `${name}: a save that cannot be stored is said on the page: "${told}"`);
     const ok = await gameNotice(page);
-    const words = await page.$eval('#words', (e) => e.textContent);
-    check(ok >= 0 && words.includes('could not be saved'),
-      `${name}: the game says so too, in its message box, whose words reach the player's screen reader ("${words}")`);
+    const heard = await page.$eval('#words', (w) => w.textContent);
+    check(ok >= 0 && /could not be saved: the disk is full/.test(heard),
+      `${name}: the game says so too, in its message box, which the live region reads ("${heard}")`);
     await page.evaluate((c) => {
       Module._morvane_input(0, c >> 16, c & 0xffff);
       Module._morvane_input(2, c >> 16, c & 0xffff);

@@ -12,7 +12,7 @@ struct PageSentence {
   std::u16string_view words;
 };
 
-constexpr std::array<PageSentence, 32> kPageSentences = {{
+constexpr std::array<PageSentence, 35> kPageSentences = {{
     // The saves' strip: what Export did.
     {"nothing-to-export", u"There are no saved missions to export yet."},
     {"exported-file", u"{1} exported."},
@@ -53,9 +53,15 @@ constexpr std::array<PageSentence, 32> kPageSentences = {{
     // Choosing files to import.
     {"importing-one", u"Importing {1}…"},
     {"importing-many", u"Importing {1} files…"},
+    // The field that brings up a phone's keyboard for a file dialog's name.
+    {"name-field", u"File name"},
+    // The offer of a new version of the game.
+    {"new-version", u"A new version is ready."},
+    {"reload", u"Reload"},
     // The game's own Exit.
-    {"ended", u"The game has ended."},
-    {"play-again", u"Play again"},
+    {"ended", u"The game has ended. Tap to play again."},
+    // Another tab of the browser took the game over.
+    {"went-elsewhere", u"The game went on in another tab. Tap to play here again."},
 }};
 
 }  // namespace

@@ -10,6 +10,7 @@ import { kHeight, kWidth, showRing } from './layout.js';
 import { wantText } from './input.js';
 import { announce, program, setRunning, wordsOf } from './program.js';
 import { leaving, mountSaves, programTells, saved, writeBacksEnded } from './saves.js';
+import { fetchData, fetchProgram } from './loading.js';
 import { playSound } from './sound.js';
 import { ourTurn } from './tabs.js';
 import './transfer.js';
@@ -93,7 +94,23 @@ Object.assign(program, {
   },
 });
 
+// The program's code and its data package are fetched by the page, which shows how much has
+// arrived. The data package joins the program once it is here: the program waits for it (a run
+// dependency) before its main runs, with its files in place.
+const code = fetchProgram('game.wasm');
+const data = fetchData('data.data');
+program.instantiateWasm = (imports, receive) => {
+  code.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
+    .catch((e) => console.error('The game could not start:', e));
+  return {};
+};
+function joinWhenHere() {
+  program.addRunDependency('data');
+  data.then((bytes) => {
+    program.getPreloadedPackage = () => bytes;
+    joinData(program);
+  }, (e) => console.error('The game could not start:', e)).finally(() => program.removeRunDependency('data'));
+}
+program.preRun.push(joinWhenHere);
 keepOffline(() => programLoaded);
-// The data package joins the program's start (its files are in place before main runs).
-joinData(program);
 startProgram(program);

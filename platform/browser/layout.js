@@ -24,8 +24,6 @@ export const kHeight = 320;
 const canvas = document.getElementById('screen');
 const ring = document.getElementById('ring');
 const savesStrip = document.getElementById('saves');
-// What lies in the picture's place while it shows no game.
-const instead = document.getElementById('instead');
 const keyField = document.getElementById('keys');
 // Where the picture lies on the page, and the focus ring on it in game pixels, or null.
 let picture = null;
@@ -72,9 +70,7 @@ export function layout() {
   // (below) is centred with the rest.
   const left = Math.round(((vw - (beside ? w + 1 + besideW : w)) / 2) * dpr) / dpr;
   const top = Math.round((above + (vh - (beside ? h : h + 1 + belowH)) / 2) * dpr) / dpr;
-  const box = { left: left + 'px', top: top + 'px', width: w + 'px', height: h + 'px' };
-  Object.assign(canvas.style, box);
-  Object.assign(instead.style, box);
+  Object.assign(canvas.style, { left: left + 'px', top: top + 'px', width: w + 'px', height: h + 'px' });
   // The strip starts a whole CSS pixel past the picture's edge, rounded: the browser finds what
   // a point hits by whole pixels, rounding, so a strip at the edge itself would take the touches
   // of the picture's last half pixel.

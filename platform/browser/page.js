@@ -6,9 +6,9 @@
 // it. The program's side is described in contract.md.
 import { kHeight, kWidth, showRing } from './layout.js';
 import { wantText } from './input.js';
-import { instantiateWasm, setStatus } from './loading.js';
 import { announce, program, setRunning, wordsOf } from './program.js';
 import { leaving, mountSaves, programTells, saved, writeBacksEnded } from './saves.js';
+import { fetchData, fetchProgram } from './loading.js';
 import { playSound } from './sound.js';
 import { ourTurn } from './tabs.js';
 import './transfer.js';
@@ -16,6 +16,7 @@ import { keepOffline } from './versions.js';
 import * as words from './words.js';
 
 const canvas = document.getElementById('screen');
+const statusLine = document.getElementById('status');
 const context = canvas.getContext('2d', { alpha: false });
 const image = context.createImageData(kWidth, kHeight);
 // The page the game's own Exit leaves, or another tab's taking the game over: it says so, and a
@@ -49,13 +50,12 @@ let programLoaded = false;
 Object.assign(program, {
   canvas,
   preRun: [() => mountSaves(turn)],
-  instantiateWasm,
-  setStatus,
   print: (line) => console.log(line),
   printErr: (line) => console.warn(line),
   onRuntimeInitialized() {
     setRunning(true);
     programLoaded = true;
+    statusLine.textContent = '';
     for (const button of document.querySelectorAll('#saves button')) button.disabled = false;
     // For the script driver and the browser checks, which call the program's exports.
     announce('program', { program });
@@ -72,7 +72,6 @@ Object.assign(program, {
         to[j + 3] = 0xff;
       }
       context.putImageData(image, 0, 0);
-      document.body.classList.add('playing');
       announce('present');
     },
     sound(path) {
@@ -93,10 +92,33 @@ Object.assign(program, {
   },
 });
 
+// The program's code and its data package are fetched by the page, which shows how much has
+// arrived. The data package joins the program once it is here: the program waits for it (a run
+// dependency) before its main runs, with its files in place.
+// Over the network both are asked for once the page has shown, so that the page's own few files
+// come first on a slow link and loading shows at once; from the offline copy, at once.
+const fromCopy = navigator.serviceWorker && navigator.serviceWorker.controller;
+const shown = fromCopy ? Promise.resolve() : new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+const code = shown.then(() => fetchProgram('game.wasm'));
+const data = shown.then(() => fetchData('data.data'));
+program.instantiateWasm = (imports, receive) => {
+  code.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
+    .catch((e) => console.error('The game could not start:', e));
+  return {};
+};
+function joinWhenHere() {
+  program.addRunDependency('data');
+  data.then((bytes) => {
+    program.getPreloadedPackage = () => bytes;
+    joinData(program);
+  }, (e) => console.error('The game could not start:', e)).finally(() => program.removeRunDependency('data'));
+}
+program.preRun.push(joinWhenHere);
 keepOffline(() => programLoaded);
-// The program and its data package are asked for by the page's head and imported here, once the
-// page has been laid out with its loading shown. The data package joins the program's start (its
-// files are in place before main runs).
-const [{ default: joinData }, { default: startProgram }] = await Promise.all([import('./data.js'), import('./game.js')]);
-joinData(program);
-startProgram(program);
+// The program's module and its data package's, asked for by the page's head, are imported once
+// the page has been laid out with its loading shown: the page waits for neither to show.
+let joinData;
+Promise.all([import('./data.js'), import('./game.js')]).then(([dataModule, programModule]) => {
+  joinData = dataModule.default;
+  programModule.default(program);
+});

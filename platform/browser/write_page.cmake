@@ -1,12 +1,9 @@
-# Writes SITE/index.html from TEMPLATE with the style sheet STYLE in its <style> element, where
-# the template says @MORVANE_PAGE_STYLE@ (a page whose style comes with it paints at once,
-# without waiting for another file), and the bytes loading unpacks (SITE/game.wasm and
-# SITE/data.data) where it says @MORVANE_LOAD_BYTES@, for the loading bar.
-file(READ ${TEMPLATE} page)
-file(READ ${STYLE} style)
-file(SIZE ${SITE}/game.wasm program)
+# Writes SITE/index.html from TEMPLATE with the style sheet STYLE inlined (the page paints at
+# once, waiting for no other file) and the bytes of the program's code and its data package
+# (game.wasm and data.data in SITE), which the page fetches itself to show how much has arrived.
+file(SIZE ${SITE}/game.wasm code)
 file(SIZE ${SITE}/data.data data)
-math(EXPR bytes "${program} + ${data}")
-string(REPLACE "@MORVANE_PAGE_STYLE@" "${style}" page "${page}")
-string(REPLACE "@MORVANE_LOAD_BYTES@" "${bytes}" page "${page}")
-file(WRITE ${SITE}/index.html "${page}")
+math(EXPR MORVANE_WEB_LOAD_BYTES "${code} + ${data}")
+file(READ ${STYLE} MORVANE_WEB_STYLE)
+string(STRIP "${MORVANE_WEB_STYLE}" MORVANE_WEB_STYLE)
+configure_file(${TEMPLATE} ${SITE}/index.html @ONLY)

@@ -1,7 +1,6 @@
 // Checks the page as a phone player meets it, upright and lying on two phones, in headless
-// Chromium with touch: loading shows how far it has come in the picture's place; a first visit
-// fetches each icon once; a pinch zooms the page and the picture stays where it was laid out;
-// the Reload button is a finger high.
+// Chromium with touch: a first visit fetches each icon once; a pinch zooms the page and the
+// picture stays where it was laid out; the Reload button is a finger high.
 //
 //   node tests/browser/check-handheld.mjs SITE_DIR
 import fs from 'node:fs';
@@ -18,53 +17,13 @@ const kPhones = [
 ];
 const kTouch = { deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
-// Samples, once a frame until the first game frame, the loading bar and where it lies against
-// the picture; with the download slowed, so that loading takes a while.
-async function watchLoading(page) {
-  const cdp = await page.createCDPSession();
-  await cdp.send('Network.enable');
-  await cdp.send('Network.emulateNetworkConditions', {
-    offline: false, latency: 40, downloadThroughput: 6e6 / 8, uploadThroughput: 1e6 / 8,
-  });
-  await page.evaluateOnNewDocument(() => {
-    window.__loading = [];
-    const sample = () => {
-      if (window.__presents) return;
-      const bar = document.getElementById('loading');
-      const instead = document.getElementById('instead');
-      if (bar && document.body.classList.contains('placed')) {
-        const box = (e) => JSON.stringify(e.getBoundingClientRect().toJSON());
-        window.__loading.push({
-          value: bar.value, max: bar.max, shown: getComputedStyle(instead).display !== 'none',
-          inPlace: box(instead) === box(document.getElementById('screen')),
-        });
-      }
-      requestAnimationFrame(sample);
-    };
-    requestAnimationFrame(sample);
-  });
-}
-
 const settle = (page) => page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
 
-async function walk(browser, url, server, phone, first) {
+async function walk(browser, url, server, phone) {
   const context = await browser.createBrowserContext();
   const since = server.requests.length;
-  const page = await open(context, url, { ...phone.viewport, ...kTouch }, first ? watchLoading : null);
+  const page = await open(context, url, { ...phone.viewport, ...kTouch });
   const name = phone.name;
-
-  if (first) {
-    const samples = await page.evaluate(() => window.__loading);
-    const values = samples.map((s) => s.value);
-    const rising = values.every((v, i) => i === 0 || v >= values[i - 1]);
-    const steps = new Set(values).size;
-    const whole = await page.$eval('#loading', (b) => b.max);
-    check(samples.length > 0 && samples.every((s) => s.shown && s.inPlace) && rising && steps >= 3,
-      `${name}: loading shows in the picture's place, rising (${steps} steps, the last ${values.at(-1)} of ${whole})`);
-    check(values.at(-1) === whole, `${name}: loading ends with every byte received (${values.at(-1)} of ${whole})`);
-  }
-  const shownAfter = await page.$eval('#instead', (e) => getComputedStyle(e).display !== 'none');
-  check(!shownAfter, `${name}: the picture shows once its first frame is drawn`);
 
   // Each icon the page or the browser asks for, asked once on a first visit.
   await page.evaluate(() => navigator.serviceWorker.ready);
@@ -105,7 +64,7 @@ async function main() {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'morvane-chromium-'));
   const browser = await launch(profile);
   try {
-    for (const [i, phone] of kPhones.entries()) await walk(browser, url, server, phone, i === 0);
+    for (const phone of kPhones) await walk(browser, url, server, phone);
   } finally {
     await browser.close();
     server.close();

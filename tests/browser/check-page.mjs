@@ -1,7 +1,7 @@
 // Checks the page around the program in headless Chromium: its modules share no global; taps
 // land on the right game pixel at every scale, with the mouse and with touch, upright and
-// lying, in each scaling mode; nothing on the page moves once shown; after Exit a tap plays
-// again; the first tap's own sound plays; a mission saved into the browser's storage survives a reload; the page plays
+// lying, in each scaling mode; nothing on the page moves once shown; loading shows its
+// progress; after Exit a tap plays again; the first tap's own sound plays; a mission saved into the browser's storage survives a reload; the page plays
 // offline once visited.
 //
 //   node tests/browser/check-page.mjs SITE_DIR SCRIPT
@@ -135,6 +135,40 @@ async function main() {
       const bars = await shifts(page) - back;
       check(first <= 0.02 && back <= 0.02 && bars <= 0.02 && JSON.stringify(before) === JSON.stringify(after),
         `no layout shift on a first visit (${first.toFixed(3)}), a return (${back.toFixed(3)}), nor as bars appear (${bars.toFixed(3)}), the picture where it was`);
+      await fresh.close();
+    }
+
+    // On a slow link the page shows, where the picture will be, how much of the program and its
+    // data has arrived, from nothing to the whole.
+    {
+      const kPhone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+      const fresh = await browser.createBrowserContext();
+      const slow = async (p) => {
+        const cdp = await p.createCDPSession();
+        await cdp.send('Network.enable');
+        await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 150, downloadThroughput: 4e6 / 8, uploadThroughput: 750e3 / 8 });
+        await p.evaluateOnNewDocument(() => {
+          window.__loading = [];
+          const look = () => {
+            const bar = document.getElementById('loading');
+            if (!bar || !bar.isConnected) return;
+            const r = bar.getBoundingClientRect();
+            window.__loading.push({ value: bar.value, max: bar.max, x: r.left + r.width / 2, y: r.top + r.height / 2 });
+            setTimeout(look, 50);
+          };
+          document.addEventListener('DOMContentLoaded', look);
+        });
+      };
+      const page = await open(fresh, url, kPhone, slow);
+      const seen = await page.evaluate(() => window.__loading);
+      const pic = await page.$eval('#screen', (c) => c.getBoundingClientRect().toJSON());
+      const values = seen.map((l) => l.value);
+      const rising = values.every((v, i) => i === 0 || v >= values[i - 1]);
+      const steps = new Set(values).size;
+      const last = seen[seen.length - 1] || { value: 0, max: 1, x: -1, y: -1 };
+      const inPlace = seen.every((l) => l.x >= pic.left && l.x <= pic.right && l.y >= pic.top && l.y <= pic.bottom);
+      check(rising && steps >= 5 && values[0] < last.max / 4 && last.value >= last.max * 0.95 && inPlace,
+        `loading shows the bytes received of the whole where the picture comes (${steps} steps to ${last.value} of ${last.max})`);
       await fresh.close();
     }
 

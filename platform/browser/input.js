@@ -1,6 +1,6 @@
 // Mouse, touch, the wheel, keys and gamepads, turned into the program's input.
 import { gamePoint, playedByTouch } from './layout.js';
-import { call, isRunning, program, wordsOf } from './program.js';
+import { call, isRunning, program } from './program.js';
 import { setting } from './settings.js';
 import { unlockAudio } from './sound.js';
 import * as words from './words.js';
@@ -190,10 +190,7 @@ function keyboardFor(p) {
 export function wantText(on, x, y, w, h) {
   textWanted = on;
   textField = on ? { x, y, w, h } : null;
-  if (on) {
-    keyField.setAttribute('aria-label', wordsOf('name-field'));
-    return;
-  }
+  if (on) return;
   keyField.blur();
   emptyField();
 }

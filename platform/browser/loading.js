@@ -1,7 +1,6 @@
 // What the program needs before it starts (its code, game.wasm, and its data package,
-// data.data) is fetched here rather than by the program's own loader (the page asks the
-// browser for both as it reads, index.html's preloads, which these fetches take up), so that the
-// page can show how much of it has arrived: bytes received of the whole (the build writes the whole into the
+// data.data) is fetched here rather than by the program's own loader, so that the page can show
+// how much of it has arrived: bytes received of the whole (the build writes the whole into the
 // page's progress bar), in the picture's place, until the program runs.
 
 const bar = document.getElementById('loading');

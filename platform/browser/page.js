@@ -4,8 +4,6 @@
 // the page work offline, offering a new version when one is ready. Each of those is a module
 // of its own; this one hands the program the page's side of their calls (hooks.js) and starts
 // it. The program's side is described in contract.md.
-import joinData from './data.js';
-import startProgram from './game.js';
 import { kHeight, kWidth, showRing } from './layout.js';
 import { wantText } from './input.js';
 import { announce, program, setRunning, wordsOf } from './program.js';
@@ -95,8 +93,10 @@ Object.assign(program, {
 });
 
 // The program's code and its data package are fetched by the page, which shows how much has
-// arrived. The data package joins the program once it is here: the program waits for it (a run
-// dependency) before its main runs, with its files in place.
+// arrived. The program's module (game.js) and the data package's (data.js) are imported once the
+// page has laid itself out, so that nothing waits for them to show the page. The data package
+// joins the program once it is here: the program waits for it (a run dependency) before its main
+// runs, with its files in place.
 const code = fetchProgram('game.wasm');
 const data = fetchData('data.data');
 program.instantiateWasm = (imports, receive) => {
@@ -104,13 +104,14 @@ program.instantiateWasm = (imports, receive) => {
     .catch((e) => console.error('The game could not start:', e));
   return {};
 };
-function joinWhenHere() {
-  program.addRunDependency('data');
-  data.then((bytes) => {
-    program.getPreloadedPackage = () => bytes;
-    joinData(program);
-  }, (e) => console.error('The game could not start:', e)).finally(() => program.removeRunDependency('data'));
-}
-program.preRun.push(joinWhenHere);
 keepOffline(() => programLoaded);
-startProgram(program);
+Promise.all([import('./data.js'), import('./game.js')]).then(([{ default: joinData }, { default: startProgram }]) => {
+  program.preRun.push(() => {
+    program.addRunDependency('data');
+    data.then((bytes) => {
+      program.getPreloadedPackage = () => bytes;
+      joinData(program);
+    }, (e) => console.error('The game could not start:', e)).finally(() => program.removeRunDependency('data'));
+  });
+  startProgram(program);
+}, (e) => console.error('The game could not start:', e));

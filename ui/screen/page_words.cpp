@@ -12,7 +12,7 @@ struct PageSentence {
   std::u16string_view words;
 };
 
-constexpr std::array<PageSentence, 33> kPageSentences = {{
+constexpr std::array<PageSentence, 32> kPageSentences = {{
     // The saves' strip: what Export did.
     {"nothing-to-export", u"There are no saved missions to export yet."},
     {"exported-file", u"{1} exported."},
@@ -50,8 +50,6 @@ constexpr std::array<PageSentence, 33> kPageSentences = {{
      u"to keep them, and export them now and then."},
     {"saving", u"Saving…"},
     {"saved", u"Saved."},
-    // The field that brings up a phone's keyboard for a file dialog's name.
-    {"name-field", u"File name"},
     // The offer of a new version of the game.
     {"new-version", u"A new version is ready."},
     {"reload", u"Reload"},

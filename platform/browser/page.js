@@ -9,6 +9,7 @@ import { wantText } from './input.js';
 import { announce, program, setRunning, wordsOf } from './program.js';
 import { leaving, mountSaves, programTells, saved, writeBacksEnded } from './saves.js';
 import { fetchData, fetchProgram } from './loading.js';
+import { loadSetting, saveSetting } from './settings.js';
 import { playSound } from './sound.js';
 import { ourTurn } from './tabs.js';
 import './transfer.js';
@@ -74,8 +75,8 @@ Object.assign(program, {
       context.putImageData(image, 0, 0);
       announce('present');
     },
-    sound(path) {
-      playSound(path);
+    sound(path, volume) {
+      playSound(path, volume);
       announce('sound', { path });
     },
     saved,
@@ -89,6 +90,9 @@ Object.assign(program, {
     hush: words.hush,
     say: words.say,
     tell: programTells,
+    speech: words.speech,
+    loadSetting,
+    saveSetting,
   },
 });
 

@@ -10,6 +10,9 @@ Module.morvane = {
   hush() {},
   say() {},
   tell() {},
+  speech() {},
+  loadSetting: () => null,
+  saveSetting: () => false,
 };
 
 // The packed data files are written into the file system as the program starts, and the game

@@ -7,8 +7,9 @@ set(MORVANE_APP_ID org.morvane.Morvane)
 # The day this version was released, as the man page and the metainfo give it.
 set(MORVANE_RELEASE_DATE 2026-12-16)
 set(MORVANE_ICON_SIZES 16 24 32 48 64 128 256)
-set(MORVANE_SCREENSHOT_URL "https://morvane.org/screenshots/${PROJECT_VERSION}"
-    CACHE STRING "Where the published screenshots of this version are found on the web")
+# Where the screenshots of this version are published on the web, for the software centre; the
+# metainfo names none unless this is set (the data package carries the pictures to publish).
+set(MORVANE_PUBLISHED_SCREENSHOTS "" CACHE STRING "Where the published screenshots of this version are found on the web")
 
 # The version for the program to print: link morvane_version, then #include "version.h".
 configure_file(${CMAKE_CURRENT_LIST_DIR}/version.h.in ${CMAKE_BINARY_DIR}/generated/version.h
@@ -42,12 +43,16 @@ macro(morvane_install_rules)
            "    <screenshot type=\"${shot_type}\">\n"
            "      <caption>${caption}</caption>\n"
            "      <image type=\"source\" width=\"240\" height=\"320\">"
-           "${MORVANE_SCREENSHOT_URL}/${shot}.png</image>\n"
+           "${MORVANE_PUBLISHED_SCREENSHOTS}/${shot}.png</image>\n"
            "    </screenshot>\n")
     set(shot_type extra)
   endforeach()
-  string(STRIP "${MORVANE_SCREENSHOTS_XML}" MORVANE_SCREENSHOTS_XML)
-  set(MORVANE_SCREENSHOTS_XML "    ${MORVANE_SCREENSHOTS_XML}")
+  if(MORVANE_PUBLISHED_SCREENSHOTS)
+    string(STRIP "${MORVANE_SCREENSHOTS_XML}" MORVANE_SCREENSHOTS_XML)
+    set(MORVANE_SCREENSHOTS_XML "  <screenshots>\n    ${MORVANE_SCREENSHOTS_XML}\n  </screenshots>")
+  else()
+    set(MORVANE_SCREENSHOTS_XML "")
+  endif()
   add_custom_command(
     OUTPUT ${shot_files}
     COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:morvane> -DSCRIPT=${dist}/screenshots.txt
@@ -147,8 +152,10 @@ macro(morvane_install_rules)
   set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS "morvane-data (= ${PROJECT_VERSION})")
   set(CPACK_DEBIAN_PROGRAM_PACKAGE_SHLIBDEPS ON)
   # dpkg-shlibdeps adds libspeechd2, the voice's library; the voice itself, the
-  # speech-dispatcher service, is only recommended, as the game plays the same without it.
-  set(CPACK_DEBIAN_PROGRAM_PACKAGE_RECOMMENDS speech-dispatcher)
+  # speech-dispatcher service, is only recommended, as the game plays the same without it; so
+  # is libdecor's plugin, which draws the window's title bar on a Wayland desktop that leaves
+  # that to the program (GNOME's).
+  set(CPACK_DEBIAN_PROGRAM_PACKAGE_RECOMMENDS "speech-dispatcher, libdecor-0-plugin-1-cairo")
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
   set(CPACK_DEBIAN_PACKAGE_SECTION games)
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

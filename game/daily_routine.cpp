@@ -165,11 +165,11 @@ void CloseDay(GameState& game) {
   ++game.day;
 }
 
-bool DayStep(GameState& game) {
+std::optional<MissionOutcome> DayStep(GameState& game) {
   RunDay(game);
-  if (game.phase == GamePhase::kMissionOver) return false;
+  if (game.cell.struck) return MissionOutcome::kLostToAttack;
   CloseDay(game);
-  return true;
+  return std::nullopt;
 }
 
 }  // namespace morvane

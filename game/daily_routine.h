@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "game/game_state.h"
+#include "game/mission_records.h"
 
 namespace morvane {
 
@@ -25,7 +27,8 @@ void ReportFinding(GameState& game, Person& person, std::u16string_view replacem
 void RunDay(GameState& game);
 // The close of a day that did not end the mission: held agents go free, the day number rises.
 void CloseDay(GameState& game);
-// Both halves, closing only when the mission goes on. Returns true when it went on.
-bool DayStep(GameState& game);
+// Both halves, closing only when the mission goes on. Answers how the mission ended when the
+// cell struck during the day; nothing when it goes on.
+std::optional<MissionOutcome> DayStep(GameState& game);
 
 }  // namespace morvane

@@ -30,6 +30,7 @@ struct GameState {
   AgentPool agents{};
   EventLog log;
 
+  // Where the player is: set by the session alone, from what the rules answer; no rule reads it.
   GamePhase phase = GamePhase::kTitle;
 
   Person& PersonAt(std::int32_t id) { return *persons[id]; }

@@ -147,7 +147,6 @@ MissionExpected GenerateMission(GameState& game) {
     GiveStartingLead(game, person);
   }
 
-  game.phase = GamePhase::kTitle;
   return {};
 }
 

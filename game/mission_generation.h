@@ -20,7 +20,7 @@ using MissionExpected = Expected<void, MissionError>;
 // mission in memory: the locations of its country, 16 free agents, the cell hidden among 76
 // persons, the briefing and the starting leads. Answers why, changing nothing (not even the
 // cursor), when name.txt cannot be read or the random table cannot give the cell's four
-// different persons. Leaves the game in the title phase.
+// different persons.
 MissionExpected GenerateMission(GameState& game);
 
 // Whether the table can give the four different persons of a cell, from any cursor. A table that

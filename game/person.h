@@ -144,15 +144,17 @@ struct Cell {
   Financier* financier = nullptr;
   Supplier* supplier = nullptr;
   Attacker* attacker = nullptr;
+  // Whether the attack was made; it ends the day's mission. Not part of a saved mission.
+  bool struck = false;
 };
 
 // The cell of a person table whose members stand at these indexes, each of its kind.
 inline Cell CellAt(const PersonTable& persons, std::int32_t planner, std::int32_t financier,
                    std::int32_t supplier, std::int32_t attacker) {
-  return {static_cast<Planner*>(persons[planner].get()),
-          static_cast<Financier*>(persons[financier].get()),
-          static_cast<Supplier*>(persons[supplier].get()),
-          static_cast<Attacker*>(persons[attacker].get())};
+  return {.planner = static_cast<Planner*>(persons[planner].get()),
+          .financier = static_cast<Financier*>(persons[financier].get()),
+          .supplier = static_cast<Supplier*>(persons[supplier].get()),
+          .attacker = static_cast<Attacker*>(persons[attacker].get())};
 }
 
 }  // namespace morvane

@@ -175,7 +175,7 @@ void Attack(GameState& game) {
               u"You failed to foil the plot.\r\n\r\nI have instructed X-branch to transfer you to "
               u"kitchen duty.",
               -1, 0, 0);
-  game.phase = GamePhase::kMissionOver;
+  game.cell.struck = true;
 }
 
 }  // namespace morvane

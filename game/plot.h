@@ -4,7 +4,8 @@
 
 namespace morvane {
 
-// The cell strikes: the news of the attack and the two closing memos, and the mission is over.
+// The cell strikes: the news of the attack and the two closing memos; the cell has struck, and
+// the mission is lost.
 void Attack(GameState& game);
 
 }  // namespace morvane

@@ -27,8 +27,7 @@ std::u16string_view RatingForDay(std::int32_t day) {
   return kRatings.back().rating;
 }
 
-std::optional<MissionOutcome> ArrestVerdict(GameState& game, const ArrestSelections& named) {
-  if (game.phase == GamePhase::kMissionOver) return std::nullopt;
+MissionOutcome ArrestVerdict(GameState& game, const ArrestSelections& named) {
   const std::array<const Person*, 4> cell = {game.cell.planner, game.cell.financier,
                                              game.cell.supplier, game.cell.attacker};
   std::int32_t score = 0;
@@ -51,7 +50,6 @@ std::optional<MissionOutcome> ArrestVerdict(GameState& game, const ArrestSelecti
                 0, 0, 0);
     Attack(game);
   }
-  game.phase = GamePhase::kMissionOver;
   return won ? MissionOutcome::kWon : MissionOutcome::kLostByArrest;
 }
 

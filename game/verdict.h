@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 #include "game/game_state.h"
@@ -18,9 +17,8 @@ std::u16string_view RatingForDay(std::int32_t day);
 
 // Decides the mission on the arrest of the named persons: won when all four are the cell,
 // otherwise an innocent was arrested and the cell strikes at once. Either way the mission is
-// over and the outcome is in the memos. Answers how it ended (won, or lost by the arrest);
-// nothing, having done nothing, when the mission was already over: the caller then leaves the
-// screens alone.
-std::optional<MissionOutcome> ArrestVerdict(GameState& game, const ArrestSelections& named);
+// over and the outcome is in the memos. Answers how it ended: won, or lost by the arrest. A
+// mission decides once: the caller orders no arrest once it is over.
+MissionOutcome ArrestVerdict(GameState& game, const ArrestSelections& named);
 
 }  // namespace morvane

@@ -4,6 +4,7 @@
 
 #include <iostream>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -14,11 +15,11 @@
 #include "platform/browser/page_speaker.h"
 #include "save/saved_mission.h"
 #include "save/saves_folder.h"
-#include "ui/screen/failure_words.h"
-#include "ui/screen/page_words.h"
 #include "ui/shell/mission_files.h"
 #include "ui/shell/mission_records_kept.h"
 #include "ui/shell/start_up.h"
+#include "ui/words/page_words.h"
+#include "ui/words/words.h"
 
 namespace {
 
@@ -32,9 +33,6 @@ constexpr char kDataFolder[] = "/data";
 struct WebGame {
   win::WindowSystem system;
   browser::PageSoundPlayer sound;
-  // Always plugged in: the page's live region carries every word for the player's own screen
-  // reader, and the page speaks them only once the player turned its speech on.
-  browser::PageSpeaker speaker;
   std::filesystem::path saves = DefaultSavesFolder().value_or("/saves");
   ui::App app{system, sound, DataFolder(kDataFolder), saves, saves / "records"};
 };
@@ -93,7 +91,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* morvane_import_file(const char* path
   return Answer(told);
 }
 
-// The page's sentence of that name (ui/screen/page_words.h), with its details.
+// The page's sentence of that name (ui/words/page_words.h), with its details.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* morvane_words(const char* name, const char* first,
                                                           const char* second) {
   if (!name) return Answer(u"");
@@ -110,9 +108,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE int morvane_largest_saved_file() {
 int main() {
   // Kept after main returns: the runtime stays alive and the page keeps calling in.
   game = new WebGame;
-  game->app.focus.speaker = &game->speaker;
+  ui::App& app = game->app;
+  app.settings.Keep();
+  // Heard either way: the page's live region carries every word for the player's own screen
+  // reader, and the page speaks them only while speech is on.
+  app.commands.voice.Plug([] { return std::make_unique<browser::PageSpeaker>(); }, true);
+  app.commands.Start();
   std::ostringstream trouble;
-  if (!ui::StartGame(game->app, trouble)) {
+  if (!ui::StartGame(app, trouble)) {
     std::cerr << trouble.str();
     TellPageOf(trouble.str());
     return 1;

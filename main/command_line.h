@@ -4,7 +4,10 @@
 #include <optional>
 #include <ostream>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "ui/session/settings_registry.h"
 
 namespace morvane::ui {
 
@@ -14,18 +17,16 @@ struct CommandLine {
   std::optional<std::filesystem::path> data;     // --data DIR
   std::optional<std::filesystem::path> saveDir;  // --save-dir DIR
   std::optional<std::filesystem::path> record;   // --record FILE
-  std::optional<int> scale;                      // --scale N, 1 to window::kMaxScale
-  std::optional<bool> fullScreen;                // --fullscreen / --windowed; remembered
   bool checkFrames = false;                      // --check-frames
   bool resetRecords = false;                     // --reset-records
-  std::optional<bool> speech;                    // --speech / --no-speech; remembered
-  std::optional<bool> swapAB;                    // --swap-ab / --no-swap-ab; remembered
-  bool help = false;                             // --help
-  bool version = false;                          // --version
+  // The settings given (--speech, --volume 50, ...), in order, each as a value of its setting.
+  std::vector<std::pair<SettingId, int>> settings;
+  bool help = false;     // --help
+  bool version = false;  // --version
 };
 
 // Nothing, after a message on `errors`, for an unknown option, a missing or empty value or a
-// scale out of range.
+// value a setting does not take.
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string_view>& args,
                                             std::ostream& errors);
 std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::ostream& errors);

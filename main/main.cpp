@@ -1,5 +1,7 @@
 // The program: one copy at a time in a window, or any number headless on a script.
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -13,13 +15,15 @@
 #include "platform/script/recording_file.h"
 #include "platform/services/services.h"
 #include "platform/sound/sdl_sound_player.h"
-#include "platform/window/user_settings.h"
+#include "platform/window/speech_dispatcher.h"
 #include "platform/window/window_host.h"
 #include "save/saves_folder.h"
+#include "ui/session/screenshots.h"
 #include "ui/shell/mission_files.h"
 #include "ui/shell/mission_records_kept.h"
 #include "ui/shell/resources.h"
 #include "ui/shell/start_up.h"
+#include "ui/words/words.h"
 #include "version.h"
 
 namespace {
@@ -27,6 +31,9 @@ namespace {
 using namespace morvane;
 
 constexpr std::string_view kLockName = "Zelvik";
+
+static_assert(ui::kLargestScale == window::kMaxScale,
+              "the scale setting spans the window's scales");
 
 // Where saves go when the player's data folder cannot be made: a folder of the player's own
 // that the message names, never the current folder.
@@ -69,16 +76,11 @@ SavesFolderChoice SavesFolder(const ui::CommandLine& options) {
   if (fallback && PrepareSavesFolder(*fallback)) {
     std::cerr << "morvane: no saves folder can be made in your home folder; saved missions go to "
               << fallback->string() << "\n";
-    return {*fallback, RecordsFile(options, fallback),
-            u"No saves folder can be made in your home folder. Saved missions go to " +
-                Utf8ToUtf16(fallback->string()) +
-                u", which is cleared when you log out: copy from there what you want to keep."};
+    return {*fallback, RecordsFile(options, fallback), ui::SavesFolderElsewhere(*fallback)};
   }
   std::cerr << "morvane: no saves folder can be made; missions cannot be saved\n";
   // The records then last for the run.
-  return {std::filesystem::path(kNoSavesFolder), std::nullopt,
-          u"No saves folder can be made, in your home folder or elsewhere: missions cannot be "
-          u"saved, and a mission under way is not kept when you leave."};
+  return {std::filesystem::path(kNoSavesFolder), std::nullopt, ui::NoSavesFolder()};
 }
 
 // Forgets the mission records before the game starts when the player asked (--reset-records).
@@ -105,7 +107,12 @@ ui::UsageFolders Folders(const ui::CommandLine& options) {
           .saves = saves,
           .records = RecordsFile(options, saves),
           .settings = services::UserFolderPath(services::UserFolder::kConfig),
-          .screenshots = window::ScreenshotFolder()};
+          .screenshots = ui::ScreenshotFolder()};
+}
+
+// The settings the command line gives: for the run, and kept when the settings are.
+void GiveSettings(const ui::CommandLine& options, ui::PlayerSettings& settings) {
+  for (auto [id, value] : options.settings) settings.Set(id, value);
 }
 
 // The file --record writes, or none without the option; false when it is asked for and
@@ -128,6 +135,19 @@ int AfterRecording(std::unique_ptr<script::RecordingFile>& recording, int code) 
   return code;
 }
 
+// Writes the game's screen as the next screenshot; its file is named on standard output, a
+// failure on standard error.
+std::function<std::optional<std::filesystem::path>()> Screenshots(const win::WindowSystem& system) {
+  return [&system] {
+    std::optional<std::filesystem::path> shot = ui::WriteScreenshot(system.Frame());
+    if (shot)
+      std::cout << "morvane: screenshot saved as " << shot->string() << std::endl;
+    else
+      std::cerr << "morvane: the screenshot could not be written\n";
+    return shot;
+  };
+}
+
 int RunHeadless(const ui::CommandLine& options) {
   // Made before the script is read, the recording would empty a script it named.
   std::error_code same;
@@ -143,13 +163,36 @@ int RunHeadless(const ui::CommandLine& options) {
   const SavesFolderChoice saves = SavesFolder(options);
   if (!ResetRecordsIfAsked(options, saves, std::cerr)) return 1;
   ui::App app(system, sound, Data(options), saves.folder, saves.records);
-  headless::PrintingSpeaker speaker(std::cout);
-  if (options.speech.value_or(false)) app.focus.speaker = &speaker;
+  // A script plays the same everywhere: the player's kept settings are neither read nor
+  // changed, only those the command line gives hold.
+  GiveSettings(options, app.settings);
+  app.commands.voice.Plug([] { return std::make_unique<headless::PrintingSpeaker>(std::cout); },
+                          false);
+  app.commands.takeScreenshot = Screenshots(system);
+  app.commands.Start();
   if (!ui::StartGame(app, std::cerr, saves.notice)) return 1;
   const win::FrameCheck check = app.FrameCheck();
   int code = headless::RunHeadlessFile(system, *options.script, std::cerr,
                                        options.checkFrames ? &check : nullptr, recording.get());
   return AfterRecording(recording, code);
+}
+
+// How the picture fills the window, as the scaling setting says: its values are whole pixels,
+// then fit.
+window::ScalingMode Scaling(const ui::PlayerSettings& settings) {
+  return settings.Value(ui::SettingId::kScaling) == 1 ? window::ScalingMode::kFit
+                                                      : window::ScalingMode::kWholeNumber;
+}
+
+// Whether the command line gives the scale, which then wins over the window's last size.
+bool ScaleGiven(const ui::CommandLine& options) {
+  return std::ranges::any_of(
+      options.settings, [](const auto& given) { return given.first == ui::SettingId::kScale; });
+}
+
+void PrintHeadlessHint() {
+  std::cerr << "morvane: to play without a display, run a script of taps with "
+               "`morvane --headless SCRIPT` (see the README)\n";
 }
 
 int RunInWindow(const ui::CommandLine& options) {
@@ -168,6 +211,13 @@ int RunInWindow(const ui::CommandLine& options) {
   }
   std::unique_ptr<script::RecordingFile> recording;
   if (!OpenRecording(options, true, recording)) return 1;
+  // The display before the sound: without one, the game's message comes alone, with no
+  // complaint of the sound library's about a missing card before it.
+  std::optional<window::Video> video = window::StartVideo(kDesktopId, std::cerr);
+  if (!video) {
+    PrintHeadlessHint();
+    return 1;
+  }
   win::WindowSystem system;
   sound::SdlSoundPlayer sound;
   const SavesFolderChoice saves = SavesFolder(options);
@@ -177,6 +227,11 @@ int RunInWindow(const ui::CommandLine& options) {
     return 1;
   }
   ui::App app(system, sound, Data(options), saves.folder, saves.records);
+  app.settings.Keep();
+  GiveSettings(options, app.settings);
+  app.commands.voice.Plug([] { return window::OpenSpeechDispatcher(std::cerr); }, false);
+  app.commands.takeScreenshot = Screenshots(system);
+  app.commands.Start();
   // A player who started the game from the desktop sees no standard error: what stops it
   // before its window opens is shown in a message box too.
   std::ostringstream startUp;
@@ -186,31 +241,34 @@ int RunInWindow(const ui::CommandLine& options) {
     window::ShowProblem("Morvane cannot start", startUp.str());
     return 1;
   }
-  window::WindowOptions windowOptions{.scale = options.scale,
-                                      .fullScreen = options.fullScreen,
-                                      .speech = options.speech,
-                                      .swapAB = options.swapAB,
+  const std::optional<int> scale = app.settings.Value(ui::SettingId::kScale);
+  window::WindowOptions windowOptions{.scale = scale ? std::optional(*scale + 1) : std::nullopt,
+                                      .scaleGiven = ScaleGiven(options),
+                                      .fullScreen = app.settings.On(ui::SettingId::kFullScreen),
+                                      .scaling = Scaling(app.settings),
                                       .journal = recording.get(),
                                       .icon = ui::LoadIconResource(ui::kProgramIcon)};
   windowOptions.raiseRequested = [&lock] { return lock->TakeRaiseRequest(); };
-  windowOptions.plugSpeaker = [&app](speech::Speaker* voice) { app.focus.speaker = voice; };
-  windowOptions.screenshotTaken = [&app](const std::optional<std::filesystem::path>& shot) {
-    if (!shot) {
-      std::cerr << "morvane: the screenshot could not be written\n";
-      return;
-    }
-    std::cout << "morvane: screenshot saved as " << shot->string() << std::endl;
-    ui::PlaySound(app.context, u"camera.wav");
+  // The scale the player chooses (Ctrl+= and Ctrl+-) is the scale setting's value.
+  windowOptions.scaleShown = [&app](int shown) {
+    app.settings.Set(ui::SettingId::kScale, shown - 1);
   };
-  int code = window::RunWindow(system, windowOptions, std::cerr);
+  window::WindowDisplay* display = nullptr;
+  windowOptions.plugDisplay = [&display](window::WindowDisplay* d) { display = d; };
+  app.commands.hostApplies = [&app, &display](ui::SettingId id) {
+    if (!display) return;
+    if (id == ui::SettingId::kFullScreen) display->SetFullScreen(app.settings.On(id));
+    if (std::optional<int> scale = app.settings.Value(ui::SettingId::kScale);
+        id == ui::SettingId::kScale && scale)
+      display->SetScale(*scale + 1);
+    if (id == ui::SettingId::kScaling) display->SetScaling(Scaling(app.settings));
+  };
+  int code = window::RunWindow(system, *video, windowOptions, std::cerr);
   // Ended by a stop signal rather than by Exit or the closed window (which keep it
   // themselves): there is no one to ask, so the mission under way is kept if it can be, and
   // a failure is said on standard error.
   if (!system.quitCode) ui::KeepResumeSlot(app, std::cerr);
-  if (code != 0 && !system.quitCode) {
-    std::cerr << "morvane: to play without a display, run a script of taps with "
-                 "`morvane --headless SCRIPT` (see the README)\n";
-  }
+  if (code != 0 && !system.quitCode) PrintHeadlessHint();
   return AfterRecording(recording, code);
 }
 

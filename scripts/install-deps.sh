@@ -2,6 +2,7 @@
 # Installs the Debian packages the game needs, and only those that are missing. Safe to run
 # again. Uses apt-get as root, or through sudo otherwise.
 #   install-deps.sh           what building and playing need
+#   install-deps.sh voice     that, and the voice --speech and F2 speak through
 #   install-deps.sh package   that, and what building the Debian packages needs
 #   install-deps.sh test      that, and the test, style, fuzz and package checking tools as well
 #   install-deps.sh web       what building and playing need, and the browser build's compiler
@@ -13,10 +14,16 @@ play=(
   libsdl2-dev libfreetype-dev libpng-dev
   # The voice of the desktop program, spoken by speech-dispatcher when the player asks.
   libspeechd-dev
+  # Native Wayland: the display is asked before SDL starts, and libdecor draws the title bar.
+  libwayland-dev libdecor-0-plugin-1-cairo
+  # The voice itself, which --speech and F2 speak through.
+  speech-dispatcher speech-dispatcher-espeak-ng
   fonts-liberation2 fonts-wine
   # pyftsubset cuts the fonts the game ships down to the characters it draws.
   fonttools
 )
+# The speech-dispatcher service and a voice for it: the game plays without them, silently.
+voice=(speech-dispatcher speech-dispatcher-espeak-ng)
 # dpkg-shlibdeps (in dpkg-dev) and file work out the program package's dependencies.
 package=(dpkg-dev file)
 test=(
@@ -24,6 +31,9 @@ test=(
   clang clang-format libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick
+  # The desktops the window tests play on: a window manager on the virtual display, and a
+  # Wayland compositor nested in it (with XWayland for X clients).
+  openbox wmctrl weston xwayland
   # The desktop's own message box, in which start-up refusals are shown, draws with X's core
   # fonts: the virtual display has them only from this package.
   xfonts-base
@@ -39,10 +49,11 @@ command -v npm >/dev/null || web+=(nodejs npm)
 packages=("${play[@]}")
 case "${1:-play}" in
   play) ;;
+  voice) packages+=("${voice[@]}") ;;
   package) packages+=("${package[@]}") ;;
   test) packages+=("${test[@]}") ;;
   web) packages+=("${web[@]}") ;;
-  *) echo "usage: install-deps.sh [play|package|test|web]" >&2; exit 2 ;;
+  *) echo "usage: install-deps.sh [play|voice|package|test|web]" >&2; exit 2 ;;
 esac
 
 missing=()

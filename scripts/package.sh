@@ -7,6 +7,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh package
+# Every file of the packages dated as the last commit (else the changelog's last entry), so
+# that two builds of one source give the same packages, byte for byte.
+if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+  SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null ||
+    dpkg-parsechangelog -l dist/changelog -S Timestamp)
+fi
+export SOURCE_DATE_EPOCH
 dir=${1:-build-deb}
 shift $(($# > 0 ? 1 : 0))
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMORVANE_TESTS=OFF \

@@ -1,50 +1,76 @@
-# The floors of the source tree as a test: each folder includes only its own floor and those
-# below it. Run with cmake -DSOURCE_DIR=<tree> -P floors.cmake; it names every include that
-# reaches up and fails.
+# The floors of the source tree as a test: each folder includes only what its floor in
+# cmake/floors.cmake allows. Run with cmake -DSOURCE_DIR=<tree> -P floors.cmake; it names every
+# include that reaches up, every source outside a floor and every floor that allows a folder
+# without what that folder includes, and fails.
 #
-# An include is watched when it names a top folder of the tree ("ui/...", "platform/...");
-# a watched include must begin with one of its folder's allowed prefixes.
-set(tops base game save platform ui main content)
+# An include is watched when it names a top folder of the floors ("ui/...", "platform/...").
+cmake_minimum_required(VERSION 3.20)
+# -DTABLE=<file> reads another table in place of the tree's own.
+if(NOT TABLE)
+  set(TABLE ${CMAKE_CURRENT_LIST_DIR}/../cmake/floors.cmake)
+endif()
+include(${TABLE})
 
-set(below_screens "base/ game/ save/ platform/ ui/layout/ ui/draw/ ui/screen/")
-set(floors
-  "game|base/ game/"
-  "ui/layout|platform/gfx/geometry.h ui/layout/"
-  "ui/draw|base/ game/ platform/ ui/draw/"
-  "ui/screen|base/ game/ platform/ ui/layout/ ui/draw/ ui/screen/")
-foreach(screen titles desk suspect reader arrest)
-  list(APPEND floors "ui/${screen}|${below_screens} ui/${screen}/")
+list(JOIN morvane_floor_tops "|" top_pattern)
+set(globs)
+foreach(top IN LISTS morvane_floor_tops)
+  list(APPEND globs ${SOURCE_DIR}/${top}/*.h ${SOURCE_DIR}/${top}/*.cpp)
 endforeach()
+file(GLOB_RECURSE files ${globs})
 
-list(JOIN tops "|" top_pattern)
+# morvane_covers(<allowed> <entry> <out>): whether a list of allowed entries lets through
+# `entry`, an include or another entry.
+function(morvane_covers allowed entry out)
+  set(${out} FALSE PARENT_SCOPE)
+  foreach(prefix IN LISTS allowed)
+    string(FIND "${entry}" "${prefix}" at)
+    if(at EQUAL 0)
+      set(${out} TRUE PARENT_SCOPE)
+    endif()
+  endforeach()
+endfunction()
+
 set(failures 0)
-foreach(floor IN LISTS floors)
-  string(REPLACE "|" ";" parts "${floor}")
-  list(GET parts 0 folder)
-  list(GET parts 1 allowed)
-  separate_arguments(allowed)
-  file(GLOB_RECURSE files ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
-  foreach(file IN LISTS files)
-    file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"(${top_pattern})/")
-    foreach(line IN LISTS includes)
-      string(REGEX REPLACE "^[^\"]*\"([^\"]*)\".*$" "\\1" included "${line}")
-      set(ok FALSE)
-      foreach(prefix IN LISTS allowed)
-        string(FIND "${included}" "${prefix}" at)
-        if(at EQUAL 0)
-          set(ok TRUE)
+set(floors_seen)
+foreach(file IN LISTS files)
+  file(RELATIVE_PATH name ${SOURCE_DIR} ${file})
+  get_filename_component(folder ${name} DIRECTORY)
+  morvane_floor_of(${SOURCE_DIR} "${folder}" floor)
+  if(NOT floor_name)
+    message("${name} stands on no floor (sources belong in a folder of ${folder}/)")
+    math(EXPR failures "${failures} + 1")
+    continue()
+  endif()
+  if(NOT floor_name IN_LIST floors_seen)
+    list(APPEND floors_seen ${floor_name})
+    # A floor allows what the folders it allows include, or their headers would not compile.
+    foreach(entry IN LISTS floor_allowed)
+      string(REGEX REPLACE "/$" "" below "${entry}")
+      morvane_floor_of(${SOURCE_DIR} "${below}" under)
+      if(NOT under_name STREQUAL below OR below STREQUAL floor_name)
+        continue()
+      endif()
+      foreach(further IN LISTS under_allowed)
+        morvane_covers("${floor_allowed}" "${further}" covered)
+        if(NOT covered)
+          message("${floor_name} may include ${entry} but not ${further}, which ${below} includes")
+          math(EXPR failures "${failures} + 1")
         endif()
       endforeach()
-      if(NOT ok)
-        file(RELATIVE_PATH name ${SOURCE_DIR} ${file})
-        list(JOIN allowed " " shown)
-        message("${name} includes ${included}, above its floor (${folder} may include ${shown})")
-        math(EXPR failures "${failures} + 1")
-      endif()
     endforeach()
+  endif()
+  file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"(${top_pattern})/")
+  foreach(line IN LISTS includes)
+    string(REGEX REPLACE "^[^\"]*\"([^\"]*)\".*$" "\\1" included "${line}")
+    morvane_covers("${floor_allowed}" "${included}" ok)
+    if(NOT ok)
+      list(JOIN floor_allowed " " shown)
+      message("${name} includes ${included}, above its floor (${floor_name} may include ${shown})")
+      math(EXPR failures "${failures} + 1")
+    endif()
   endforeach()
 endforeach()
 
 if(failures GREATER 0)
-  message(FATAL_ERROR "${failures} include(s) reach above their floor")
+  message(FATAL_ERROR "${failures} include(s) or floor(s) reach above their floor")
 endif()

@@ -6,6 +6,7 @@
 #include "content/art/map_art.h"
 #include "content/art/palette.h"
 #include "content/art/props.h"
+#include "ui/layout/asset_manifest.h"
 
 namespace morvane::art {
 namespace {
@@ -97,7 +98,7 @@ std::vector<Picture> MissionCards(const ArtSources& sources) {
   std::vector<Picture> cards;
   for (int i = 0; i < static_cast<int>(kMissions.size()); ++i) {
     cards.push_back(
-        {"m_" + std::to_string(kMissions[i].bitmap) + ".bmp", Card(sources, i, kMissions[i])});
+        {layout::kMissionCards.FileOf(kMissions[i].bitmap), Card(sources, i, kMissions[i])});
   }
   return cards;
 }

@@ -12,12 +12,13 @@
 #include "content/art/props.h"
 #include "content/art/screen_art.h"
 #include "content/art/sound_art.h"
+#include "ui/layout/asset_manifest.h"
 
 namespace morvane::art {
 namespace {
 
 struct SingleJob {
-  const char* file;
+  const layout::PictureFile& file;
   std::function<Bitmap(const ArtSources&)> draw;
 };
 
@@ -30,35 +31,39 @@ std::function<Bitmap(const ArtSources&)> FromFonts(Bitmap (*draw)(const Fonts&, 
 
 const std::vector<SingleJob>& SingleJobs() {
   static const std::vector<SingleJob> jobs = {
-      {"startup.bmp", TitleScreen},
-      {"continue_mission.bmp", ContinueBand},
-      {"select_mission.bmp", MissionSelectScreen},
-      {"record_won.bmp", [](const ArtSources& s) { return RecordSlip(s, true); }},
-      {"record_lost.bmp", [](const ArtSources& s) { return RecordSlip(s, false); }},
-      {"desk.bmp", FromFonts(DeskStrip)},
-      {"desk_globe.bmp", FromFonts(DeskGlobe)},
-      {"desk_agent.bmp", FromFonts(DeskAgent)},
-      {"desk_memo.bmp", FromFonts(DeskTray, TrayContents::kMemos)},
-      {"desk_dispatch.bmp", FromFonts(DeskTray, TrayContents::kDispatches)},
-      {"desk_memo_empty.bmp", FromFonts(DeskTray, TrayContents::kEmpty)},
-      {"desk_newday.bmp", FromFonts(DeskNewDay)},
-      {"desk_options.bmp", FromFonts(DeskOptions)},
-      {"freeagents.bmp", FromFonts(FreeAgentStrip)},
-      {"smallagent.bmp", [](const ArtSources&) { return SmallAgent(); }},
-      {"smallagent_framed.bmp", [](const ArtSources&) { return SmallAgentFramed(); }},
-      {"icon_32.bmp", [](const ArtSources&) { return ProgramIcon(32); }},
-      {"icon_48.bmp", [](const ArtSources&) { return ProgramIcon(48); }},
-      {"background.bmp", [](const ArtSources&) { return DeskBackground(); }},
-      {"memo1.bmp", FromFonts(FieldMemo)},
-      {"memo2.bmp", FromFonts(DirectorMemo)},
-      {"fax1.bmp", FromFonts(FaxSheet, FaxDesk::kSurveillance, FaxPhotos::kSubjectAndContact)},
-      {"fax2.bmp", FromFonts(FaxSheet, FaxDesk::kRecords, FaxPhotos::kSubjectAndContact)},
-      {"fax1_subject.bmp", FromFonts(FaxSheet, FaxDesk::kSurveillance, FaxPhotos::kSubject)},
-      {"fax2_subject.bmp", FromFonts(FaxSheet, FaxDesk::kRecords, FaxPhotos::kSubject)},
-      {"emptytray.bmp", FromFonts(EmptyTray)},
-      {"request.bmp", FromFonts(ArrestWarrant)},
-      {"news_attack.bmp", FromFonts(FrontPage, Headline::kAttack)},
-      {"news_arrest.bmp", FromFonts(FrontPage, Headline::kArrest)},
+      {layout::kStartupPicture, TitleScreen},
+      {layout::kContinueMissionPicture, ContinueBand},
+      {layout::kSelectMissionPicture, MissionSelectScreen},
+      {layout::kRecordWonPicture, [](const ArtSources& s) { return RecordSlip(s, true); }},
+      {layout::kRecordLostPicture, [](const ArtSources& s) { return RecordSlip(s, false); }},
+      {layout::kDeskPicture, FromFonts(DeskStrip)},
+      {layout::kDeskGlobePicture, FromFonts(DeskGlobe)},
+      {layout::kDeskAgentPicture, FromFonts(DeskAgent)},
+      {layout::kDeskMemoPicture, FromFonts(DeskTray, TrayContents::kMemos)},
+      {layout::kDeskDispatchPicture, FromFonts(DeskTray, TrayContents::kDispatches)},
+      {layout::kDeskEmptyTrayPicture, FromFonts(DeskTray, TrayContents::kEmpty)},
+      {layout::kDeskNewDayPicture, FromFonts(DeskNewDay)},
+      {layout::kDeskOptionsPicture, FromFonts(DeskOptions)},
+      {layout::kFreeAgentsPicture, FromFonts(FreeAgentStrip)},
+      {layout::kSmallAgentPicture, [](const ArtSources&) { return SmallAgent(); }},
+      {layout::kSmallAgentFramedPicture, [](const ArtSources&) { return SmallAgentFramed(); }},
+      {layout::kIcon32Picture, [](const ArtSources&) { return ProgramIcon(32); }},
+      {layout::kIcon48Picture, [](const ArtSources&) { return ProgramIcon(48); }},
+      {layout::kBackgroundPicture, [](const ArtSources&) { return DeskBackground(); }},
+      {layout::kFieldMemoPicture, FromFonts(FieldMemo)},
+      {layout::kDirectorMemoPicture, FromFonts(DirectorMemo)},
+      {layout::kSurveillanceFaxPicture,
+       FromFonts(FaxSheet, FaxDesk::kSurveillance, FaxPhotos::kSubjectAndContact)},
+      {layout::kRecordsFaxPicture,
+       FromFonts(FaxSheet, FaxDesk::kRecords, FaxPhotos::kSubjectAndContact)},
+      {layout::kSurveillanceFaxOfSubjectPicture,
+       FromFonts(FaxSheet, FaxDesk::kSurveillance, FaxPhotos::kSubject)},
+      {layout::kRecordsFaxOfSubjectPicture,
+       FromFonts(FaxSheet, FaxDesk::kRecords, FaxPhotos::kSubject)},
+      {layout::kEmptyTrayPicture, FromFonts(EmptyTray)},
+      {layout::kRequestPicture, FromFonts(ArrestWarrant)},
+      {layout::kAttackNewsPicture, FromFonts(FrontPage, Headline::kAttack)},
+      {layout::kArrestNewsPicture, FromFonts(FrontPage, Headline::kArrest)},
   };
   return jobs;
 }
@@ -67,33 +72,36 @@ const std::vector<SingleJob>& SingleJobs() {
 
 std::vector<Picture> DrawAllPictures(const ArtSources& sources) {
   std::vector<Picture> pictures;
-  for (const SingleJob& job : SingleJobs()) pictures.push_back({job.file, job.draw(sources)});
+  for (const SingleJob& job : SingleJobs()) {
+    pictures.push_back({std::string(job.file.name.Utf8()), job.draw(sources)});
+  }
   for (int i = 0; i < kCountryCount; ++i) {
-    pictures.push_back(
-        {std::string(kCountryStems[i]) + ".bmp", CountryMap(sources, i, kMapWidth, kMapHeight)});
+    pictures.push_back({CountryMapFile(i), CountryMap(sources, i, kMapWidth, kMapHeight)});
   }
   for (Picture& card : MissionCards(sources)) pictures.push_back(std::move(card));
   for (int i = 0; i < kPersonCount; ++i) {
     // Portrait i + 1 belongs to name i of name.txt.
     Look look = DecideLook(PersonAt(sources, i), i);
-    std::string number = std::to_string(i + 1);
-    pictures.push_back({"a_" + number + ".bmp", Portrait(look)});
-    pictures.push_back({"b_" + number + ".bmp", MapIcon(look)});
+    pictures.push_back({layout::kPortraits.FileOf(i + 1), Portrait(look)});
+    pictures.push_back({layout::kMapIcons.FileOf(i + 1), MapIcon(look)});
   }
   // The guide shows the finished pictures, so it is drawn last.
-  pictures.push_back({"instructions.bmp", Instructions(sources, pictures)});
+  pictures.push_back(
+      {std::string(layout::kInstructionsPicture.name.Utf8()), Instructions(sources, pictures)});
   return pictures;
 }
 
 std::vector<Sound> SynthesizeAllSounds() {
-  return {{"click.wav", ClickSound()},
-          {"camera.wav", ShutterSound()},
-          {"newday.wav", ChimeSound()},
-          {"open_profile.wav", DrawerSound()},
-          {"flip_paper.wav", PageTurnSound()}};
+  auto sound = [](const layout::AssetName& name, Samples samples) {
+    return Sound{std::string(name.Utf8()), std::move(samples)};
+  };
+  return {sound(layout::kClickSound, ClickSound()), sound(layout::kCameraSound, ShutterSound()),
+          sound(layout::kNewDaySound, ChimeSound()),
+          sound(layout::kOpenProfileSound, DrawerSound()),
+          sound(layout::kFlipPaperSound, PageTurnSound())};
 }
 
-const Bitmap& FindPicture(const std::vector<Picture>& pictures, const std::string& file) {
+const Bitmap& FindPicture(const std::vector<Picture>& pictures, std::string_view file) {
   static const Bitmap kNone;
   for (const Picture& p : pictures) {
     if (p.file == file) return p.image;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/art/draw.h"
@@ -25,6 +26,6 @@ std::vector<Picture> DrawAllPictures(const ArtSources& sources);
 std::vector<Sound> SynthesizeAllSounds();
 
 // The picture of that file name among `pictures`, or an empty bitmap.
-const Bitmap& FindPicture(const std::vector<Picture>& pictures, const std::string& file);
+const Bitmap& FindPicture(const std::vector<Picture>& pictures, std::string_view file);
 
 }  // namespace morvane::art

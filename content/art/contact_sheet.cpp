@@ -5,9 +5,12 @@
 
 #include "content/art/draw.h"
 #include "content/art/palette.h"
+#include "content/art/sources.h"
+#include "ui/layout/asset_manifest.h"
 #include "ui/layout/desk_layout.h"
 #include "ui/layout/map_layout.h"
 #include "ui/layout/reader_layout.h"
+#include "ui/layout/title_layout.h"
 
 namespace morvane::art {
 namespace {
@@ -25,12 +28,12 @@ class MockScreen {
   MockScreen(const std::vector<Picture>& pictures, const Fonts& fonts)
       : pictures_(pictures), fonts_(fonts), screen_(240, 320, kPaper) {}
 
-  MockScreen& Put(const std::string& file, int x, int y, bool keyed = false) {
-    Paste(screen_, FindPicture(pictures_, file), {x, y}, keyed);
+  MockScreen& Put(std::string_view file, Point at, bool keyed = false) {
+    Paste(screen_, FindPicture(pictures_, file), at, keyed);
     return *this;
   }
-  MockScreen& Put(const std::string& file, Point at, bool keyed = false) {
-    return Put(file, at.x, at.y, keyed);
+  MockScreen& Put(const layout::PictureFile& picture, Point at, bool keyed = false) {
+    return Put(picture.name.Utf8(), at, keyed);
   }
   // Text as the game's wrapped text draws it: black, on white cells when opaque.
   MockScreen& Text(const Rect& box, const std::string& text, bool opaque = true) {
@@ -56,10 +59,12 @@ class MockScreen {
     return *this;
   }
   MockScreen& Desk() {
-    Put("desk.bmp", layout::kDeskAt).Put("desk_globe.bmp", layout::kGlobeAt);
-    Put("desk_agent.bmp", layout::kAgentAt).Put("desk_newday.bmp", layout::kNewDayAt);
-    Put("desk_options.bmp", layout::kOptionsAt).Put("desk_memo.bmp", layout::kMemoTrayAt);
-    Put("desk_memo_empty.bmp", layout::kDispatchTrayAt);
+    Put(layout::kDeskPicture, layout::kDeskAt).Put(layout::kDeskGlobePicture, layout::kGlobeAt);
+    Put(layout::kDeskAgentPicture, layout::kAgentAt)
+        .Put(layout::kDeskNewDayPicture, layout::kNewDayAt);
+    Put(layout::kDeskOptionsPicture, layout::kOptionsAt)
+        .Put(layout::kDeskMemoPicture, layout::kMemoTrayAt);
+    Put(layout::kDeskEmptyTrayPicture, layout::kDispatchTrayAt);
     // The date centred on the calendar's page, as the desk bar draws it.
     auto centred = [&](const std::string& text, int top) -> MockScreen& {
       return Label({layout::kCalendarCentre - fonts_.Width(kDateText, text) / 2, top}, text,
@@ -79,16 +84,24 @@ class MockScreen {
 std::vector<Bitmap> MockScreens(const std::vector<Picture>& pictures, const ArtSources& sources) {
   auto mock = [&] { return MockScreen(pictures, sources.fonts); };
   std::vector<Bitmap> screens;
-  screens.push_back(mock().Put("startup.bmp", 0, 0).Result());
-  screens.push_back(mock().Put("startup.bmp", 0, 0).Put("continue_mission.bmp", 0, 220).Result());
-  screens.push_back(mock().Put("select_mission.bmp", 0, 0).Put("m_1.bmp", 20, 105).Result());
+  screens.push_back(mock().Put(layout::kStartupPicture, {0, 0}).Result());
+  screens.push_back(mock()
+                        .Put(layout::kStartupPicture, {0, 0})
+                        .Put(layout::kContinueMissionPicture, {0, layout::kContinueBand.drawnAt})
+                        .Result());
+  screens.push_back(mock()
+                        .Put(layout::kSelectMissionPicture, {0, 0})
+                        .Put(layout::kMissionCards.FileOf(1),
+                             {layout::kMissionCard.left, layout::kMissionCard.top})
+                        .Result());
 
   MockScreen map = mock();
-  map.Put("france.bmp", {layout::kMapPicture.left, layout::kMapPicture.top});
-  map.Put("freeagents.bmp", {layout::kFreeAgentStrip.left, layout::kFreeAgentStrip.top});
+  map.Put(CountryMapFile(0), {layout::kMapPicture.left, layout::kMapPicture.top});
+  map.Put(layout::kFreeAgentsPicture, {layout::kFreeAgentStrip.left, layout::kFreeAgentStrip.top});
   for (int i = 0; i < 11; ++i) {
-    map.Put("smallagent.bmp", layout::kFirstFreeAgent.x + layout::kFreeAgentStep * i,
-            layout::kFirstFreeAgent.y, true);
+    map.Put(layout::kSmallAgentPicture,
+            {layout::kFirstFreeAgent.x + layout::kFreeAgentStep * i, layout::kFirstFreeAgent.y},
+            true);
   }
   // Seven people at France's second location, their icons growing from its map point.
   Place at = sources.places[0].size() > 1 ? sources.places[0][1] : Place{"", 60, 100};
@@ -97,47 +110,49 @@ std::vector<Bitmap> MockScreens(const std::vector<Picture>& pictures, const ArtS
               cy = at.y + layout::kCellStep.y * (k / layout::kUsualColumns);
     const Rect picture = layout::kCellPicture.Offset(cx, cy);
     map.Box({picture.left - 1, picture.top - 1, picture.right + 1, picture.bottom + 1})
-        .Put("b_" + std::to_string(k + 1) + ".bmp", cx, cy);
+        .Put(layout::kMapIcons.FileOf(k + 1), {cx, cy});
   }
   screens.push_back(map.Desk().Result());
   // The suspect dialog over the map: the whole portrait, the name on one line, the agents.
   map.Box({48, 48, 234, 200}).Box({48, 48, 234, 63}).Label({52, 50}, "Heavy surveillance");
-  map.Box({55, 65, 97, 111}).Put("a_1.bmp", 56, 66);
+  map.Box({55, 65, 97, 111}).Put(layout::kPortraits.FileOf(1), {56, 66});
   map.Label({105, 66}, "Anouk Verhaegen").Label({105, 84}, "Lille");
   map.Label({105, 98}, "Assigned agents");
-  for (int k = 0; k < 3; ++k) map.Put("smallagent_framed.bmp", 127 + 18 * k, 112);
+  for (int k = 0; k < 3; ++k) map.Put(layout::kSmallAgentFramedPicture, {127 + 18 * k, 112});
   screens.push_back(map.Result());
 
   // A paper of the trays on the desk: its photos stand down its right side, and its text, if
   // any, is kept left of them.
-  auto paper = [&](const char* sheet, int top, const std::vector<const char*>& photos = {},
-                   const char* text = nullptr) {
+  auto paper = [&](const layout::PictureFile& sheet, int top,
+                   const std::vector<std::string>& photos = {}, const char* text = nullptr) {
     MockScreen screen = mock();
-    screen.Put("background.bmp", 0, 0).Put(sheet, layout::kSheetAt.x, top);
+    screen.Put(layout::kBackgroundPicture, {0, 0}).Put(sheet, {layout::kSheetAt.x, top});
     const Point portraits[] = {layout::kActorPortraitAt, layout::kOtherPortraitAt};
     for (std::size_t i = 0; i < photos.size(); ++i) screen.Put(photos[i], portraits[i]);
     if (text) screen.Text(photos.empty() ? layout::kWideText : layout::kTextBesidePortraits, text);
     return screen.Desk().Result();
   };
-  screens.push_back(paper("memo1.bmp", layout::kSheetAt.y, {},
+  screens.push_back(paper(layout::kFieldMemoPicture, layout::kSheetAt.y, {},
                           "8th September,\r\nRe: Anouk Verhaegen\r\n\r\nSeen leaving the harbour "
                           "office twice after dark. She carried a heavy case both times."));
-  screens.push_back(paper("fax1.bmp", layout::kSheetAt.y, {"a_1.bmp", "a_2.bmp"},
+  screens.push_back(paper(layout::kSurveillanceFaxPicture, layout::kSheetAt.y,
+                          {layout::kPortraits.FileOf(1), layout::kPortraits.FileOf(2)},
                           "9th September,\r\nRe: Anouk Verhaegen\r\n\r\n\r\n\r\n\r\nCalled Dieter "
                           "Holzapfel from a public telephone."));
-  screens.push_back(paper("memo2.bmp", layout::kSheetAt.y, {},
+  screens.push_back(paper(layout::kDirectorMemoPicture, layout::kSheetAt.y, {},
                           "8th September,\r\n\r\nThe German Police captured some computer data "
                           "this morning in a raid in Berlin.  Take a look at it."));
   // A research finding: the subject's photo alone.
-  screens.push_back(paper("fax2_subject.bmp", layout::kSheetAt.y, {"a_3.bmp"},
+  screens.push_back(paper(layout::kRecordsFaxOfSubjectPicture, layout::kSheetAt.y,
+                          {layout::kPortraits.FileOf(3)},
                           "10th September,\r\nRe: Anouk Verhaegen\r\n\r\n\r\n\r\n\r\nHas a "
                           "brother in the merchant navy."));
-  screens.push_back(paper("news_attack.bmp", layout::kNewsAt.y));
-  screens.push_back(paper("news_arrest.bmp", layout::kNewsAt.y));
-  screens.push_back(paper("emptytray.bmp", layout::kSheetAt.y));
+  screens.push_back(paper(layout::kAttackNewsPicture, layout::kNewsAt.y));
+  screens.push_back(paper(layout::kArrestNewsPicture, layout::kNewsAt.y));
+  screens.push_back(paper(layout::kEmptyTrayPicture, layout::kSheetAt.y));
 
   MockScreen arrest = mock();
-  arrest.Put("background.bmp", 0, 0).Put("request.bmp", 0, 0, true);
+  arrest.Put(layout::kBackgroundPicture, {0, 0}).Put(layout::kRequestPicture, {0, 0}, true);
   arrest.Text({2, 175, 230, 240},
               "The planner sets the target and the day. Often an older hand, careful on the "
               "telephone.",
@@ -153,7 +168,7 @@ std::vector<Bitmap> MockScreens(const std::vector<Picture>& pictures, const ArtS
   screens.push_back(arrest.Desk().Result());
 
   for (int offset : {0, 1100, 2201}) {
-    screens.push_back(mock().Put("instructions.bmp", 0, -offset).Result());
+    screens.push_back(mock().Put(layout::kInstructionsPicture, {0, -offset}).Result());
   }
   return screens;
 }

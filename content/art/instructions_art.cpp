@@ -6,6 +6,9 @@
 #include "content/art/draw.h"
 #include "content/art/palette.h"
 #include "content/art/props.h"
+#include "content/art/sources.h"
+#include "ui/layout/asset_manifest.h"
+#include "ui/layout/desk_layout.h"
 
 namespace morvane::art {
 namespace {
@@ -36,22 +39,29 @@ void Framed(Bitmap& c, const Bitmap& picture, int& y) {
 // briefcase.
 void IconRow(Bitmap& c, const std::vector<Picture>& pictures, int& y) {
   constexpr int kBarHeight = 68;  // down to below the labels
-  const Bitmap& desk = FindPicture(pictures, "desk.bmp");
+  const Bitmap& desk = FindPicture(pictures, layout::kDeskPicture.name.Utf8());
   struct Icon {
-    const char* file;
-    int x, dy;
+    const layout::PictureFile* file;
+    gfx::Point at;
   };
-  constexpr Icon kIcons[] = {{"desk_globe.bmp", 0, 5},    {"desk_agent.bmp", 36, 5},
-                             {"desk_memo.bmp", 72, 5},    {"desk_dispatch.bmp", 108, 5},
-                             {"desk_newday.bmp", 144, 7}, {"desk_options.bmp", 190, 5}};
+  constexpr Icon kIcons[] = {
+      {&layout::kDeskGlobePicture, layout::kGlobeAt},
+      {&layout::kDeskAgentPicture, layout::kAgentAt},
+      {&layout::kDeskMemoPicture, layout::kMemoTrayAt},
+      {&layout::kDeskDispatchPicture, layout::kDispatchTrayAt},
+      {&layout::kDeskNewDayPicture, layout::kNewDayAt},
+      {&layout::kDeskOptionsPicture, layout::kOptionsAt},
+  };
   // The first row reaches past the dispatch tray to the end of its label.
   constexpr int kFirstRowEnd = 148;
   constexpr Rect kRows[] = {{0, 0, kFirstRowEnd, kBarHeight}, {144, 0, 232, kBarHeight}};
   for (const Rect& row : kRows) {
     Bitmap bar = Crop(desk, row);
     for (const Icon& icon : kIcons) {
-      if (icon.x >= row.left && icon.x < row.right)
-        Paste(bar, FindPicture(pictures, icon.file), {icon.x - row.left, icon.dy});
+      if (icon.at.x >= row.left && icon.at.x < row.right) {
+        Paste(bar, FindPicture(pictures, icon.file->name.Utf8()),
+              {icon.at.x - row.left, icon.at.y - layout::kDeskBar.top});
+      }
     }
     // Each row shows only its own icons and labels: the first row's edge of calendar and
     // the second row's end of the dispatch label are wood.
@@ -69,11 +79,12 @@ Bitmap DialogSketch(const ArtSources& sources, const std::vector<Picture>& pictu
   Bitmap c(186, 130, kDialogFace);
   FillRect(c, {0, 0, 186, 14}, kNavy);
   fonts.Draw(c, {Typeface::kSansBold, 9}, {4, 2}, "Moderate surveillance", kPaper);
-  Paste(c, FindPicture(pictures, "a_5.bmp"), {6, 18});
+  Paste(c, FindPicture(pictures, layout::kPortraits.FileOf(5)), {6, 18});
   fonts.Draw(c, {Typeface::kSansBold, 11}, {54, 18}, PersonAt(sources, 4).name, kInk);
   fonts.Draw(c, {Typeface::kSans, 9}, {54, 34}, "Assigned agents", kInk);
   for (int i = 0; i < 2; ++i)
-    Paste(c, FindPicture(pictures, "smallagent_framed.bmp"), {140 + 18 * i, 30});
+    Paste(c, FindPicture(pictures, layout::kSmallAgentFramedPicture.name.Utf8()),
+          {140 + 18 * i, 30});
   const char* buttons[] = {"View dossier", "More agents", "Less agents"};
   for (int i = 0; i < 3; ++i) {
     Rect b{104, 72 + 19 * i, 180, 88 + 19 * i};
@@ -97,19 +108,19 @@ Bitmap DialogSketch(const ArtSources& sources, const std::vector<Picture>& pictu
 }
 
 Bitmap MapSketch(const std::vector<Picture>& pictures) {
-  Bitmap c = Crop(FindPicture(pictures, "france.bmp"), {20, 40, 206, 170});
+  Bitmap c = Crop(FindPicture(pictures, CountryMapFile(0)), {20, 40, 206, 170});
   for (int k = 0; k < 4; ++k) {
     int x = 30 + 17 * k, y = 60;
     FrameRect(c, {x - 1, y - 1, x + 17, y + 22}, kInk);
-    Paste(c, FindPicture(pictures, "b_" + std::to_string(k + 10) + ".bmp"), {x, y});
+    Paste(c, FindPicture(pictures, layout::kMapIcons.FileOf(k + 10)), {x, y});
   }
   return c;
 }
 
 // The top of a surveillance fax with its subject's photograph, as the reader shows it.
 Bitmap FaxSketch(const std::vector<Picture>& pictures) {
-  Bitmap fax = FindPicture(pictures, "fax1.bmp");
-  Paste(fax, FindPicture(pictures, "a_12.bmp"), {120, 45});
+  Bitmap fax = FindPicture(pictures, layout::kSurveillanceFaxPicture.name.Utf8());
+  Paste(fax, FindPicture(pictures, layout::kPortraits.FileOf(12)), {120, 45});
   return Crop(fax, {0, 0, 180, 100});
 }
 
@@ -128,7 +139,8 @@ void GuidePicture(Bitmap& c, const ArtSources& sources, const std::vector<Pictur
   if (name == "map") Framed(c, MapSketch(pictures), y);
   if (name == "dialog") Framed(c, DialogSketch(sources, pictures), y);
   if (name == "fax") Framed(c, FaxSketch(pictures), y);
-  if (name == "news") Framed(c, Reduced(FindPicture(pictures, "news_arrest.bmp"), 2), y);
+  if (name == "news")
+    Framed(c, Reduced(FindPicture(pictures, layout::kArrestNewsPicture.name.Utf8()), 2), y);
 }
 
 // A paragraph's text with each \n of the guide made a line break.

@@ -4,23 +4,14 @@
 #include "content/art/palette.h"
 #include "content/art/portrait_art.h"
 #include "content/art/props.h"
+#include "ui/layout/asset_manifest.h"
 #include "ui/layout/title_layout.h"
 
 namespace morvane::art {
 namespace {
 
 constexpr std::uint64_t kTitleWood = 11;
-constexpr int kContinueTop = 220;
 constexpr int kTitlePerson = 13;  // whose photo lies in the title folder
-
-struct Band {
-  int top;
-  const char* label;
-};
-
-// The title's tap bands; 220-240 stays empty for the continue screen's own band.
-constexpr Band kTitleBands[] = {
-    {140, "Instructions"}, {160, "New mission"}, {180, "Load"}, {200, "Save"}, {240, "Exit"}};
 
 void PaperClip(Bitmap& c, int x, int y) {
   FrameRect(c, {x, y, x + 6, y + 16}, kSteel);
@@ -64,7 +55,9 @@ Bitmap TitleBackdrop() {
 Bitmap TitleScreen(const ArtSources& sources) {
   Bitmap c = TitleBackdrop();
   TitleFolder(c, sources);
-  for (const Band& band : kTitleBands) MenuBand(c, sources.fonts, band.top, band.label);
+  for (const layout::MenuBand& band : layout::kTitleBands) {
+    MenuBand(c, sources.fonts, band.drawnAt, band.label);
+  }
   sources.fonts.Draw(c, {Typeface::kSans, 9}, {120, 290}, "Tap a line to choose.",
                      Mix(kCream, kWoodLight, 60), Align::kCenter);
   return c;
@@ -72,9 +65,10 @@ Bitmap TitleScreen(const ArtSources& sources) {
 
 Bitmap ContinueBand(const ArtSources& sources) {
   Bitmap backdrop = TitleBackdrop();
-  Bitmap c(240, 20);
-  Paste(c, backdrop, {0, -kContinueTop});
-  MenuBand(c, sources.fonts, 0, "Continue mission");
+  const layout::PictureFile& band = layout::kContinueMissionPicture;
+  Bitmap c(band.width, band.height);
+  Paste(c, backdrop, {0, -layout::kContinueBand.drawnAt});
+  MenuBand(c, sources.fonts, 0, layout::kContinueBand.label);
   return c;
 }
 
@@ -83,13 +77,15 @@ Bitmap MissionSelectScreen(const ArtSources& sources) {
   Bitmap c = TitleBackdrop();
   Color caption = Mix(kCream, kWoodLight, 40);
   fonts.Draw(c, {Typeface::kSerifBold, 18}, {120, 8}, "Mission files", caption, Align::kCenter);
-  MenuBand(c, fonts, 40, "Back to the title");
+  MenuBand(c, fonts, layout::kBackBand.drawnAt, layout::kBackBand.label);
   fonts.Draw(c, {Typeface::kSans, 9}, {120, 88}, "Tap the file to take the case.", caption,
              Align::kCenter);
-  // The recess the mission card lies in, at (20,105), 200 × 105.
-  FillRect(c, {17, 102, 223, 213}, Mix(kWoodDark, kInk, 160));
-  Bevel(c, {17, 102, 223, 213}, kInk, kWoodLight);
-  MenuBand(c, fonts, 227, "Next mission");
+  // The recess the mission card lies in.
+  const Rect recess{layout::kMissionCard.left - 3, layout::kMissionCard.top - 3,
+                    layout::kMissionCard.right + 3, layout::kMissionCard.bottom + 3};
+  FillRect(c, recess, Mix(kWoodDark, kInk, 160));
+  Bevel(c, recess, kInk, kWoodLight);
+  MenuBand(c, fonts, layout::kNextBand.drawnAt, layout::kNextBand.label);
   fonts.Draw(c, {Typeface::kSans, 9}, {120, 280}, "Twenty-two cases wait on the desk.", caption,
              Align::kCenter);
   return c;

@@ -52,6 +52,10 @@ inline constexpr std::array<const char*, kCountryCount> kCountryStems = {
     "france", "belgium", "spain", "germany", "uk", "italy"};
 inline constexpr std::array<const char*, kCountryCount> kCountryNames = {
     "France", "Belgium", "Spain", "Germany", "United Kingdom", "Italy"};
+// The map picture of country `country`, "france.bmp".
+inline std::string CountryMapFile(int country) {
+  return std::string(kCountryStems[country]) + ".bmp";
+}
 
 // Person `index` of people.tsv; a plain stand-in when the file holds fewer people, so the
 // portraits always exist.

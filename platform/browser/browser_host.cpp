@@ -115,7 +115,7 @@ void BetweenInputs(const std::function<void()>& change) {
 }
 
 void PageSoundPlayer::PlayAsync(const std::filesystem::path& path) {
-  morvane_page_sound(path.c_str());
+  morvane_page_sound(path.c_str(), Volume());
 }
 
 }  // namespace morvane::browser
@@ -162,6 +162,12 @@ EMSCRIPTEN_KEEPALIVE void morvane_pad(const char* name) {
   if (!name) return;
   if (std::optional<morvane::win::PadButton> button = morvane::script::PadButtonFromName(name))
     morvane::browser::Handle(InputEvent{.kind = InputEvent::Kind::kPad, .pad = *button});
+}
+
+EMSCRIPTEN_KEEPALIVE void morvane_command(const char* name) {
+  if (!name) return;
+  if (std::optional<morvane::win::Command> command = morvane::script::CommandFromName(name))
+    morvane::browser::Handle(InputEvent{.kind = InputEvent::Kind::kCommand, .command = *command});
 }
 
 EMSCRIPTEN_KEEPALIVE void morvane_dialog_answer(const char* path) {

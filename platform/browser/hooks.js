@@ -7,9 +7,10 @@ mergeInto(LibraryManager.library, {
   morvane_page_present: function (pixels) {
     Module.morvane.present(pixels);
   },
-  // The program asked for a sound; `path` names the WAV file in the program's file system.
-  morvane_page_sound: function (path) {
-    Module.morvane.sound(UTF8ToString(path));
+  // The program asked for a sound; `path` names the WAV file in the program's file system,
+  // `volume` how loud it plays in percent.
+  morvane_page_sound: function (path, volume) {
+    Module.morvane.sound(UTF8ToString(path), volume);
   },
   // The program finished writing or removing a file: a saved mission or the resume slot, the
   // only files it writes in the browser. The page keeps those of /saves in the browser's storage.
@@ -42,5 +43,20 @@ mergeInto(LibraryManager.library, {
   // for the page's notice, UTF-8.
   morvane_page_tell: function (text) {
     Module.morvane.tell(UTF8ToString(text));
+  },
+  // Whether the page speaks the words as well as showing them: the player's speech setting.
+  morvane_page_speech: function (on) {
+    Module.morvane.speech(on !== 0);
+  },
+  // A setting kept in the browser's storage (or given in the page's address), as a string the
+  // program frees, or 0 for none.
+  morvane_page_load_setting__deps: ['$stringToNewUTF8'],
+  morvane_page_load_setting: function (key) {
+    const value = Module.morvane.loadSetting(UTF8ToString(key));
+    return value === null ? 0 : stringToNewUTF8(value);
+  },
+  // Keeps a setting in the browser's storage: 1 when it was, 0 when the storage refused it.
+  morvane_page_save_setting: function (key, value) {
+    return Module.morvane.saveSetting(UTF8ToString(key), UTF8ToString(value)) ? 1 : 0;
   },
 });

@@ -1,9 +1,7 @@
 // Mouse, touch, the wheel, keys and gamepads, turned into the program's input.
 import { gamePoint, playedByTouch } from './layout.js';
-import { call, isRunning, program, wordsOf } from './program.js';
-import { setting } from './settings.js';
+import { call, isRunning, program } from './program.js';
 import { unlockAudio } from './sound.js';
-import * as words from './words.js';
 
 const canvas = document.getElementById('screen');
 const keyField = document.getElementById('keys');
@@ -97,8 +95,8 @@ canvas.addEventListener('wheel', (e) => {
 }, { passive: false });
 
 // Keys: the arrows move the focus, Tab and Shift+Tab step it, Enter and Space act, Escape goes
-// back, Page Up and Page Down step through the desk icons; F2 switches speech on or off and F3
-// says the last words again; other characters are typed text. On a phone the text comes through
+// back, Page Up and Page Down step through the desk icons; F1, F2 and F3 ask for the settings,
+// speech and the last words again; other characters are typed text. On a phone the text comes through
 // the hidden field, which the program focuses while it wants a name typed; a space is text then.
 // The game has the keys while the page's focus is on the picture (or nowhere): Tab never leaves
 // it then. A control of the page the player moved to (the notice's button, the saves' buttons)
@@ -106,6 +104,7 @@ canvas.addEventListener('wheel', (e) => {
 const kKeyNames = {
   Backspace: 'Backspace', Enter: 'Enter', Escape: 'Escape', ArrowUp: 'Up', ArrowDown: 'Down',
   ArrowLeft: 'Left', ArrowRight: 'Right', PageUp: 'PageUp', PageDown: 'PageDown', ' ': 'Space',
+  F1: 'F1', F2: 'F2', F3: 'F3',
 };
 let textWanted = false;
 function gameHasKeys() {
@@ -121,9 +120,8 @@ window.addEventListener('keydown', (e) => {
   // A composing keyboard's keys belong to the word it composes (keyCode 229 on phones).
   if (e.isComposing || e.keyCode === 229) return;
   if (e.ctrlKey || e.metaKey || e.altKey || !gameHasKeys()) return;
-  if (e.key === 'F2' || e.key === 'F3') {
+  if (/^F[123]$/.test(e.key) && e.repeat) {
     e.preventDefault();
-    if (!e.repeat) e.key === 'F2' ? words.switchSpeech() : words.repeat();
     return;
   }
   if (!isRunning()) return;
@@ -190,23 +188,19 @@ function keyboardFor(p) {
 export function wantText(on, x, y, w, h) {
   textWanted = on;
   textField = on ? { x, y, w, h } : null;
-  if (on) {
-    keyField.setAttribute('aria-label', wordsOf('name-field'));
-    return;
-  }
+  if (on) return;
   keyField.blur();
   emptyField();
 }
 
 // The gamepad, through the standard mapping's button numbers, each sent once as it goes down
-// (held, it is not repeated). The pads are polled once a frame while one is connected. With the
-// swap-ab setting, A and B are swapped before the game hears of them. A pad the browser does not
-// map to the standard layout is left alone: its numbers mean different buttons on every model.
+// (held, it is not repeated). The pads are polled once a frame while one is connected. A pad the
+// browser does not map to the standard layout is left alone: its numbers mean different buttons
+// on every model.
 const kPadButtons = new Map([
   [0, 'a'], [1, 'b'], [2, 'x'], [3, 'y'], [4, 'leftshoulder'], [5, 'rightshoulder'],
   [8, 'back'], [9, 'start'], [12, 'dpup'], [13, 'dpdown'], [14, 'dpleft'], [15, 'dpright'],
 ]);
-const swapAB = setting('swap-ab');
 // The buttons each pad (by its index) had down at the last poll.
 const padsDown = new Map();
 let polling = false;
@@ -223,7 +217,6 @@ function standardPads() {
   return all.filter((pad) => pad && pad.connected && pad.mapping === 'standard');
 }
 function pressPad(name) {
-  if (swapAB && (name === 'a' || name === 'b')) name = name === 'a' ? 'b' : 'a';
   unlockAudio();
   playedByTouch(false);
   call('morvane_pad', name);
@@ -253,3 +246,9 @@ window.addEventListener('gamepadconnected', startPolling);
 // A pad already connected (the page reloaded) is polled at once; gamepaddisconnected needs
 // nothing more: the poll stops when it finds no pad.
 startPolling();
+
+// The Settings page, drawn by the program, for a player with neither F1 nor a pad's Back.
+document.getElementById('settings').addEventListener('click', (e) => {
+  e.currentTarget.blur();
+  call('morvane_command', 'settings');
+});

@@ -1,13 +1,13 @@
 // Where the 240 × 320 picture lies on the page, with the saves' strip beside it and the focus
 // ring over it, and which game pixel a point of the page falls on.
 //
-// The scaling mode (the `scaling` setting) says how the picture fills its room. `whole`: the
-// largest whole number of device pixels per game pixel that fits, so that every game pixel is
-// the same square of device pixels. `fit`: the largest picture that fits, the same scale across
-// and down, so that pixels still look square; nearest-neighbour sampling keeps it crisp, with
-// some rows and columns one device pixel wider than others. `auto`, the default: whole pixels
-// where they give at least kMostOfTheRoom of the fit, else the fit (a phone, upright or lying,
-// gets its whole width or height that way). A window smaller than the game shrinks the picture
+// The scaling mode (the player's `scaling` setting) says how the picture fills its room.
+// `whole`, the default: the largest whole number of device pixels per game pixel that fits, so
+// that every game pixel is the same square of device pixels, where that gives at least
+// kMostOfTheRoom of the fit; else, as with `fit`, the largest picture that fits, the same scale
+// across and down, so that pixels still look square (nearest-neighbour sampling keeps it crisp,
+// with some rows and columns one device pixel wider than others). A phone, upright or lying,
+// gets its whole width or height that way. A window smaller than the game shrinks the picture
 // the same way.
 //
 // The saves' strip (#saves, of a fixed height below the picture or width beside it) goes where
@@ -16,7 +16,7 @@
 // browser's storage and of a new version lie in the strip: nothing moves the picture but a
 // change of the window. Until the first layout the picture and the strip are not shown, so
 // that nothing on the page moves after its first paint.
-import { choice } from './settings.js';
+import { followSetting, loadSetting } from './settings.js';
 
 export const kWidth = 240;
 export const kHeight = 320;
@@ -30,14 +30,13 @@ let picture = null;
 let ringAt = null;
 
 const kMostOfTheRoom = 0.9;
-const scaling = choice('scaling', ['auto', 'whole', 'fit']);
 
 // CSS pixels per game pixel in a room of roomW × roomH CSS pixels.
 function pictureScale(roomW, roomH, dpr) {
   const fit = Math.max(0, Math.min(roomW / kWidth, roomH / kHeight));
   const whole = Math.floor(fit * dpr + 1e-9) / dpr;
-  if (whole <= 0 || scaling === 'fit') return fit;
-  return scaling === 'whole' || whole >= kMostOfTheRoom * fit ? whole : fit;
+  const wholeWanted = loadSetting('scaling') !== 'fit';
+  return wholeWanted && whole > 0 && whole >= kMostOfTheRoom * fit ? whole : fit;
 }
 function pictureSize(roomW, roomH, dpr) {
   const s = pictureScale(roomW, roomH, dpr);
@@ -117,6 +116,7 @@ export function gamePoint(clientX, clientY) {
   return { x: Math.min(kWidth - 1, Math.max(0, x)), y: Math.min(kHeight - 1, Math.max(0, y)) };
 }
 
+followSetting('scaling', () => layout());
 window.addEventListener('resize', layout);
 if (window.visualViewport) window.visualViewport.addEventListener('resize', layout);
 keyField.addEventListener('focus', layout);

@@ -9,6 +9,7 @@ import { wantText } from './input.js';
 import { announce, program, setRunning, wordsOf } from './program.js';
 import { leaving, mountSaves, programTells, saved, writeBacksEnded } from './saves.js';
 import { fetchData, fetchProgram } from './loading.js';
+import { loadSetting, saveSetting } from './settings.js';
 import { playSound } from './sound.js';
 import { ourTurn } from './tabs.js';
 import './transfer.js';
@@ -74,8 +75,8 @@ Object.assign(program, {
       context.putImageData(image, 0, 0);
       announce('present');
     },
-    sound(path) {
-      playSound(path);
+    sound(path, volume) {
+      playSound(path, volume);
       announce('sound', { path });
     },
     saved,
@@ -89,36 +90,32 @@ Object.assign(program, {
     hush: words.hush,
     say: words.say,
     tell: programTells,
+    speech: words.speech,
+    loadSetting,
+    saveSetting,
   },
 });
 
 // The program's code and its data package are fetched by the page, which shows how much has
-// arrived. The data package joins the program once it is here: the program waits for it (a run
-// dependency) before its main runs, with its files in place.
-// Over the network both are asked for once the page has shown, so that the page's own few files
-// come first on a slow link and loading shows at once; from the offline copy, at once.
-const fromCopy = navigator.serviceWorker && navigator.serviceWorker.controller;
-const shown = fromCopy ? Promise.resolve() : new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
-const code = shown.then(() => fetchProgram('game.wasm'));
-const data = shown.then(() => fetchData('data.data'));
+// arrived. The program's module (game.js) and the data package's (data.js) are imported once the
+// page has laid itself out, so that nothing waits for them to show the page. The data package
+// joins the program once it is here: the program waits for it (a run dependency) before its main
+// runs, with its files in place.
+const code = fetchProgram('game.wasm');
+const data = fetchData('data.data');
 program.instantiateWasm = (imports, receive) => {
   code.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
     .catch((e) => console.error('The game could not start:', e));
   return {};
 };
-function joinWhenHere() {
-  program.addRunDependency('data');
-  data.then((bytes) => {
-    program.getPreloadedPackage = () => bytes;
-    joinData(program);
-  }, (e) => console.error('The game could not start:', e)).finally(() => program.removeRunDependency('data'));
-}
-program.preRun.push(joinWhenHere);
 keepOffline(() => programLoaded);
-// The program's module and its data package's, asked for by the page's head, are imported once
-// the page has been laid out with its loading shown: the page waits for neither to show.
-let joinData;
-Promise.all([import('./data.js'), import('./game.js')]).then(([dataModule, programModule]) => {
-  joinData = dataModule.default;
-  programModule.default(program);
-});
+Promise.all([import('./data.js'), import('./game.js')]).then(([{ default: joinData }, { default: startProgram }]) => {
+  program.preRun.push(() => {
+    program.addRunDependency('data');
+    data.then((bytes) => {
+      program.getPreloadedPackage = () => bytes;
+      joinData(program);
+    }, (e) => console.error('The game could not start:', e)).finally(() => program.removeRunDependency('data'));
+  });
+  startProgram(program);
+}, (e) => console.error('The game could not start:', e));

@@ -16,4 +16,8 @@ void PageSpeaker::Say(std::string_view text) {
   morvane_page_say(words.c_str());
 }
 
+void PageSpeaker::Voiced(bool on) {
+  morvane_page_speech(on ? 1 : 0);
+}
+
 }  // namespace morvane::browser

@@ -12,6 +12,7 @@ class PageSpeaker : public speech::Speaker {
  public:
   void Hush() override;
   void Say(std::string_view text) override;
+  void Voiced(bool on) override;
 };
 
 }  // namespace morvane::browser

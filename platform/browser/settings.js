@@ -1,49 +1,46 @@
-// The page's own settings, remembered in the browser's storage for the page: `speech` (the
-// browser speaks the game's words), `swap-ab` (the pad's A and B swapped, for the Nintendo
-// layout), both on or off, and `scaling` (how the picture fills the window: auto, whole or
-// fit). A query sets one and remembers it: ?speech or ?no-speech, ?swap-ab or ?no-swap-ab,
-// ?scaling=fit. Where the storage is refused, a setting lasts for the visit.
+// The player's settings, which the program keeps in the browser's storage for the page
+// (morvane-KEY) through its calls (loadSetting, saveSetting). The page's address may give one,
+// which is kept then: ?speech or ?no-speech, ?volume=50, ?scaling=fit. Where the storage is
+// refused, a setting lasts for the visit. Earlier visits kept the switches as on and off. The
+// page itself reads one of them, the scaling mode, and lays the picture out anew when the
+// program keeps a new one.
 
 const query = new URLSearchParams(location.search);
+// What each setting of the page's own was last kept as, for this visit.
+const kept = new Map();
+// Those the page follows, by key: called with the new value once kept.
+const followers = new Map();
 
-function store(name, value) {
-  try {
-    localStorage.setItem('morvane-' + name, value);
-  } catch (e) {
-    console.warn(`The setting ${name} is not remembered:`, e);
-  }
-}
-
-export function remember(name, on) {
-  store(name, on ? 'on' : 'off');
-}
-
-// An on/off setting.
-export function setting(name) {
-  const asked = query.has(name) ? true : query.has('no-' + name) ? false : null;
+export function loadSetting(key) {
+  if (kept.has(key)) return kept.get(key);
+  const asked = query.has(key) ? query.get(key) || '1' : query.has('no-' + key) ? '0' : null;
   if (asked !== null) {
-    remember(name, asked);
+    saveSetting(key, asked);
     return asked;
   }
+  let stored = null;
   try {
-    return localStorage.getItem('morvane-' + name) === 'on';
+    stored = localStorage.getItem('morvane-' + key);
   } catch {
+    // not kept: the default
+  }
+  return stored === 'on' ? '1' : stored === 'off' ? '0' : stored;
+}
+
+export function saveSetting(key, value) {
+  kept.set(key, value);
+  const follow = followers.get(key);
+  if (follow) follow(value);
+  try {
+    localStorage.setItem('morvane-' + key, value);
+    return true;
+  } catch (e) {
+    console.warn(`The setting ${key} is not remembered:`, e);
     return false;
   }
 }
 
-// A setting of one of `values`, the first of which is the default.
-export function choice(name, values) {
-  const asked = query.get(name);
-  if (values.includes(asked)) {
-    store(name, asked);
-    return asked;
-  }
-  let kept = null;
-  try {
-    kept = localStorage.getItem('morvane-' + name);
-  } catch {
-    // not remembered: the default
-  }
-  return values.includes(kept) ? kept : values[0];
+// Calls `follow` with the setting's value whenever the program keeps a new one.
+export function followSetting(key, follow) {
+  followers.set(key, follow);
 }

@@ -22,7 +22,8 @@ export function unlockAudio() {
   });
 }
 
-export function playSound(path) {
+// Plays the wave file at `path` at `volume` percent.
+export function playSound(path, volume) {
   if (!audio || (audio.state !== 'running' && !resuming)) return;
   let buffer = decoded.get(path);
   if (!buffer) {
@@ -39,7 +40,9 @@ export function playSound(path) {
     if (!b || audio.state !== 'running') return;
     const source = audio.createBufferSource();
     source.buffer = b;
-    source.connect(audio.destination);
+    const gain = audio.createGain();
+    gain.gain.value = volume / 100;
+    source.connect(gain).connect(audio.destination);
     source.start();
   });
 }

@@ -92,6 +92,9 @@ bool ScriptSource::Expand(const gfx::Bitmap& frame) {
     case script::ScriptLine::Kind::kClose:
       pending_ = {win::InputEvent{.kind = Kind::kClose}};
       return true;
+    case script::ScriptLine::Kind::kCommand:
+      pending_ = {win::InputEvent{.kind = Kind::kCommand, .command = line.command}};
+      return true;
     case script::ScriptLine::Kind::kShot:
       if (!gfx::WritePngFile(frame, line.file)) {
         error_ = script::ScriptError{line.number, "shot: cannot write " + line.file.string()};

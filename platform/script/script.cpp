@@ -35,12 +35,21 @@ std::string_view NameOf(const Named<T> (&table)[N], T value) {
 }
 
 constexpr Named<win::Key> kKeyNames[] = {
-    {win::Key::kBackspace, "Backspace"}, {win::Key::kEnter, "Enter"},
-    {win::Key::kEscape, "Escape"},       {win::Key::kUp, "Up"},
-    {win::Key::kDown, "Down"},           {win::Key::kPageUp, "PageUp"},
-    {win::Key::kPageDown, "PageDown"},   {win::Key::kLeft, "Left"},
-    {win::Key::kRight, "Right"},         {win::Key::kTab, "Tab"},
-    {win::Key::kShiftTab, "ShiftTab"},   {win::Key::kSpace, "Space"},
+    {win::Key::kBackspace, "Backspace"},
+    {win::Key::kEnter, "Enter"},
+    {win::Key::kEscape, "Escape"},
+    {win::Key::kUp, "Up"},
+    {win::Key::kDown, "Down"},
+    {win::Key::kPageUp, "PageUp"},
+    {win::Key::kPageDown, "PageDown"},
+    {win::Key::kLeft, "Left"},
+    {win::Key::kRight, "Right"},
+    {win::Key::kTab, "Tab"},
+    {win::Key::kShiftTab, "ShiftTab"},
+    {win::Key::kSpace, "Space"},
+    {win::Key::kF1, "F1"},
+    {win::Key::kF2, "F2"},
+    {win::Key::kF3, "F3"},
 };
 
 constexpr Named<win::PadButton> kPadNames[] = {
@@ -58,6 +67,13 @@ constexpr Named<win::PadButton> kPadNames[] = {
     {win::PadButton::kDpRight, "dpright"},
 };
 
+constexpr Named<win::Command> kCommandNames[] = {
+    {win::Command::kSpeech, "speech"},         {win::Command::kSayAgain, "say-again"},
+    {win::Command::kSwapAB, "swap-ab"},        {win::Command::kVolume, "volume"},
+    {win::Command::kFullScreen, "fullscreen"}, {win::Command::kScreenshot, "screenshot"},
+    {win::Command::kSettings, "settings"},
+};
+
 struct VerbEntry {
   std::string_view verb;
   Kind kind;
@@ -68,7 +84,7 @@ constexpr VerbEntry kVerbs[] = {
     {"dialog", Kind::kDialog}, {"text", Kind::kText},
     {"key", Kind::kKey},       {"shot", Kind::kShot},
     {"wheel", Kind::kWheel},   {"close", Kind::kClose},
-    {"pad", Kind::kPad},
+    {"pad", Kind::kPad},       {"command", Kind::kCommand},
 };
 
 std::string_view Trim(std::string_view s) {
@@ -139,7 +155,7 @@ std::optional<std::string> ParseArguments(ScriptLine& line, std::string_view res
         return std::nullopt;
       }
       return "unknown key name (Backspace, Enter, Escape, Up, Down, Left, Right, Tab, ShiftTab, "
-             "Space, PageUp, PageDown)";
+             "Space, PageUp, PageDown, F1, F2, F3)";
     case Kind::kPad:
       if (std::optional<win::PadButton> button = PadButtonFromName(Trim(rest))) {
         line.pad = *button;
@@ -147,6 +163,13 @@ std::optional<std::string> ParseArguments(ScriptLine& line, std::string_view res
       }
       return "unknown button name (a, b, x, y, back, start, leftshoulder, rightshoulder, dpup, "
              "dpdown, dpleft, dpright)";
+    case Kind::kCommand:
+      if (std::optional<win::Command> command = CommandFromName(Trim(rest))) {
+        line.command = *command;
+        return std::nullopt;
+      }
+      return "unknown command (speech, say-again, swap-ab, volume, fullscreen, screenshot, "
+             "settings)";
     case Kind::kClose:
       if (!Trim(rest).empty()) return "expects nothing after close";
       return std::nullopt;
@@ -174,6 +197,14 @@ std::optional<win::PadButton> PadButtonFromName(std::string_view name) {
 
 std::string_view PadButtonName(win::PadButton button) {
   return NameOf(kPadNames, button);
+}
+
+std::optional<win::Command> CommandFromName(std::string_view name) {
+  return ValueNamed(kCommandNames, name);
+}
+
+std::string_view CommandName(win::Command command) {
+  return NameOf(kCommandNames, command);
 }
 
 std::variant<std::vector<ScriptLine>, ScriptError> ParseScript(std::string_view text) {

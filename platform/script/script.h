@@ -26,6 +26,7 @@ struct ScriptLine {
     kWheel,        // wheel X Y NOTCHES: the mouse wheel over (X, Y), down > 0, at most
                    // win::kMaxWheelNotches either way
     kClose,        // close: the program's window is closed
+    kCommand,      // command NAME: one of the program's commands (win::Command)
   };
   Kind kind = Kind::kTap;
   int number = 0;  // the line's number in the script, from 1
@@ -35,6 +36,7 @@ struct ScriptLine {
   std::u16string text{};
   win::Key key = win::Key::kNone;
   win::PadButton pad = win::PadButton::kA;
+  win::Command command = win::Command::kSpeech;
   int notches = 0;
   std::filesystem::path file{};
 };
@@ -55,6 +57,10 @@ std::string_view KeyName(win::Key key);
 // rightshoulder, dpup, dpdown, dpleft, dpright).
 std::optional<win::PadButton> PadButtonFromName(std::string_view name);
 std::string_view PadButtonName(win::PadButton button);
+// The names of `command` lines: speech, say-again, swap-ab, volume, fullscreen, screenshot,
+// settings.
+std::optional<win::Command> CommandFromName(std::string_view name);
+std::string_view CommandName(win::Command command);
 
 // Writes one line of a script for an input (the inverse of the parser).
 std::string FormatTap(std::string_view verb, const std::vector<win::Point>& points);

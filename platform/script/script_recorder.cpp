@@ -45,6 +45,10 @@ void ScriptRecorder::Record(const win::InputEvent& event) {
       FlushStroke();
       Write("close");
       return;
+    case Kind::kCommand:
+      FlushStroke();
+      Write("command " + std::string(CommandName(event.command)));
+      return;
   }
 }
 

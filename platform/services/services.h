@@ -73,6 +73,16 @@ bool RemoveFile(const std::filesystem::path& path);
 using KeptAnswer = std::function<void(std::optional<std::string> failure)>;
 void WhenKept(const std::filesystem::path& path, KeptAnswer kept);
 
+// --- Settings
+
+// The player's setting `key` as last kept, or nothing when it never was. On the desktop each
+// setting is a file of its name in the settings folder (UserFolder::kConfig) holding its value
+// on one line; the page keeps it in the browser's storage for the page, where the page's
+// address may give it (?key=value, ?key, ?no-key).
+std::optional<std::string> LoadSetting(std::string_view key);
+// Keeps `value` as the setting `key`; false when it could not be kept.
+bool SaveSetting(std::string_view key, std::string_view value);
+
 // --- The single-instance lock
 
 // The lock that lets only one copy of the game run for a user. It is a lock file taken with

@@ -61,6 +61,7 @@ SdlSoundPlayer::SdlSoundPlayer() {
   rate_ = have.freq;
   channels_ = have.channels;
   format_ = have.format;
+  silence_ = have.silence;
   SDL_PauseAudioDevice(device_, 0);
 }
 
@@ -74,10 +75,17 @@ void SdlSoundPlayer::PlayAsync(const std::filesystem::path& path) {
   if (device_ == 0) return;
   // A new request always ends the sound before it, even when the new file plays nothing.
   SDL_ClearQueuedAudio(device_);
+  if (Volume() == 0) return;
   std::vector<Uint8> samples = ReadWave(path, format_, channels_, rate_);
-  if (!samples.empty()) {
-    SDL_QueueAudio(device_, samples.data(), static_cast<Uint32>(samples.size()));
+  if (samples.empty()) return;
+  if (Volume() < 100) {
+    // Mixed into silence at the volume: SDL scales the samples in the device's format.
+    std::vector<Uint8> softer(samples.size(), silence_);
+    SDL_MixAudioFormat(softer.data(), samples.data(), format_, static_cast<Uint32>(samples.size()),
+                       SDL_MIX_MAXVOLUME * Volume() / 100);
+    samples = std::move(softer);
   }
+  SDL_QueueAudio(device_, samples.data(), static_cast<Uint32>(samples.size()));
 }
 
 std::uint32_t SdlSoundPlayer::QueuedBytes() const {

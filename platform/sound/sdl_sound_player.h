@@ -26,6 +26,7 @@ class SdlSoundPlayer : public SoundPlayer {
   int rate_ = 0;
   int channels_ = 0;
   std::uint16_t format_ = 0;
+  std::uint8_t silence_ = 0;
 };
 
 }  // namespace morvane::sound

@@ -14,6 +14,9 @@ class Speaker {
   virtual void Hush() {}
   // Says `text` (UTF-8) after what is being said.
   virtual void Say(std::string_view text) = 0;
+  // Told whether the player has speech on, for a voice that hears the words either way (the
+  // page's live region, read by the player's own screen reader) and speaks them only while on.
+  virtual void Voiced(bool /*on*/) {}
 };
 
 }  // namespace morvane::speech

@@ -11,6 +11,18 @@ namespace morvane::win {
 
 struct ModalStep;
 
+// What the player asks of the game beyond its screens, whichever device asked: a host maps its
+// keys and buttons to these, and the session above the hosts carries them out.
+enum class Command {
+  kSpeech,      // speech on or off
+  kSayAgain,    // the last words again
+  kSwapAB,      // the pad's A and B swapped or not
+  kVolume,      // the next step of the sound volume
+  kFullScreen,  // full screen or a window
+  kScreenshot,  // the screen written to a picture file
+  kSettings,    // the Settings page opened or closed
+};
+
 // The furthest one turn of the wheel goes, either way: far past any list or text of the game,
 // and small enough that the scroll it asks for neither overflows nor takes a long time.
 inline constexpr int kMaxWheelNotches = 100;
@@ -30,13 +42,15 @@ struct InputEvent {
     kDialogAnswer,
     kWheel,
     kClose,
+    kCommand,
   };
 
   Kind kind = Kind::kDown;
   Point point{};
-  std::u16string text{};          // kText
-  Key key = Key::kNone;           // kKey
-  PadButton pad = PadButton::kA;  // kPad
+  std::u16string text{};               // kText
+  Key key = Key::kNone;                // kKey
+  Command command = Command::kSpeech;  // kCommand
+  PadButton pad = PadButton::kA;       // kPad
   int notches = 0;  // kWheel, at `point`: down (towards the end) > 0; a turn further than
                     // kMaxWheelNotches counts as that far
   // kDialogAnswer: the file chosen in the next file dialog, or none when it was cancelled.
@@ -64,6 +78,19 @@ class InputJournal {
   virtual void Record(const InputEvent& event) = 0;
 };
 
+// Where the program's commands go (see Command): it hears every input before anything else,
+// sees it as the player meant it, and takes the commands and the keys and buttons that ask for
+// one.
+class CommandTaker {
+ public:
+  virtual ~CommandTaker() = default;
+  // The input as the player meant it (a pad's A and B swapped back), which is recorded and
+  // handled in its place.
+  virtual InputEvent Meant(const InputEvent& event) = 0;
+  // Whether it took the input as a command and carried it out.
+  virtual bool Take(const InputEvent& event) = 0;
+};
+
 // The program's keyboard and pad focus. Keys and pad buttons go to it first; what it does not
 // take goes on as below. It hears of every input once handled, and of the loop's start.
 class FocusModel {
@@ -85,7 +112,8 @@ class FocusModel {
 // a kClose message.
 void DeliverInput(WindowSystem& system, const InputEvent& event);
 
-// One turn of the loop for one input: records it (outside a modal step), handles it, then
+// One turn of the loop for one input: turns it into what the player meant, records it (outside
+// a modal step that records nothing), lets the command taker have it, else handles it, then
 // finishes the modal step it answered. A close first ends the open modal step unanswered, as
 // its own close box would, so that the program's window always hears it. A host that cannot block
 // (a browser) calls this for each input and RunPendingPaints before each frame; RunMessageLoop does

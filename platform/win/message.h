@@ -75,10 +75,13 @@ enum class Key {
   kShiftTab,
   kSpace,
   kOptions,  // no key of the keyboard: the pad's Start
+  kF1,
+  kF2,
+  kF3,
 };
 
-// The buttons of a gamepad, as SDL names them, with A and B where the player has them (a
-// host that swaps them for the Nintendo layout does so before the game hears of them).
+// The buttons of a gamepad, as SDL names them, where the pad has them (the session swaps A and
+// B for the Nintendo layout before the game hears of them).
 enum class PadButton {
   kA,
   kB,

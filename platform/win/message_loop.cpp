@@ -122,6 +122,9 @@ void DeliverInput(WindowSystem& system, const InputEvent& event) {
       if (system.popup) FoldPopupAway(system);
       SendMessage(MainWindow(system), Message{.kind = MessageKind::kClose});
       break;
+    case Kind::kCommand:
+      // Nobody to carry it out.
+      break;
   }
 }
 
@@ -137,10 +140,12 @@ void EndModalStep(WindowSystem& system) {
   step.finish();
 }
 
-void HandleInput(WindowSystem& system, const InputEvent& event) {
+void HandleInput(WindowSystem& system, const InputEvent& given) {
+  const InputEvent event = system.commands ? system.commands->Meant(given) : given;
   if (event.kind == InputEvent::Kind::kClose) EndModalStep(system);
-  if (system.journal && !system.modal) system.journal->Record(event);
-  DeliverInput(system, event);
+  if (system.journal && (!system.modal || system.modal->recordsInput))
+    system.journal->Record(event);
+  if (!system.commands || !system.commands->Take(event)) DeliverInput(system, event);
   if (system.modal && system.modal->answered()) EndModalStep(system);
   if (system.focus) system.focus->Refresh(&event);
 }

@@ -21,6 +21,7 @@ namespace morvane::win {
 class InputSource;
 class InputJournal;
 class FocusModel;
+class CommandTaker;
 
 // What a control keeps besides the common window fields.
 struct ControlState {
@@ -55,12 +56,15 @@ struct WindowData {
 // one message loop, never a loop of its own. While it is open the dialog alone takes input and
 // paints. After each input the loop asks `answered`, and once it says yes, ends the step and
 // calls `finish`, which hands the answer on. A loop that ends first calls `finish` too. While a
-// step is open the journal records none of the input: the step records its answer itself.
+// step is open the journal records none of the input, unless the step asks it to.
 struct ModalStep {
   std::uint32_t dialog = 0;
   // Typed text has a field to go to (a file dialog's name): a host with a keyboard of its own
   // on screen shows it only then.
   bool takesText = false;
+  // Its input is recorded as any other (a page whose taps mean the same on every replay);
+  // otherwise the step records its answer itself.
+  bool recordsInput = false;
   std::function<bool()> answered;
   std::function<void()> finish;
 };
@@ -114,6 +118,8 @@ class WindowSystem {
   // draws the focus ring over the picture it presents, in frame coordinates: never into the
   // frame, so shots and saved files do not depend on it. None hides the ring.
   FocusModel* focus = nullptr;
+  // Where the program's commands go, if anywhere (see CommandTaker).
+  CommandTaker* commands = nullptr;
   std::optional<Rect> focusRing;
   // File dialog answers given ahead of their dialog, oldest first.
   std::deque<std::optional<std::filesystem::path>> queuedAnswers;

@@ -22,14 +22,14 @@ void FillBand(SDL_Renderer* renderer, const gfx::Rect& outer, int width) {
 }  // namespace
 
 RingPlace PlaceFocusRing(const gfx::Rect& target, const FrameLayout& layout) {
-  const int s = layout.scale;
-  const int width = std::max(2, s);
+  const int width = std::max(2, layout.picture.height / gfx::kScreenHeight);
   const int around = width + 2;
   const gfx::Point o = layout.offset;
-  return {.outer = {std::max(o.x, o.x + target.left * s - around),
-                    std::max(o.y, o.y + target.top * s - around),
-                    std::min(o.x + gfx::kScreenWidth * s, o.x + target.right * s + around),
-                    std::min(o.y + gfx::kScreenHeight * s, o.y + target.bottom * s + around)},
+  const gfx::Point from = FrameToDrawable({target.left, target.top}, layout);
+  const gfx::Point to = FrameToDrawable({target.right, target.bottom}, layout);
+  return {.outer = {std::max(o.x, from.x - around), std::max(o.y, from.y - around),
+                    std::min(o.x + layout.picture.width, to.x + around),
+                    std::min(o.y + layout.picture.height, to.y + around)},
           .width = width};
 }
 

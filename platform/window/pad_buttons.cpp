@@ -26,12 +26,9 @@ constexpr PadEntry kPadButtons[] = {
 
 }  // namespace
 
-std::optional<win::PadButton> PadButtonOfSdl(int sdlButton, bool swapAB) {
+std::optional<win::PadButton> PadButtonOfSdl(int sdlButton) {
   for (const PadEntry& e : kPadButtons) {
-    if (e.sdl != sdlButton) continue;
-    if (swapAB && e.pad == win::PadButton::kA) return win::PadButton::kB;
-    if (swapAB && e.pad == win::PadButton::kB) return win::PadButton::kA;
-    return e.pad;
+    if (e.sdl == sdlButton) return e.pad;
   }
   return std::nullopt;
 }

@@ -42,7 +42,7 @@ void Pads::Open(int deviceIndex) {
     open_[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))] = pad;
 }
 
-std::optional<win::PadButton> Pads::Handle(const SDL_Event& e, bool swapAB) {
+std::optional<win::PadButton> Pads::Handle(const SDL_Event& e) {
   switch (e.type) {
     case SDL_CONTROLLERDEVICEADDED:
       Open(e.cdevice.which);
@@ -54,7 +54,7 @@ std::optional<win::PadButton> Pads::Handle(const SDL_Event& e, bool swapAB) {
       }
       return std::nullopt;
     case SDL_CONTROLLERBUTTONDOWN:
-      return PadButtonOfSdl(e.cbutton.button, swapAB);
+      return PadButtonOfSdl(e.cbutton.button);
     default:
       return std::nullopt;
   }

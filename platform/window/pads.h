@@ -28,8 +28,8 @@ class Pads {
   Pads& operator=(const Pads&) = delete;
 
   // Opens or closes a pad on its hot-plug event; answers the game's button for a press
-  // (nothing for any other event), A and B swapped with `swapAB`.
-  std::optional<win::PadButton> Handle(const SDL_Event& e, bool swapAB);
+  // (nothing for any other event).
+  std::optional<win::PadButton> Handle(const SDL_Event& e);
 
   // How many pads are open.
   std::size_t Count() const { return open_.size(); }

@@ -3,6 +3,7 @@
 #include <libspeechd.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <ostream>
@@ -68,8 +69,12 @@ std::unique_ptr<speech::Speaker> OpenSpeechDispatcher(std::ostream& errors) {
   SPDConnection* connection = WithoutSigpipe(
       [&] { return spd_open2("morvane", "main", nullptr, SPD_MODE_SINGLE, nullptr, 1, &error); });
   if (!connection) {
+    // The library's reason may span lines (its autospawn adds one): the note stays one line.
+    std::string reason = error ? error : "";
+    std::replace(reason.begin(), reason.end(), '\n', ' ');
+    while (!reason.empty() && reason.back() == ' ') reason.pop_back();
     errors << "morvane: speech-dispatcher does not answer, so nothing is spoken"
-           << (error ? std::string(": ") + error : std::string()) << "\n";
+           << (reason.empty() ? std::string() : ": " + reason) << "\n";
     std::free(error);
     return nullptr;
   }

@@ -5,20 +5,18 @@
 #include <algorithm>
 #include <memory>
 #include <ostream>
-#include <string_view>
+#include <vector>
 
 #include "base/utf.h"
-#include "platform/gfx/png_file.h"
 #include "platform/gfx/surface.h"
 #include "platform/services/services.h"
 #include "platform/win/input.h"
 #include "platform/window/focus_ring.h"
 #include "platform/window/frame_layout.h"
+#include "platform/window/frame_picture.h"
 #include "platform/window/pads.h"
-#include "platform/window/speech_dispatcher.h"
-#include "platform/window/speech_switch.h"
 #include "platform/window/stop_signals.h"
-#include "platform/window/user_settings.h"
+#include "platform/window/window_place.h"
 
 namespace morvane::window {
 namespace {
@@ -45,53 +43,27 @@ constexpr KeyEntry kKeys[] = {
     {SDLK_RIGHT, win::Key::kRight},
     {SDLK_TAB, win::Key::kTab},
     {SDLK_SPACE, win::Key::kSpace},
+    {SDLK_F1, win::Key::kF1},
+    {SDLK_F2, win::Key::kF2},
+    {SDLK_F3, win::Key::kF3},
 };
 
 // The usable area of the display the window is on, less the window's frame where a window
 // manager draws one.
 Size UsableArea(SDL_Window* window) {
-  SDL_Rect usable{0, 0, gfx::kScreenWidth, gfx::kScreenHeight};
-  SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &usable);
+  const std::vector<gfx::Rect> screens = UsableScreens();
+  const gfx::Rect usable =
+      screens[std::clamp(SDL_GetWindowDisplayIndex(window), 0, int(screens.size()) - 1)];
   int top = 0, left = 0, bottom = 0, right = 0;
   if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0)
     top = left = bottom = right = 0;
-  return {usable.w - left - right, usable.h - top - bottom};
+  return {usable.Width() - left - right, usable.Height() - top - bottom};
 }
 
 // The largest scale at which the whole window stays on its display: no scale, asked for or
 // remembered, may put part of the game off screen.
-int ScaleCap(SDL_Window* window) {
-  return FittingScale(UsableArea(window), kMaxScale);
-}
-
-// The largest scale that leaves a margin of the display's usable area.
-int ComfortableScale(SDL_Window* window) {
-  Size area = UsableArea(window);
-  return FittingScale({area.width * 9 / 10, area.height * 9 / 10}, kMaxScale);
-}
-
-void RememberScale(int scale) {
-  if (std::optional<std::filesystem::path> config =
-          services::UserFolderPath(services::UserFolder::kConfig))
-    SaveScale(*config, scale);
-}
-
-void Remember(Switch which, bool on) {
-  if (std::optional<std::filesystem::path> config =
-          services::UserFolderPath(services::UserFolder::kConfig))
-    SaveSwitch(*config, which, on);
-}
-
-// The choice given on the command line, which is remembered, else the one remembered, else
-// `otherwise`.
-bool Choice(const std::optional<bool>& given, Switch which, bool otherwise) {
-  if (given) {
-    Remember(which, *given);
-    return *given;
-  }
-  std::optional<std::filesystem::path> config =
-      services::UserFolderPath(services::UserFolder::kConfig);
-  return (config ? LoadSwitch(*config, which) : std::nullopt).value_or(otherwise);
+int ScaleCap(Size area) {
+  return FittingScale(area, kMaxScale);
 }
 
 // SDL counts the clicks of a quick run 1, 2, 3, 4…; the game's window system pairs them: the
@@ -100,11 +72,12 @@ Kind PressKind(int clicks) {
   return clicks >= 2 && clicks % 2 == 0 ? Kind::kDoubleTap : Kind::kDown;
 }
 
-// Puts the window in full screen on its display, or back to a centred window at `scale`.
-// Without a window manager nobody answers SDL's request for full screen and the window would
-// stay as it was, showing a slice of the picture laid out for the whole display; so the
-// window is first made borderless and laid over the display by hand.
-void ShowFullScreen(SDL_Window* window, bool fullScreen, int scale) {
+// Puts the window in full screen on its display, or back to a window at `place` (centred where
+// it has no position). Without a window manager nobody answers SDL's request for full screen
+// and the window would stay as it was, showing a slice of the picture laid out for the whole
+// display; so the window is first made borderless and laid over the display by hand.
+// `frame` is the size of the window manager's frame left of and above the window.
+void ShowFullScreen(SDL_Window* window, bool fullScreen, const Place& place, gfx::Point frame) {
   if (fullScreen) {
     SDL_Rect bounds{0, 0, gfx::kScreenWidth, gfx::kScreenHeight};
     SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &bounds);
@@ -116,24 +89,35 @@ void ShowFullScreen(SDL_Window* window, bool fullScreen, int scale) {
   }
   SDL_SetWindowFullscreen(window, 0);
   SDL_SetWindowBordered(window, SDL_TRUE);
-  SDL_SetWindowSize(window, gfx::kScreenWidth * scale, gfx::kScreenHeight * scale);
-  SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  SDL_SetWindowSize(window, place.size.width, place.size.height);
+  if (place.at)
+    SDL_SetWindowPosition(window, place.at->x + frame.x, place.at->y + frame.y);
+  else
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+// Brings the window to the front for a second copy of the game: a minimised window is
+// restored first, which a raise alone leaves in the dock.
+void BringToFront(SDL_Window* window) {
+  if ((SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0) SDL_RestoreWindow(window);
+  SDL_RaiseWindow(window);
 }
 
 // The host's window and its events as the message loop's input.
-class WindowSource : public win::InputSource {
+class WindowSource : public win::InputSource, public WindowDisplay {
  public:
-  WindowSource(const win::WindowSystem& system, SDL_Window* window, SDL_Renderer* renderer,
-               SDL_Texture* texture, int scale, bool fullScreen, bool swapAB, SpeechSwitch& voice,
-               Pads& pads, const WindowOptions& options)
+  WindowSource(const win::WindowSystem& system, const Video& video, SDL_Window* window,
+               SDL_Renderer* renderer, FramePicture& picture, const Opening& opening,
+               bool fullScreen, Pads& pads, const WindowOptions& options)
       : system_(system),
+        video_(video),
         window_(window),
         renderer_(renderer),
-        texture_(texture),
-        scale_(scale),
+        picture_(picture),
+        scale_(opening.scale),
+        place_(opening.place),
+        scaling_(options.scaling),
         fullScreen_(fullScreen),
-        swapAB_(swapAB),
-        voice_(voice),
         pads_(pads),
         options_(options) {}
 
@@ -147,6 +131,9 @@ class WindowSource : public win::InputSource {
     }
     return std::nullopt;
   }
+
+  // Where the window was last shown in a window.
+  const Place& LastPlace() const { return place_; }
 
  private:
   Size WindowSize() const {
@@ -166,7 +153,7 @@ class WindowSource : public win::InputSource {
     for (;;) {
       if (CaughtStopSignal() != 0) return false;
       if (SDL_WaitEventTimeout(&e, kPollMilliseconds)) return true;
-      if (options_.raiseRequested && options_.raiseRequested()) SDL_RaiseWindow(window_);
+      if (options_.raiseRequested && options_.raiseRequested()) BringToFront(window_);
     }
   }
 
@@ -174,12 +161,10 @@ class WindowSource : public win::InputSource {
 
   void Present() {
     if (!frame_) return;
-    SDL_UpdateTexture(texture_, nullptr, frame_->Row(0), frame_->Width() * 4);
-    FrameLayout l = LayOutFrame(WindowSize(), DrawableSize(), Scale());
-    SDL_Rect to{l.offset.x, l.offset.y, gfx::kScreenWidth * l.scale, gfx::kScreenHeight * l.scale};
+    FrameLayout l = LayOutFrame(WindowSize(), DrawableSize(), Scale(), scaling_);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, &to);
+    picture_.Draw(*frame_, l);
     if (system_.focusRing) DrawFocusRing(renderer_, *system_.focusRing, l);
     SDL_RenderPresent(renderer_);
   }
@@ -195,75 +180,75 @@ class WindowSource : public win::InputSource {
       SDL_StopTextInput();
   }
 
-  void SwitchSpeech() {
-    voice_.SetOn(!voice_.On());
-    Remember(Switch::kSpeech, voice_.On());
-  }
-
   std::optional<gfx::Point> ToFrame(int x, int y, bool clamp) const {
-    return WindowToFrame({x, y}, WindowSize(), DrawableSize(), Scale(), clamp);
+    return WindowToFrame({x, y}, WindowSize(), DrawableSize(), Scale(), clamp, scaling_);
   }
 
-  void SetScale(int scale) {
-    scale_ = std::clamp(scale, 1, ScaleCap(window_));
-    RememberScale(scale_);
+  void SetScale(int scale) override {
+    const int shown = std::clamp(scale, 1, ScaleCap(UsableArea(window_)));
+    const bool changed = shown != scale_;
+    scale_ = shown;
+    // A scale the display cannot hold is told back as the one shown.
+    if ((changed || shown != scale) && options_.scaleShown) options_.scaleShown(scale_);
+    if (!changed) return;
     if (!fullScreen_)
       SDL_SetWindowSize(window_, gfx::kScreenWidth * scale_, gfx::kScreenHeight * scale_);
     Present();
   }
 
-  void ToggleFullScreen() {
-    fullScreen_ = !fullScreen_;
-    Remember(Switch::kFullScreen, fullScreen_);
-    ShowFullScreen(window_, fullScreen_, scale_);
+  void SetFullScreen(bool on) override {
+    if (on == fullScreen_) return;
+    fullScreen_ = on;
+    ShowFullScreen(window_, fullScreen_, place_, wmFrame_);
     Present();
   }
 
-  // A window made larger or smaller by hand takes the largest scale that fits it; the
-  // picture is centred in what is left over.
+  void SetScaling(ScalingMode mode) override {
+    scaling_ = mode;
+    Present();
+  }
+
+  bool InAWindow() const {
+    return !fullScreen_ &&
+           (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) == 0;
+  }
+
+  // A window made larger or smaller by hand takes the largest scale that fits it, the picture
+  // centred in what is left over. The scale the player chose stays the setting: the size may be
+  // a window manager's passing one, and is kept as the window's place when the game ends.
   void Resized(Size size) {
     if (fullScreen_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0) return;
-    int fit = FittingScale(size, ScaleCap(window_));
-    if (fit == scale_) return;
-    scale_ = fit;
-    RememberScale(scale_);
+    scale_ = FittingScale(size, ScaleCap(UsableArea(window_)));
   }
 
-  void Screenshot() const {
-    std::optional<std::filesystem::path> folder = ScreenshotFolder();
-    if (!frame_) return;
-    std::optional<std::filesystem::path> written;
-    if (folder) {
-      std::error_code ec;
-      std::filesystem::create_directories(*folder, ec);
-      std::filesystem::path path = NextScreenshotPath(*folder);
-      if (gfx::WritePngFile(*frame_, path)) written = path;
-    }
-    if (options_.screenshotTaken) options_.screenshotTaken(written);
+  // Follows where the window lies while it is in a window, to open there next time.
+  void Placed() {
+    if (!InAWindow()) return;
+    place_.size = WindowSize();
+    place_.at.reset();
+    if (video_.wayland) return;  // Wayland places windows itself
+    // Kept as the corner of the window manager's frame, where a window manager puts the frame
+    // of a window asked for at that place.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) top = left = 0;
+    wmFrame_ = {left, top};
+    gfx::Point at;
+    SDL_GetWindowPosition(window_, &at.x, &at.y);
+    place_.at = gfx::Point{at.x - left, at.y - top};
   }
 
-  // Window keys are the window host's own; the rest go to the program.
+  // The scale keys are the window host's own, a few keys ask for a command, the rest go to
+  // the program by their names.
   std::optional<win::InputEvent> Key(const SDL_KeyboardEvent& k) {
     SDL_Keycode code = k.keysym.sym;
     bool ctrl = (k.keysym.mod & KMOD_CTRL) != 0;
     bool alt = (k.keysym.mod & KMOD_ALT) != 0;
     bool shift = (k.keysym.mod & KMOD_SHIFT) != 0;
-    if (code == SDLK_F11 || (alt && code == SDLK_RETURN)) {
-      if (!k.repeat) ToggleFullScreen();
-      return std::nullopt;
-    }
-    if (code == SDLK_F12) {
-      if (!k.repeat) Screenshot();
-      return std::nullopt;
-    }
-    if (code == SDLK_F2) {
-      if (!k.repeat) SwitchSpeech();
-      return std::nullopt;
-    }
-    if (code == SDLK_F3) {
-      if (!k.repeat) voice_.Repeat();
-      return std::nullopt;
-    }
+    if (code == SDLK_F11 || (alt && code == SDLK_RETURN))
+      return Command(k, win::Command::kFullScreen);
+    if (code == SDLK_F12) return Command(k, win::Command::kScreenshot);
+    // Held down, a command would come again and again.
+    if (k.repeat && (code == SDLK_F1 || code == SDLK_F2 || code == SDLK_F3)) return std::nullopt;
     if (ctrl && (code == SDLK_EQUALS || code == SDLK_PLUS || code == SDLK_KP_PLUS)) {
       SetScale(scale_ + 1);
       return std::nullopt;
@@ -282,14 +267,14 @@ class WindowSource : public win::InputSource {
     return std::nullopt;
   }
 
-  // The pad's Y says the last words again; the game hears every other button.
+  static std::optional<win::InputEvent> Command(const SDL_KeyboardEvent& k, win::Command command) {
+    if (k.repeat) return std::nullopt;
+    return win::InputEvent{.kind = Kind::kCommand, .command = command};
+  }
+
   std::optional<win::InputEvent> Pad(const SDL_Event& e) {
-    std::optional<win::PadButton> button = pads_.Handle(e, swapAB_);
+    std::optional<win::PadButton> button = pads_.Handle(e);
     if (!button) return std::nullopt;
-    if (*button == win::PadButton::kY) {
-      voice_.Repeat();
-      return std::nullopt;
-    }
     return win::InputEvent{.kind = Kind::kPad, .pad = *button};
   }
 
@@ -301,10 +286,16 @@ class WindowSource : public win::InputSource {
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
           Resized({e.window.data1, e.window.data2});
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            e.window.event == SDL_WINDOWEVENT_MOVED)
+          Placed();
         // Only shows the frame again: the host never causes a paint of the program.
         Present();
         return std::nullopt;
       case SDL_MOUSEBUTTONDOWN: {
+        // The right button stands in for the pad's Back where there is no pad.
+        if (e.button.button == SDL_BUTTON_RIGHT && !pressed_)
+          return win::InputEvent{.kind = Kind::kCommand, .command = win::Command::kSettings};
         if (e.button.button != SDL_BUTTON_LEFT || pressed_) return std::nullopt;
         std::optional<gfx::Point> p = ToFrame(e.button.x, e.button.y, false);
         if (!p) return std::nullopt;
@@ -351,13 +342,15 @@ class WindowSource : public win::InputSource {
   }
 
   const win::WindowSystem& system_;
+  const Video& video_;
   SDL_Window* window_;
   SDL_Renderer* renderer_;
-  SDL_Texture* texture_;
+  FramePicture& picture_;
   int scale_;
+  Place place_;
+  gfx::Point wmFrame_{};
+  ScalingMode scaling_;
   bool fullScreen_;
-  bool swapAB_;
-  SpeechSwitch& voice_;
   Pads& pads_;
   const WindowOptions& options_;
   bool pressed_ = false;
@@ -367,14 +360,14 @@ class WindowSource : public win::InputSource {
 
 struct SdlSession {
   ~SdlSession() {
-    if (texture) SDL_DestroyTexture(texture);
+    picture.reset();
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
-  SDL_Texture* texture = nullptr;
+  std::optional<FramePicture> picture;
 };
 
 void SetIcon(SDL_Window* window, const gfx::Bitmap& icon) {
@@ -386,75 +379,45 @@ void SetIcon(SDL_Window* window, const gfx::Bitmap& icon) {
   SDL_FreeSurface(s);
 }
 
-// SDL falls back to a driver that draws nowhere when no display answers; unless the player
-// asked for such a driver by SDL_VIDEODRIVER, the game would run unseen, holding its lock.
-bool ShowsAWindow() {
-  const char* driver = SDL_GetCurrentVideoDriver();
-  if (!driver) return false;
-  const std::string_view name = driver;
-  if (name != "offscreen" && name != "dummy") return true;
-  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-  return asked && std::string_view(asked).find(name) != std::string_view::npos;
-}
-
 }  // namespace
 
-int RunWindow(win::WindowSystem& system, const WindowOptions& options, std::ostream& errors) {
-  // A 240 × 320 picture scaled by a whole number is cheaper to show by SDL's software
-  // renderer on the window's own frame buffer than by loading an OpenGL driver, which would
-  // also more than double the memory the game takes.
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  // The stop signals end the loop as the end of input does, never as a closed window, which
-  // may be answered with a question.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+int RunWindow(win::WindowSystem& system, const Video& video, const WindowOptions& options,
+              std::ostream& errors) {
   CatchStopSignals();
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    errors << "cannot open the display: " << SDL_GetError() << "\n";
-    return 1;
-  }
-  if (!ShowsAWindow()) {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    errors << "cannot open the display: none answers (DISPLAY or WAYLAND_DISPLAY)\n";
-    return 1;
-  }
   SdlSession sdl;
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-  sdl.window = SDL_CreateWindow(
-      "Morvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, gfx::kScreenWidth,
-      gfx::kScreenHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  std::optional<std::filesystem::path> config =
+      services::UserFolderPath(services::UserFolder::kConfig);
+  const std::optional<Place> last = config ? LoadPlace(*config) : std::nullopt;
+  const Opening opening =
+      OpeningPlace(options.scaleGiven ? options.scale : std::nullopt,
+                   options.scaleGiven ? std::nullopt : options.scale, last, UsableScreens());
+  const gfx::Point at = opening.place.at.value_or(
+      gfx::Point{int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED)});
+  sdl.window =
+      SDL_CreateWindow("Morvane", at.x, at.y, opening.place.size.width, opening.place.size.height,
+                       SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (sdl.window) sdl.renderer = SDL_CreateRenderer(sdl.window, -1, 0);
-  if (sdl.renderer)
-    sdl.texture =
-        SDL_CreateTexture(sdl.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                          gfx::kScreenWidth, gfx::kScreenHeight);
-  if (!sdl.texture) {
+  if (sdl.renderer) sdl.picture.emplace(sdl.renderer);
+  if (!sdl.picture || !sdl.picture->Made()) {
     errors << "cannot open the display: " << SDL_GetError() << "\n";
     return 1;
   }
   if (options.icon) SetIcon(sdl.window, *options.icon);
 
-  std::optional<std::filesystem::path> config =
-      services::UserFolderPath(services::UserFolder::kConfig);
-  std::optional<int> remembered = config ? LoadScale(*config, kMaxScale) : std::nullopt;
-  int scale = std::min(options.scale.value_or(remembered.value_or(ComfortableScale(sdl.window))),
-                       ScaleCap(sdl.window));
-  if (options.scale) RememberScale(scale);
-  bool fullScreen = Choice(options.fullScreen, Switch::kFullScreen, false);
-  SDL_SetWindowSize(sdl.window, gfx::kScreenWidth * scale, gfx::kScreenHeight * scale);
-  SDL_SetWindowPosition(sdl.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  // Opened at its last size, the window shows the scale that fits it, which is no choice.
+  if (!opening.atLastSize && options.scaleShown) options.scaleShown(opening.scale);
+  const bool fullScreen = options.fullScreen;
   SDL_ShowWindow(sdl.window);
-  if (fullScreen) ShowFullScreen(sdl.window, true, scale);
+  if (fullScreen) ShowFullScreen(sdl.window, true, opening.place, {});
   SDL_StopTextInput();
 
   Pads pads(config ? std::optional(PadMappingsFile(*config)) : std::nullopt, errors);
-  SpeechSwitch voice([&errors] { return OpenSpeechDispatcher(errors); },
-                     Choice(options.speech, Switch::kSpeech, false));
-  if (options.plugSpeaker) options.plugSpeaker(&voice);
-  WindowSource source(system, sdl.window, sdl.renderer, sdl.texture, scale, fullScreen,
-                      Choice(options.swapAB, Switch::kSwapAB, false), voice, pads, options);
+  WindowSource source(system, video, sdl.window, sdl.renderer, *sdl.picture, opening, fullScreen,
+                      pads, options);
+  if (options.plugDisplay) options.plugDisplay(&source);
   int code = win::RunMessageLoop(system, source, options.journal);
-  if (options.plugSpeaker) options.plugSpeaker(nullptr);
+  if (options.plugDisplay) options.plugDisplay(nullptr);
+  if (config) SavePlace(*config, source.LastPlace());
   return code;
 }
 

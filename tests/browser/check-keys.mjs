@@ -1,7 +1,8 @@
 // Checks the page's keys, gamepad, focus ring and words in headless Chromium: the keys and pad
 // buttons reach the program by the names it knows, a held button counts once, the A/B swap is
-// a remembered setting, the ring follows the picture's scale, and the game's words always reach
-// the live region but are spoken only once the player turned speech on with F2.
+// a setting the page's address gives and the program keeps, the ring follows the picture's
+// scale, and the game's words always reach the live region but are spoken only while the
+// player's speech setting is on (F2).
 //
 //   node tests/browser/check-keys.mjs SITE_DIR
 import fs from 'node:fs';
@@ -31,14 +32,14 @@ async function checkKeys(browser, url) {
     window.__tabKept = [];
     window.addEventListener('keydown', (e) => e.key === 'Tab' && window.__tabKept.push(e.defaultPrevented));
   });
-  for (const key of ['ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown', 'Tab', 'Space', 'Enter', 'Escape', 'PageUp', 'PageDown', 'F2', 'F3'])
+  for (const key of ['ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown', 'Tab', 'Space', 'Enter', 'Escape', 'PageUp', 'PageDown', 'F1', 'F2', 'F3'])
     await page.keyboard.press(key);
   await page.keyboard.down('Shift');
   await page.keyboard.press('Tab');
   await page.keyboard.up('Shift');
   const names = (await sent(page)).join(' ');
-  check(names === 'Left Right Up Down Tab Space Enter Escape PageUp PageDown ShiftTab',
-    `keys reach the program by their names, F2 and F3 stay with the page (${names})`);
+  check(names === 'Left Right Up Down Tab Space Enter Escape PageUp PageDown F1 F2 F3 ShiftTab',
+    `keys reach the program by their names, the commands' F1, F2 and F3 too (${names})`);
   const kept = await page.evaluate(() => ({ prevented: window.__tabKept, at: document.activeElement.tagName }));
   check(kept.prevented.length === 2 && kept.prevented.every(Boolean) && kept.at === 'BODY',
     `Tab and Shift+Tab stay with the game (focus on ${kept.at})`);
@@ -73,17 +74,19 @@ async function checkPad(browser, url) {
   check((await sent(page)).length === 0, 'a disconnected pad sends nothing');
   await page.close();
 
-  // The swap: set by the query, remembered for the next visit, undone by the query.
+  // The swap: set by the query and kept by the program for the next visit, undone by the query;
+  // the page sends the buttons as the pad has them, and the program swaps them.
   const swapped = [];
   for (const query of ['?swap-ab', '', '?no-swap-ab', '']) {
     const p = await open(browser, url + query, kViewport, stubGamepad);
     await recorder(p, 'morvane_pad');
     await pressPad(p, 'a');
     await pressPad(p, 'b');
-    swapped.push((await sent(p)).join(''));
+    const kept = await p.evaluate(() => localStorage.getItem('morvane-swap-ab'));
+    swapped.push((await sent(p)).join('') + kept);
     await p.close();
   }
-  check(swapped.join(' ') === 'ba ba ab ab', `?swap-ab swaps A and B and is remembered, ?no-swap-ab undoes it (${swapped.join(' ')})`);
+  check(swapped.join(' ') === 'ab1 ab1 ab0 ab0', `?swap-ab is kept, ?no-swap-ab undoes it (${swapped.join(' ')})`);
 }
 
 // The ring sits over the picture around the focused target, at the picture's scale.
@@ -119,7 +122,8 @@ async function checkRing(browser, url) {
   await phone.close();
 }
 
-// The game's words: in the live region always, spoken only after F2, remembered across visits.
+// The game's words: in the live region always, spoken only after F2, remembered across visits;
+// F3 says the game's last words again.
 async function checkWords(browser, url) {
   const stubVoice = (page) => page.evaluateOnNewDocument(() => {
     window.__voice = [];
@@ -162,13 +166,15 @@ async function checkWords(browser, url) {
 
   await page.keyboard.press('F2');
   s = await state();
-  check(s.voice === '(cancel) | Speech on.' && s.region === 'Speech on.', `F2 turns speech on and says so (${s.voice})`);
+  check(s.voice === '(cancel) | Speech on' && s.region === 'Speech on', `F2 turns speech on and says so (${s.voice})`);
   await game('Map.');
   s = await state();
   check(s.voice === '(cancel) | Map.' && s.region === 'Map.', `with speech on, each input's words replace the last ones (${s.voice})`);
   await page.keyboard.press('F3');
   s = await state();
-  check(s.voice === '(cancel) | Map.' && s.region === 'Map.', `F3 says the last words again (${s.voice})`);
+  const again = afterTab.said.join(' | ');
+  check(again !== '' && s.voice === '(cancel) | ' + again && s.region === again,
+    `F3 says the game's last words again (${s.voice})`);
 
   await page.goto(url);
   await page.waitForFunction(() => window.__presents > 0);
@@ -179,8 +185,8 @@ async function checkWords(browser, url) {
   await page.keyboard.press('F2');
   await game('Quiet.');
   s = await state();
-  check(s.voice === '(cancel)' && s.region === 'Quiet.',
-    `F2 again turns speech off; the live region still gets the words (${s.voice})`);
+  check(s.voice === '(cancel) | Speech off' && s.region === 'Quiet.',
+    `F2 again says speech is off and turns it off; the live region still gets the words (${s.voice})`);
   await page.close();
 }
 

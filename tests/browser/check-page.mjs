@@ -49,12 +49,10 @@ const kViewports = [
   { name: 'phone lying 844 × 390, fills the height', viewport: { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true }, scale: 390 / 320, touch: true },
   { name: 'phone lying 740 × 360, fills the height', viewport: { width: 740, height: 360, deviceScaleFactor: 3, isMobile: true, hasTouch: true }, scale: 360 / 320, touch: true },
   { name: 'tablet 1024 × 768 at device scale 2, fills the height', viewport: { width: 1024, height: 768, deviceScaleFactor: 2, isMobile: true, hasTouch: true }, scale: 768 / 320, touch: true },
-  // The scaling setting, set by the query and remembered: whole pixels, the fit, and back.
-  // (By mouse: a touch lands on whole CSS pixels, which are game pixels' edges at scale 1.)
-  { name: 'phone lying 844 × 390 with ?scaling=whole', query: '?scaling=whole', viewport: { width: 844, height: 390, deviceScaleFactor: 3 }, scale: 1 },
+  // The player's scaling setting, set by the query and remembered: the fit, and back.
   { name: 'desktop 1280 × 1024 with ?scaling=fit', query: '?scaling=fit', viewport: { width: 1280, height: 1024, deviceScaleFactor: 1 }, scale: 1024 / 320 },
   { name: 'desktop 1280 × 1024, the fit remembered', viewport: { width: 1280, height: 1024, deviceScaleFactor: 1 }, scale: 1024 / 320 },
-  { name: 'desktop 1280 × 1024 with ?scaling=auto', query: '?scaling=auto', viewport: { width: 1280, height: 1024, deviceScaleFactor: 1 }, scale: 3 },
+  { name: 'desktop 1280 × 1024 with ?scaling=whole', query: '?scaling=whole', viewport: { width: 1280, height: 1024, deviceScaleFactor: 1 }, scale: 3 },
 ];
 
 // The layout shifts the page made since it opened, summed: every entry, as the page gets no

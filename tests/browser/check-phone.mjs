@@ -16,7 +16,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { execFileSync } from 'node:child_process';
-import { check, launch, open, playUntilDialog, runChecks, save, storedEntries } from './chromium.mjs';
+import { check, launch, open, playUntilDialog, runChecks, save, storedEntries, tapElement } from './chromium.mjs';
 import { pngPixels } from './compare.mjs';
 import { parseScript } from './script.mjs';
 import { serve } from './serve.mjs';
@@ -37,11 +37,6 @@ const stubPersist = (page) => page.evaluateOnNewDocument(() => {
     return false;
   };
 });
-
-async function tapElement(page, selector) {
-  const r = await page.$eval(selector, (e) => e.getBoundingClientRect().toJSON());
-  await page.touchscreen.tap(r.left + r.width / 2, r.top + r.height / 2);
-}
 
 // Counts what the saves' status line and the storage note say, from now on.
 const watchLines = (page) => page.evaluate(() => {

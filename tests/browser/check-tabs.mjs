@@ -8,11 +8,8 @@
 // SCRIPT is played in the first tab up to its first `dialog` line, which saves and leaves a
 // mission under way.
 import fs from 'node:fs';
-import os from 'node:os';
-import path from 'node:path';
-import { check, launch, open, playUntilDialog, reachProgram, runChecks } from './chromium.mjs';
+import { check, open, playUntilDialog, reachProgram, runChecks, servedBrowser, tapElement } from './chromium.mjs';
 import { parseScript } from './script.mjs';
-import { serve } from './serve.mjs';
 
 const kPhone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
@@ -25,18 +22,10 @@ const fileIn = (page, name) => page.evaluate((n) => {
   }
 }, name);
 
-async function tapElement(page, selector) {
-  const r = await page.$eval(selector, (e) => e.getBoundingClientRect().toJSON());
-  await page.touchscreen.tap(r.left + r.width / 2, r.top + r.height / 2);
-}
-
 async function main() {
   const [site, scriptFile] = process.argv.slice(2);
   const lines = parseScript(fs.readFileSync(scriptFile, 'utf8')).lines;
-  const server = await serve(site);
-  const url = `http://localhost:${server.address().port}/`;
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'morvane-chromium-'));
-  const browser = await launch(profile);
+  const { url, browser, close } = await servedBrowser(site);
   try {
     const first = await open(browser, url, kPhone);
     await playUntilDialog(first, lines, '/saves/first.VQM');
@@ -86,9 +75,7 @@ async function main() {
       (await first.evaluate(() => window.__saved.length)) === 0,
       `the first tab stops, says so ("${told.text}") and writes nothing more`);
   } finally {
-    await browser.close();
-    server.close();
-    fs.rmSync(profile, { recursive: true, force: true });
+    await close();
   }
 }
 

@@ -2,7 +2,11 @@
 // profile folder, the page opened and counting what it announces, a script played up to its
 // first save, and what the page's storage holds.
 import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
 import puppeteer from 'puppeteer-core';
+import { serve } from './serve.mjs';
 
 let failures = 0;
 
@@ -19,6 +23,28 @@ export function runChecks(main) {
       console.error(String(e && e.stack ? e.stack : e));
       process.exit(1);
     });
+}
+
+// Serves the site and starts Chromium on a fresh profile: { url, browser, close() }.
+export async function servedBrowser(site) {
+  const server = await serve(site);
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'morvane-chromium-'));
+  const browser = await launch(profile);
+  return {
+    url: `http://localhost:${server.address().port}/`,
+    browser,
+    async close() {
+      await browser.close();
+      server.close();
+      fs.rmSync(profile, { recursive: true, force: true });
+    },
+  };
+}
+
+// Taps the middle of the page's element `selector` by touch.
+export async function tapElement(page, selector) {
+  const r = await page.$eval(selector, (e) => e.getBoundingClientRect().toJSON());
+  await page.touchscreen.tap(r.left + r.width / 2, r.top + r.height / 2);
 }
 
 export function launch(profile) {

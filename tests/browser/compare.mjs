@@ -1,8 +1,7 @@
 // Plays scripts natively (`morvane --headless SCRIPT --save-dir .`) and in the browser
 // (tests/browser/play.mjs), each in a folder of its own, and checks that both printed the same sounds,
-// saved byte-identical files and took pixel-identical shots. With --speech, both say the game's
-// words too (natively printed, in the browser given to the page's live region), which must be the
-// same.
+// saved byte-identical files and took pixel-identical shots, and spoke the same words (natively
+// printed, in the browser spoken by the page). With --speech, both start with speech on.
 //
 //   node tests/browser/compare.mjs PROGRAM DATA_DIR SITE_DIR [--speech] SCRIPT...
 import fs from 'node:fs';
@@ -86,7 +85,7 @@ function main() {
     const problems = [];
     if (a.status !== 0) problems.push(`natively: status ${a.status} ${a.err}`);
     if (b.status !== 0) problems.push(`in the browser: status ${b.status} ${b.err}`);
-    if (a.out !== b.out) problems.push(`the sounds${speech.length ? ' or words' : ''} differ:\n${a.out}---\n${b.out}`);
+    if (a.out !== b.out) problems.push(`the sounds or words differ:\n${a.out}---\n${b.out}`);
     const files = fs.readdirSync(native).sort();
     const webFiles = fs.readdirSync(web).sort();
     if (files.join() !== webFiles.join()) problems.push(`the files differ: ${files.join(' ')} / ${webFiles.join(' ')}`);

@@ -2,8 +2,9 @@
 // Chromium, and behaves as `morvane --headless SCRIPT --save-dir .` does: sounds are printed as
 // `sound NAME.wav`, `shot FILE.png` writes the page's 240 × 320 picture, the current folder's
 // saved missions stand in the saves folder, and every file the program saved there, or through
-// a `dialog PATH` answer elsewhere, is written back when the run ends. With --speech, the words
-// the page was given for its live region are printed as `say TEXT`, as `--speech` prints them.
+// a `dialog PATH` answer elsewhere, is written back when the run ends. The words the page speaks
+// are printed as `say TEXT`, as the desktop program prints them; --speech starts with speech on,
+// as it does natively.
 //
 //   node tests/browser/play.mjs SCRIPT SITE_DIR [--speech]
 //
@@ -26,6 +27,7 @@ const kSaves = '/saves/';
 const kKeys = {
   Backspace: 'Backspace', Enter: 'Enter', Escape: 'Escape', Up: 'ArrowUp', Down: 'ArrowDown',
   Left: 'ArrowLeft', Right: 'ArrowRight', Tab: 'Tab', Space: 'Space', PageUp: 'PageUp', PageDown: 'PageDown',
+  F1: 'F1', F2: 'F2', F3: 'F3',
 };
 
 function fail(message) {
@@ -102,13 +104,17 @@ async function play(browser, url, lines, scriptFile, speech) {
   // What the program reports, in order, collected on the page and taken after every line.
   await page.evaluateOnNewDocument(() => {
     window.__morvane = { events: [], presents: 0, storing: false };
-    for (const name of ['sound', 'say', 'saved', 'quit'])
+    // The browser's voice, which speaks what the page gives it while speech is on.
+    Object.defineProperty(window, 'speechSynthesis', {
+      value: { speak: (u) => window.__morvane.events.push({ name: 'spoken', text: u.text }), cancel() {} },
+    });
+    for (const name of ['sound', 'saved', 'quit'])
       window.addEventListener('morvane-' + name, (e) => window.__morvane.events.push({ name, ...e.detail }));
     window.addEventListener('morvane-present', () => ++window.__morvane.presents);
     window.addEventListener('morvane-storing', () => (window.__morvane.storing = true));
     window.addEventListener('morvane-stored', () => (window.__morvane.storing = false));
   });
-  await page.goto(url);
+  await page.goto(url + (speech ? '?speech' : '?no-speech'));
   await page.waitForFunction(() => window.__morvane.presents > 0, { timeout: kStartMs }).catch(() => {
     throw new Error(crashed || 'the program did not show its first frame');
   });
@@ -131,7 +137,7 @@ async function play(browser, url, lines, scriptFile, speech) {
   const collect = async () => {
     for (const e of await page.evaluate(() => window.__morvane.events.splice(0))) {
       if (e.name === 'sound') process.stdout.write(`sound ${path.posix.basename(e.path)}\n`);
-      if (e.name === 'say' && speech) process.stdout.write(`say ${e.text}\n`);
+      if (e.name === 'spoken') process.stdout.write(`say ${e.text}\n`);
       if (e.name === 'saved') saved.add(e.path);
       if (e.name === 'quit') quit = true;
     }
@@ -205,6 +211,11 @@ async function play(browser, url, lines, scriptFile, speech) {
         break;
       case 'pad':
         await pressPad(page, line.button);
+        break;
+      case 'command':
+        // The page's Settings button asks for one; the others come from the program's keys.
+        if (line.command === 'settings') await page.click('#settings');
+        else await page.evaluate((c) => Module.ccall('morvane_command', null, ['string'], [c]), line.command);
         break;
       case 'close':
         // Leaving is the page's close: the mission under way is kept, and the run ends as the

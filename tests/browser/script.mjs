@@ -3,10 +3,12 @@
 const kWidth = 240;
 const kHeight = 320;
 export const kKeyNames = ['Backspace', 'Enter', 'Escape', 'Up', 'Down', 'Left', 'Right', 'Tab', 'ShiftTab',
-  'Space', 'PageUp', 'PageDown'];
+  'Space', 'PageUp', 'PageDown', 'F1', 'F2', 'F3'];
 export const kPadNames = ['a', 'b', 'x', 'y', 'back', 'start', 'leftshoulder', 'rightshoulder', 'dpup', 'dpdown',
   'dpleft', 'dpright'];
-const kVerbs = ['tap', 'dblclick', 'drag', 'wheel', 'control', 'dialog', 'text', 'key', 'pad', 'shot', 'close'];
+export const kCommandNames = ['speech', 'say-again', 'swap-ab', 'volume', 'fullscreen', 'screenshot', 'settings'];
+const kVerbs = ['tap', 'dblclick', 'drag', 'wheel', 'control', 'dialog', 'text', 'key', 'pad', 'shot', 'close',
+  'command'];
 const kMaxWheelNotches = 100;
 
 function trim(s) {
@@ -56,8 +58,12 @@ function parseArguments(verb, rest) {
       return { text: rest };
     case 'key':
       if (!kKeyNames.includes(trim(rest)))
-        return { error: 'unknown key name (Backspace, Enter, Escape, Up, Down, Left, Right, Tab, ShiftTab, Space, PageUp, PageDown)' };
+        return { error: 'unknown key name (Backspace, Enter, Escape, Up, Down, Left, Right, Tab, ShiftTab, Space, PageUp, PageDown, F1, F2, F3)' };
       return { key: trim(rest) };
+    case 'command':
+      if (!kCommandNames.includes(trim(rest)))
+        return { error: 'unknown command (speech, say-again, swap-ab, volume, fullscreen, screenshot, settings)' };
+      return { command: trim(rest) };
     case 'pad':
       if (!kPadNames.includes(trim(rest)))
         return { error: 'unknown button name (a, b, x, y, back, start, leftshoulder, rightshoulder, dpup, dpdown, dpleft, dpright)' };

@@ -17,10 +17,10 @@
 #include "platform/gfx/surface.h"
 #include "platform/win/dialog.h"
 #include "save/saved_mission.h"
-#include "tests/e2e/desk_taps.h"
 #include "tests/e2e/e2e_support.h"
 #include "tests/support/shipped_fonts.h"
 #include "tests/support/shipped_game.h"
+#include "tests/support/taps.h"
 #include "ui/desk/person_cells.h"
 #include "ui/layout/map_layout.h"
 #include "ui/suspect/suspect_template.h"
@@ -55,19 +55,6 @@ inline std::unique_ptr<GameState> Loaded(const GameState& state) {
   return game;
 }
 
-// Script lines made for a test.
-inline std::string TapAt(gfx::Point p) {
-  return "tap " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n";
-}
-// From the title or the continue screen.
-inline std::string LoadFromTitle(const std::string& file) {
-  return "tap 120 190\ndialog " + file + "\n";
-}
-// Leaves play through the options icon, then saves from the screen it leads to.
-inline std::string LeaveAndSave(const std::string& file) {
-  return "tap 210 280\ntap 120 210\ndialog " + file + "\n";
-}
-
 // Where the suspect dialog and its controls lie on the screen: the dialog opens at (48,48) of
 // the map, which lies at (0,0).
 inline constexpr gfx::Point kDialogCorner = layout::kSuspectDialogAt;
@@ -98,13 +85,9 @@ inline gfx::Rect CaptionText() {
           d.top + 1 + win::kCaptionHeight};
 }
 
-inline gfx::Point Centre(const gfx::Rect& r) {
-  return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-}
-
 inline std::string CloseBoxTap() {
   gfx::Rect d = DialogRect();
-  return TapAt({d.right - 1 - win::kCaptionHeight / 2, d.top + 1 + win::kCaptionHeight / 2});
+  return Tap({d.right - 1 - win::kCaptionHeight / 2, d.top + 1 + win::kCaptionHeight / 2});
 }
 
 // The persons on the map, each with the corner of its icon's picture, as the map places them.
@@ -125,7 +108,7 @@ inline gfx::Point CellOf(const GameState& game, std::int32_t person) {
 // A tap in the middle of a person's icon.
 inline std::string TapPerson(const GameState& game, std::int32_t person) {
   const gfx::Point corner = CellOf(game, person);
-  return TapAt(Centre(layout::kCellPicture.Offset(corner.x, corner.y)));
+  return Tap(Centre(layout::kCellPicture.Offset(corner.x, corner.y)));
 }
 
 // The persons of a location, in index order.

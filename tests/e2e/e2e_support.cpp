@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/gfx/png_file.h"
+#include "tests/support/scratch_folder.h"
 
 namespace morvane::testing {
 
@@ -24,11 +25,8 @@ std::string Quoted(const std::filesystem::path& path) {
 }  // namespace
 
 E2eTest::E2eTest() {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  dir_ = std::filesystem::path(MORVANE_TEST_TMP_DIR) / "e2e" /
-         (std::string(info->test_suite_name()) + "." + info->name());
+  dir_ = ScratchFolder("e2e");
   saves_ = dir_ / "saves";
-  std::filesystem::remove_all(dir_);
   std::filesystem::create_directories(saves_);
 }
 

@@ -7,15 +7,13 @@
 #include <set>
 
 #include "game/verdict.h"
-#include "tests/e2e/arrest_taps.h"
 #include "tests/e2e/reader_arrest_fixture.h"
+#include "tests/support/taps.h"
 #include "ui/layout/title_layout.h"
 
 namespace morvane::testing {
 namespace {
 
-constexpr std::string_view kNewMission = "tap 120 170\n";
-constexpr std::string_view kNext = "tap 120 237\n";
 // Everything of the mission files but the slip under the Next band.
 constexpr gfx::Rect kAboveTheSlip{0, 0, 240, layout::kRecordSlip.top};
 
@@ -39,22 +37,20 @@ class MissionRecordsTest : public ModelMissionTest {
       script +=
           PickName(role, static_cast<int>(std::distance(listed.begin(), listed.find(cell[role]))));
     }
-    return script + Control(ui::kArrestButtonId) + std::string(kOptions) + std::string(kNewMission);
+    return script + Control(ui::kArrestButtonId) + std::string(kOptions) + kTitleNewMission;
   }
 
   std::string Records() const { return SavedFile("records"); }
 };
 
 TEST_F(MissionRecordsTest, AMissionPlayedToItsEndChangesItsCardAndNoOtherInThisRunAndTheNext) {
-  RunResult fresh = Run(std::string(kNewMission) + "shot fresh1.png\n" + std::string(kNext) +
-                        "shot fresh2.png\n");
+  RunResult fresh = Run(kTitleNewMission + "shot fresh1.png\n" + kFilesNext + "shot fresh2.png\n");
   ASSERT_EQ(fresh.exitCode, 0) << fresh.err;
   EXPECT_FALSE(std::filesystem::exists(Saves() / "records")) << "nothing ended, nothing kept";
   const gfx::Bitmap unplayed1 = Shot("fresh1.png");
   const gfx::Bitmap unplayed2 = Shot("fresh2.png");
 
-  RunResult won =
-      Run(WinTheFirstMission() + "shot won1.png\n" + std::string(kNext) + "shot won2.png\n");
+  RunResult won = Run(WinTheFirstMission() + "shot won1.png\n" + kFilesNext + "shot won2.png\n");
   ASSERT_EQ(won.exitCode, 0) << won.err;
   EXPECT_EQ(Records(), "Morvane mission records 1\nmission 1 won day 20 plays 1\n");
   const gfx::Bitmap played = Shot("won1.png");
@@ -69,8 +65,7 @@ TEST_F(MissionRecordsTest, AMissionPlayedToItsEndChangesItsCardAndNoOtherInThisR
   EXPECT_TRUE(Same(Shot("won2.png"), unplayed2));
 
   // The next start reads the record back, and says it with the card.
-  RunResult again =
-      Run(std::string(kNewMission) + "shot again.png\n", MORVANE_TEST_DATA_DIR, "--speech");
+  RunResult again = Run(kTitleNewMission + "shot again.png\n", MORVANE_TEST_DATA_DIR, "--speech");
   ASSERT_EQ(again.exitCode, 0) << again.err;
   EXPECT_TRUE(Same(Shot("again.png"), played));
   const std::vector<std::string> said = Said(again);
@@ -80,20 +75,20 @@ TEST_F(MissionRecordsTest, AMissionPlayedToItsEndChangesItsCardAndNoOtherInThisR
 
   // Forgotten on request: every card unplayed, the file gone.
   RunResult reset =
-      Run(std::string(kNewMission) + "shot reset.png\n", MORVANE_TEST_DATA_DIR, "--reset-records");
+      Run(kTitleNewMission + "shot reset.png\n", MORVANE_TEST_DATA_DIR, "--reset-records");
   ASSERT_EQ(reset.exitCode, 0) << reset.err;
   EXPECT_TRUE(Same(Shot("reset.png"), unplayed1));
   EXPECT_FALSE(std::filesystem::exists(Saves() / "records"));
 }
 
 TEST_F(MissionRecordsTest, ADamagedRecordsFileIsSetAsideWithAWordAndTheGameStarts) {
-  RunResult fresh = Run(std::string(kNewMission) + "shot fresh.png\n");
+  RunResult fresh = Run(kTitleNewMission + "shot fresh.png\n");
   ASSERT_EQ(fresh.exitCode, 0) << fresh.err;
   const std::string damaged = "Morvane mission records 1\nmission 1 won day twenty plays 1\n";
   std::ofstream(Saves() / "records", std::ios::binary) << damaged;
 
   // The box over the title names the trouble; once answered, the missions show unplayed.
-  RunResult run = Run("control 1\n" + std::string(kNewMission) + "shot unplayed.png\n",
+  RunResult run = Run("control 1\n" + kTitleNewMission + "shot unplayed.png\n",
                       MORVANE_TEST_DATA_DIR, "--speech");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_NE(run.out.find("The record of the missions you played could not be read: it is "

@@ -15,11 +15,6 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-constexpr const char* kOptions = "tap 210 280\n";
-constexpr const char* kSaveBand = "tap 120 210\n";
-constexpr const char* kContinue = "tap 120 230\n";
-constexpr const char* kExit = "tap 120 250\n";
-
 using testing::Same;
 bool Same(const gfx::Bitmap& a, const gfx::Bitmap& b, const gfx::Rect& r) {
   return PixelsIn(a, r) == PixelsIn(b, r);
@@ -38,7 +33,7 @@ std::unique_ptr<GameState> AfterDays(int days) {
 int DaysBeforeTheEnd() {
   for (int days = 0; days < 400; ++days) {
     auto loaded = Loaded(*AfterDays(days));
-    if (!DayStep(*loaded)) return days;
+    if (DayStep(*loaded)) return days;
   }
   ADD_FAILURE() << "the mission never ends";
   return 0;
@@ -171,8 +166,8 @@ TEST_F(PlayerTest, DialogControlsThatMeetInDialogUnitsTouchWithoutCovering) {
 TEST_F(PlayerTest, AFailedSaveIsToldAndChangesNothing) {
   std::filesystem::remove_all(Saves());
   std::ofstream(Saves()) << "not a folder";
-  auto run = Run(std::string(kStartFirstMission) + kOptions + "shot continue.png\n" + kSaveBand +
-                 "dialog lost.VQM\nshot box.png\nkey Enter\nshot after.png\n" + kContinue +
+  auto run = Run(std::string(kStartFirstMission) + kOptions + "shot continue.png\n" + kTitleSave +
+                 "dialog lost.VQM\nshot box.png\nkey Enter\nshot after.png\n" + kTitleContinue +
                  "shot map.png\n");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_FALSE(std::filesystem::exists(Saves() / "lost.VQM"));
@@ -184,10 +179,10 @@ TEST_F(PlayerTest, AFailedSaveIsToldAndChangesNothing) {
 // Saving over a file asks; Cancel keeps the old file, Replace writes the new one. A fresh
 // name asks nothing.
 TEST_F(PlayerTest, SavingOverAFileAsksFirst) {
-  auto run = Run(std::string(kStartFirstMission) + kOptions + kSaveBand +
-                 "dialog a.VQM\nshot fresh.png\n" + kContinue + kNewDay + kOptions +
-                 "shot continue.png\n" + kSaveBand + "dialog a.VQM\nshot asked.png\nkey Escape\n" +
-                 "shot kept.png\n" + kSaveBand + "dialog a.VQM\ncontrol 1\n" + kSaveBand +
+  auto run = Run(std::string(kStartFirstMission) + kOptions + kTitleSave +
+                 "dialog a.VQM\nshot fresh.png\n" + kTitleContinue + kNewDay + kOptions +
+                 "shot continue.png\n" + kTitleSave + "dialog a.VQM\nshot asked.png\nkey Escape\n" +
+                 "shot kept.png\n" + kTitleSave + "dialog a.VQM\ncontrol 1\n" + kTitleSave +
                  "dialog b.VQM\n");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_TRUE(Same(Shot("continue.png"), Shot("fresh.png"), {0, 0, 240, 240}));
@@ -200,19 +195,19 @@ TEST_F(PlayerTest, SavingOverAFileAsksFirst) {
 // going on from there plays it as it was.
 TEST_F(PlayerTest, TheMissionUnderWayAtExitIsOfferedAtTheNextStart) {
   auto run = Run(std::string(kStartFirstMission) + kNewDay + kOptions + "shot continue.png\n" +
-                 kSaveBand + "dialog kept.VQM\n" + kExit);
+                 kTitleSave + "dialog kept.VQM\n" + kTitleExit);
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(SavedFile("resume.VQM"), SavedFile("kept.VQM"));
   const gfx::Bitmap before = Shot("continue.png");
 
-  run = Run("shot start.png\n" + std::string(kContinue) + kOptions + kSaveBand +
+  run = Run("shot start.png\n" + std::string(kTitleContinue) + kOptions + kTitleSave +
             "dialog again.VQM\n");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_TRUE(Same(before, Shot("start.png"), {0, 0, 240, 240}));
   EXPECT_EQ(SavedFile("again.VQM"), SavedFile("kept.VQM"));
 
   // Exit from the title with no mission under way leaves the slot alone.
-  run = Run(std::string("tap 120 170\ntap 50 50\n") + kExit);
+  run = Run(kTitleNewMission + kFilesBack + kTitleExit);
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(SavedFile("resume.VQM"), SavedFile("kept.VQM"));
 }
@@ -220,20 +215,20 @@ TEST_F(PlayerTest, TheMissionUnderWayAtExitIsOfferedAtTheNextStart) {
 // A mission that ends leaves nothing to resume.
 TEST_F(PlayerTest, TheResumeSlotGoesWhenItsMissionEnds) {
   ASSERT_TRUE(SaveMissionTo(*AfterDays(DaysBeforeTheEnd()), Saves() / "resume.VQM"));
-  std::string script = "shot start.png\n" + std::string(kContinue) + kNewDay;
+  std::string script = "shot start.png\n" + std::string(kTitleContinue) + kNewDay;
   for (int i = 0; i < 30; ++i) script += kReaderTap;
-  auto run = Run(script + kOptions + kExit);
+  auto run = Run(script + kOptions + kTitleExit);
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_FALSE(std::filesystem::exists(Saves() / "resume.VQM"));
   EXPECT_EQ(Shot("start.png").At(120, 230), DataBitmap("continue_mission.bmp").At(120, 10));
 }
 
 TEST_F(PlayerTest, KeysAndTheWheelScrollTheInstructionsAndEscapeClosesThem) {
-  auto run =
-      Run("shot title.png\ntap 120 150\nshot top.png\nwheel 120 100 3\nshot wheel.png\n"
-          "key Up\nkey Up\nkey Up\nshot back.png\nkey Down\nkey Down\nkey Down\nshot keys.png\n"
-          "key PageDown\nshot page.png\nkey PageUp\nshot page_back.png\nkey Escape\n"
-          "shot closed.png\n");
+  auto run = Run(
+      "shot title.png\n" + kTitleInstructions + "shot top.png\nwheel 120 100 3\nshot wheel.png\n" +
+      "key Up\nkey Up\nkey Up\nshot back.png\nkey Down\nkey Down\nkey Down\nshot keys.png\n"
+      "key PageDown\nshot page.png\nkey PageUp\nshot page_back.png\nkey Escape\n"
+      "shot closed.png\n");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_FALSE(Same(Shot("top.png"), Shot("wheel.png")));
   EXPECT_TRUE(Same(Shot("top.png"), Shot("back.png")));
@@ -264,8 +259,8 @@ TEST_F(PlayerTest, EscapeFoldsADroppedListAndClosesAFileDialogAndTheWheelScrolls
   }
   auto run = Run(std::string(kStartFirstMission) + kOpenArrest + "shot arrest.png\n" +
                  "control 203\nshot dropped.png\nkey Escape\nshot folded.png\ncontrol 203\n" +
-                 "shot again.png\n" + kOpenMap + kOptions + "shot continue.png\n" +
-                 "tap 120 190\nshot list.png\nwheel 120 150 3\nshot wheeled.png\n" +
+                 "shot again.png\n" + kOpenMap + kOptions + "shot continue.png\n" + kTitleLoad +
+                 "shot list.png\nwheel 120 150 3\nshot wheeled.png\n" +
                  "wheel 120 150 -3\nshot back.png\nkey Escape\nshot closed.png\n");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const gfx::Rect below{0, 52, 240, 100};

@@ -12,10 +12,10 @@
 #include "platform/gfx/surface.h"
 #include "platform/gfx/text.h"
 #include "save/saved_mission.h"
-#include "tests/e2e/desk_taps.h"
 #include "tests/e2e/e2e_support.h"
 #include "tests/support/shipped_fonts.h"
 #include "tests/support/shipped_game.h"
+#include "tests/support/taps.h"
 #include "ui/layout/reader_layout.h"
 #include "ui/reader/reader_layouts.h"
 
@@ -54,7 +54,7 @@ class ModelMissionTest : public E2eTest {
   // the continue screen.
   std::string SaveAndLoadScript(const std::string& name) {
     std::ofstream(Saves() / name, std::ios::binary) << SavedMissionText(Game());
-    return "tap 120 190\ndialog " + name + "\n";
+    return LoadFromTitle(name);
   }
 
   gfx::Bitmap Picture(std::u16string_view name) const {

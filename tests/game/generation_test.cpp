@@ -50,7 +50,6 @@ TEST_F(GenerationTest, BuildsTheCellAndEveryPerson) {
   EXPECT_EQ(game_.cell.attacker->targetLocation, 3);
   EXPECT_EQ(game_.cell.attacker->targetLandmark, 2);
   EXPECT_EQ(game_.day, 1);
-  EXPECT_EQ(game_.phase, GamePhase::kTitle);
   EXPECT_EQ(game_.countryIndex, 0);
 
   const Person& p0 = P(0);

@@ -91,7 +91,7 @@ TEST(GoldenMissions, APlayedMissionEndsAsRecorded) {
   auto game = testing::ShippedGame(testing::ShippedData());
   ASSERT_TRUE(game);
   ASSERT_TRUE(testing::StartMission(*game, 4));
-  for (int day = 0; day < 41 && game->phase == GamePhase::kPlaying; ++day) {
+  for (int day = 0; day < 41; ++day) {
     if (day % 3 == 0) {
       for (const auto& person : game->persons) {
         if (person->seenToday &&
@@ -101,7 +101,7 @@ TEST(GoldenMissions, APlayedMissionEndsAsRecorded) {
         }
       }
     }
-    DayStep(*game);
+    if (DayStep(*game)) break;
   }
   ExpectSameSave(SavedMissionText(*game), Golden("mission4_played.VQM"));
 }

@@ -136,11 +136,11 @@ TEST_F(PlotTest, AttackerTravelsThenLeadsThenStrikes) {
   Day(attacker(), {40, 0, 0, 0, 99});  // no strike at 40: a lead about the target landmark
   EXPECT_EQ(LastEvent().kind, kLocationLeadEvent);
   EXPECT_EQ(LastEvent().text, u"lead 15 L4-2");
-  EXPECT_EQ(game_.phase, GamePhase::kPlaying);
+  EXPECT_FALSE(game_.cell.struck);
 
   attacker().dayCounter = 13;
   Day(attacker(), {99, 99});
-  EXPECT_EQ(game_.phase, GamePhase::kMissionOver);
+  EXPECT_TRUE(game_.cell.struck);
   EXPECT_EQ(attacker().dayCounter, 14);
   EXPECT_EQ(DrawsTaken(), 2);  // the strike chance and Research
 }
@@ -159,7 +159,7 @@ TEST_F(PlotTest, AttackWritesTheNewsAndTheMemosBeforeLaterPersonsAct) {
   attacker().dayCounter = 13;
   game_.random.entries.fill(99);
   game_.random.cursor = 0;
-  ASSERT_FALSE(DayStep(game_));
+  ASSERT_EQ(DayStep(game_), MissionOutcome::kLostToAttack);
   EXPECT_EQ(game_.day, 1);
   ASSERT_EQ(game_.log.events.size(), 3u);
   EXPECT_EQ(game_.log.events[0].kind, kNewsPicture);

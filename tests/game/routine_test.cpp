@@ -169,7 +169,7 @@ TEST_F(RoutineTest, DayStepClearsSightingsAndRaisesTheDay) {
   game_.agents[4] = {3, kHeld};
   game_.random.entries.fill(99);
   game_.random.cursor = 0;  // nobody acts, nobody finds anything
-  EXPECT_TRUE(DayStep(game_));
+  EXPECT_EQ(DayStep(game_), std::nullopt);
   EXPECT_EQ(P(3).seenToday, 0);
   EXPECT_EQ(game_.day, 2);
   EXPECT_EQ(game_.agents[4].state, kFree);

@@ -75,7 +75,7 @@ TEST(ShippedContent, EveryMissionLeftAloneEndsInTheAttackWithinItsWindow) {
     EXPECT_GE(day, 26) << "mission " << m;
     EXPECT_LE(day, 41) << "mission " << m;
     EXPECT_LT(game->log.events.size(), EventLog::kCapacity) << "mission " << m;
-    EXPECT_EQ(game->phase, GamePhase::kMissionOver);
+    EXPECT_TRUE(game->cell.struck);
 
     std::vector<Event> first = game->log.events;
     ASSERT_TRUE(testing::StartMission(*game, m));

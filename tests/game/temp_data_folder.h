@@ -8,19 +8,14 @@
 #include <string_view>
 
 #include "game/data_folder.h"
+#include "tests/support/scratch_folder.h"
 
 namespace morvane::testing {
 
 // A data folder of its own for one test, filled with the files the test writes.
 class TempDataFolder {
  public:
-  TempDataFolder() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = std::filesystem::path(MORVANE_TEST_TMP_DIR) / "data" /
-           (std::string(info->test_suite_name()) + "." + info->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-  }
+  TempDataFolder() : dir_(ScratchFolder("data")) {}
 
   void Write(std::string_view name, std::string_view bytes) const {
     std::ofstream(dir_ / name, std::ios::binary) << bytes;

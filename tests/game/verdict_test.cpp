@@ -36,18 +36,14 @@ TEST_F(VerdictTest, AllFourRightWinsWithTheRatingOfTheDay) {
                          u"work.\r\n\r\nYour performance rating for this mission is A2"}));
   EXPECT_EQ(game_.log.events[0].kind, kNewsPicture);
   EXPECT_EQ(game_.log.events[0].actor, 0);
-  EXPECT_EQ(game_.phase, GamePhase::kMissionOver);
-
-  // A second arrest does nothing at all.
-  EXPECT_FALSE(ArrestVerdict(game_, {20, 30, 40, 50}));
-  EXPECT_EQ(game_.log.events.size(), 2u);
+  EXPECT_FALSE(game_.cell.struck);
 }
 
 TEST_F(VerdictTest, AnyWrongOrMissingNameLoses) {
   for (ArrestSelections named : {ArrestSelections{20, 30, 40, 51}, ArrestSelections{20, 20, 20, 20},
                                  ArrestSelections{-1, 30, 40, 50}}) {
     ClearEvents(game_.log);
-    game_.phase = GamePhase::kPlaying;
+    game_.cell.struck = false;
     ASSERT_EQ(ArrestVerdict(game_, named), MissionOutcome::kLostByArrest);
     auto texts = Texts();
     ASSERT_EQ(texts.size(), 4u);
@@ -58,7 +54,7 @@ TEST_F(VerdictTest, AnyWrongOrMissingNameLoses) {
     EXPECT_EQ(texts[1], u"news_attack.bmp");
     EXPECT_EQ(game_.log.events[1].actor, -1);
     EXPECT_EQ(texts[3].substr(0, 28), u"You failed to foil the plot.");
-    EXPECT_EQ(game_.phase, GamePhase::kMissionOver);
+    EXPECT_TRUE(game_.cell.struck);
   }
 }
 

@@ -35,9 +35,10 @@ depends=$(field "$program" Depends)
 for library in libc6 libstdc++6 libsdl2 libspeechd2; do
   grep -q "\b$library\b" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
-# The voice is the speech-dispatcher service, which the game plays without.
-[ "$(field "$program" Recommends)" = speech-dispatcher ] ||
-  fail "morvane does not recommend speech-dispatcher: $(field "$program" Recommends)"
+# The voice is the speech-dispatcher service, which the game plays without; libdecor's plugin
+# draws the title bar on a Wayland desktop that leaves it to the program.
+[ "$(field "$program" Recommends)" = "speech-dispatcher, libdecor-0-plugin-1-cairo" ] ||
+  fail "morvane does not recommend the voice and the title bar: $(field "$program" Recommends)"
 grep -q "morvane-data (= $version)" <<<"$depends" ||
   fail "morvane does not depend on morvane-data $version: $depends"
 # The data folder carries its own fonts: no font package is needed at run time.
@@ -107,5 +108,16 @@ PATH=/usr/bin:/bin "$root${exec_line#Exec=}" --headless "$source/dist/screenshot
 for shot in title map dispatch arrest; do
   cmp -s "$shot.png" "$root/usr/share/morvane/screenshots/$shot.png" ||
     fail "the unpacked program's $shot.png differs from the packaged one"
+done
+
+# Built again from scratch in the same folder, a second later, the packages are the same bytes.
+mkdir -p "$work/first"
+cp "$program" "$data" "$work/first/"
+sleep 1
+cmake --build "$debs" --target clean >/dev/null
+bash "$source/scripts/package.sh" "$debs" "${hidden[@]}" >"$work/package-again.log" 2>&1 ||
+  fail "package.sh again: $(tail -30 "$work/package-again.log")"
+for deb in "$program" "$data"; do
+  cmp -s "$work/first/${deb##*/}" "$deb" || fail "${deb##*/} differs when built again"
 done
 echo "Debian packages: OK"

@@ -34,7 +34,18 @@ grep -qx "Icon=$id" "$root/share/applications/$id.desktop" || fail "the desktop 
 # The menu starts the program by the path it was installed at, so that it needs no PATH.
 grep -qx "Exec=\"$prefix/bin/morvane\"" "$root/share/applications/$id.desktop" ||
   fail "the desktop entry's command is $(grep "^Exec=" "$root/share/applications/$id.desktop")"
+# The dock groups the window (whose class is the desktop id) with the entry.
+grep -qx "StartupWMClass=$id" "$root/share/applications/$id.desktop" ||
+  fail "the desktop entry does not name the window's class"
 appstreamcli validate --no-net --pedantic "$root/share/metainfo/$id.metainfo.xml"
+# A software centre finds every control the game takes and the developer by id; unless the
+# build is told where the screenshots are published, the metainfo names no address for them.
+metainfo=$(cat "$root/share/metainfo/$id.metainfo.xml")
+for control in pointing keyboard gamepad touch; do
+  grep -q "<control>$control</control>" <<<"$metainfo" || fail "the metainfo lacks the $control control"
+done
+grep -q '<developer id="org.morvane">' <<<"$metainfo" || fail "the metainfo names no developer id"
+! grep -q '<screenshot' <<<"$metainfo" || fail "the metainfo names screenshot addresses"
 # The release is the same version on the same day in the metainfo and on the man page.
 released=$(zgrep -o '^\.TH MORVANE 6 "[0-9-]*"' "$root/share/man/man6/morvane.6.gz" | cut -d'"' -f2)
 [ -n "$released" ] || fail "the man page gives no release date"

@@ -72,7 +72,7 @@ class SavedMissionTest : public testing::ModelTest {
     game_.phase = GamePhase::kPlaying;
     AssignDiggers(game_.agents, P(30), 2);
     Redistribute(game_.agents, P(30), kBoth);
-    for (int d = 0; d < days && DayStep(game_); ++d) {
+    for (int d = 0; d < days && !DayStep(game_); ++d) {
     }
   }
 

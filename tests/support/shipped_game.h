@@ -28,7 +28,7 @@ inline bool StartMission(GameState& game, std::int32_t index) {
 
 // Plays new days with no player action until the attack; returns the day it came.
 inline std::int32_t PlayUntilTheAttack(GameState& game) {
-  while (DayStep(game)) {
+  while (!DayStep(game)) {
   }
   return game.day;
 }

@@ -4,12 +4,16 @@
 
 #include <fstream>
 
+#include "tests/support/scratch_folder.h"
 #include "tests/ui/screen_player.h"
 
 namespace morvane {
 namespace {
 
+using testing::kNewDay;
+using testing::LeaveAndSave;
 using testing::ScreenPlayer;
+using testing::StartFromTitle;
 using testing::Tap;
 
 std::string ReadAll(const std::filesystem::path& path) {
@@ -22,15 +26,10 @@ std::filesystem::path Golden(const std::string& name) {
 }
 
 std::filesystem::path Saves(const std::string& name) {
-  auto dir = std::filesystem::path(MORVANE_TEST_TMP_DIR) / "golden-play" / name;
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
+  return testing::ScratchFolder("golden-play/" + name);
 }
 
-const std::string kNewDay = Tap(160, 280);
-// Options, then the Save band of the title or the continue screen.
-const std::string kLeaveAndSave = Tap(210, 280) + Tap(120, 210) + "dialog played.VQM\n";
+const std::string kLeaveAndSave = LeaveAndSave("played.VQM");
 
 TEST(GoldenPlay, UnattendedMissionsEndAsRecorded) {
   for (int mission : {0, 10, 21}) {
@@ -38,7 +37,7 @@ TEST(GoldenPlay, UnattendedMissionsEndAsRecorded) {
     const auto saves = Saves("attack" + std::to_string(mission));
     ScreenPlayer player(saves, (saves / "script").string());
     ASSERT_TRUE(player.Start());
-    ASSERT_TRUE(player.Play(player.StartMission(mission)));
+    ASSERT_TRUE(player.Play(StartFromTitle(mission)));
     while (player.Game().phase == GamePhase::kPlaying) ASSERT_TRUE(player.Play(kNewDay));
     ASSERT_TRUE(player.Play(kLeaveAndSave));
     EXPECT_EQ(ReadAll(saves / "played.VQM"),
@@ -52,7 +51,7 @@ TEST(GoldenPlay, APlayedMissionEndsAsRecorded) {
   const auto saves = Saves("played4");
   ScreenPlayer player(saves, (saves / "script").string());
   ASSERT_TRUE(player.Start());
-  ASSERT_TRUE(player.Play(player.StartMission(4)));
+  ASSERT_TRUE(player.Play(StartFromTitle(4)));
   GameState& game = player.Game();
   for (int day = 0; day < 41 && game.phase == GamePhase::kPlaying; ++day) {
     if (day % 3 == 0) {

@@ -10,22 +10,32 @@
 #include "game/in_sight.h"
 #include "platform/win/offer.h"
 #include "save/saved_mission.h"
+#include "tests/support/scratch_folder.h"
 #include "tests/ui/screen_player.h"
 #include "ui/suspect/suspect_template.h"
 
 namespace morvane {
 namespace {
 
+using testing::Control;
+using testing::kCloseInstructions;
+using testing::kFilesNext;
+using testing::kFilesStart;
+using testing::kNewDay;
+using testing::kOpenArrest;
+using testing::kOpenDispatches;
+using testing::kOpenMap;
+using testing::kOpenMemos;
+using testing::kOptions;
+using testing::kReaderTap;
+using testing::kTitleInstructions;
+using testing::kTitleNewMission;
+using testing::ScratchFolder;
 using testing::ScreenPlayer;
+using testing::StartFromTitle;
 using testing::Tap;
 
 constexpr gfx::Rect kScreen{0, 0, 240, 320};
-const std::string kNewDay = Tap(160, 280);
-const std::string kOptions = Tap(210, 280);
-
-std::string Control(int id) {
-  return "control " + std::to_string(id) + "\n";
-}
 
 class OffersTest : public ::testing::Test {
  protected:
@@ -66,7 +76,7 @@ class OffersTest : public ::testing::Test {
     return std::nullopt;
   }
 
-  std::filesystem::path saves_ = std::filesystem::path(MORVANE_TEST_TMP_DIR) / "offers";
+  std::filesystem::path saves_ = ScratchFolder("offers");
   ScreenPlayer player_{saves_, (saves_ / "offers").string()};
 };
 
@@ -85,18 +95,18 @@ TEST_F(OffersTest, EachScreenOffersItsTargetsByTheWordsOnThemAndSaysWhatItIs) {
   };
   const std::vector<Case> cases = {
       {"title", "", {"Instructions", "New mission", "Load", "Save", "Exit"}, "Morvane, title"},
-      {"instructions", Tap(120, 150), {"Close this guide"}, "How to play"},
+      {"instructions", kTitleInstructions, {"Close this guide"}, "How to play"},
       {"mission select",
-       Tap(100, 100) + Tap(120, 170),
+       kCloseInstructions + kTitleNewMission,
        {"Back to the title", "Mission 1, France, day one ", "Next mission"},
        "Mission files. Mission 1, France"},
-      {"next card", Tap(120, 237), {"Mission 2, Belgium"}, "Mission files. Mission 2, Belgium"},
+      {"next card", kFilesNext, {"Mission 2, Belgium"}, "Mission files. Mission 2, Belgium"},
       {"map",
-       Tap(120, 150),
+       kFilesStart,
        {"globe", "agent", "memo tray, memos to read", "dispatch tray, empty", "new day", "options"},
        "Map of Belgium, "},
-      {"reader", Tap(90, 280), {"Next item"}, "Memos. "},
-      {"arrest", Tap(50, 280), {}, "WARRANT"},
+      {"reader", kOpenMemos, {"Next item"}, "Memos. "},
+      {"arrest", kOpenArrest, {}, "WARRANT"},
       {"continue", kOptions, {"Continue mission", "Save"}, "Morvane, continue page"},
   };
   ASSERT_TRUE(player_.Start());
@@ -120,12 +130,12 @@ TEST_F(OffersTest, EachScreenOffersItsTargetsByTheWordsOnThemAndSaysWhatItIs) {
 // in, not whether they were read since.
 TEST_F(OffersTest, TheDeskTellsTheDateAndWhatCameInAndOnlyOptionsOnceTheMissionIsOver) {
   ASSERT_TRUE(player_.Start());
-  ASSERT_TRUE(player_.Play(player_.StartMission(0)));
+  ASSERT_TRUE(player_.Play(StartFromTitle(0)));
   const std::string first = Words();
   EXPECT_NE(first.find(". Memos came in.|"), std::string::npos) << first;
-  ASSERT_TRUE(player_.Play(Tap(90, 280) + Tap(120, 120)));  // a memo read
+  ASSERT_TRUE(player_.Play(kOpenMemos + kReaderTap));  // a memo read
   EXPECT_NE(Words().find(". Memos came in.|"), std::string::npos) << Words();
-  ASSERT_TRUE(player_.Play(Tap(10, 280) + kNewDay));
+  ASSERT_TRUE(player_.Play(kOpenMap + kNewDay));
   const std::string next = Words();
   EXPECT_NE(next, first);
   EXPECT_NE(next.find(Utf16ToUtf8(DateText(0, 2).View())), std::string::npos) << next;
@@ -145,7 +155,7 @@ TEST_F(OffersTest, TheDeskTellsTheDateAndWhatCameInAndOnlyOptionsOnceTheMissionI
 // shown, its words changing with each of them.
 TEST_F(OffersTest, TheSuspectDialogSaysThePersonTheirAgentsAndTheDossierEntryShown) {
   ASSERT_TRUE(player_.Start());
-  ASSERT_TRUE(player_.Play(player_.StartMission(0)));
+  ASSERT_TRUE(player_.Play(StartFromTitle(0)));
   const auto faces = player_.Faces();
   ASSERT_FALSE(faces.empty());
   const Person& person = player_.Game().PersonAt(faces.front().first);
@@ -174,15 +184,15 @@ TEST_F(OffersTest, EveryTargetIsActivatedOnTheScreenIsNamedAndAskingChangesNothi
   // "face" taps the first face on the map.
   const std::vector<std::string> walk = {
       "",
-      Tap(120, 150),
-      Tap(100, 100) + Tap(120, 170),
-      Tap(120, 150),
+      kTitleInstructions,
+      kCloseInstructions + kTitleNewMission,
+      kFilesStart,
       "face",
       Control(ui::kViewDossier),
       "key Escape\n" + kNewDay + kNewDay,
-      Tap(90, 280),
-      Tap(125, 280),
-      Tap(50, 280),
+      kOpenMemos,
+      kOpenDispatches,
+      kOpenArrest,
       "control 203\n",
       "key Escape\n" + kOptions,
   };
@@ -214,7 +224,7 @@ TEST_F(OffersTest, EveryTargetIsActivatedOnTheScreenIsNamedAndAskingChangesNothi
 // alone takes a cell of the hit test that the map does not draw, ahead of the face in its town.
 TEST_F(OffersTest, ActivatingAFaceOpensTheDialogOfThePersonItNames) {
   ASSERT_TRUE(player_.Start());
-  ASSERT_TRUE(player_.Play(player_.StartMission(0)));
+  ASSERT_TRUE(player_.Play(StartFromTitle(0)));
   GameState& game = player_.Game();
   // A person out of sight ahead of a face of the same town gets a digger.
   std::optional<std::int32_t> hidden;
@@ -226,7 +236,7 @@ TEST_F(OffersTest, ActivatingAFaceOpensTheDialogOfThePersonItNames) {
   }
   ASSERT_TRUE(hidden);
   AssignDiggers(game.agents, game.PersonAt(*hidden), 1);
-  player_.App().RepaintMap();  // the strip shows one free agent less
+  player_.App().session.GameChanged();  // the strip shows one free agent less
 
   int moved = 0;
   for (const win::Target& face : Targets()) {

@@ -17,18 +17,11 @@
 #include "platform/sound/recording_sound_player.h"
 #include "platform/win/window.h"
 #include "platform/win/window_system.h"
+#include "tests/support/taps.h"
 #include "ui/shell/app.h"
 #include "ui/shell/start_up.h"
 
 namespace morvane::testing {
-
-inline std::string Tap(int x, int y) {
-  return "tap " + std::to_string(x) + " " + std::to_string(y) + "\n";
-}
-
-inline std::string Tap(gfx::Point p) {
-  return Tap(p.x, p.y);
-}
 
 class ScreenPlayer {
  public:
@@ -60,13 +53,6 @@ class ScreenPlayer {
   GameState& Game() { return app_.game; }
   win::WindowSystem& System() { return system_; }
 
-  // From the title: the mission select, Next until `mission`, Start.
-  std::string StartMission(int mission) const {
-    std::string script = Tap(120, 170);
-    for (int i = 0; i < mission; ++i) script += Tap(120, 237);
-    return script + Tap(120, 150);
-  }
-
   // Where the face of `person` shows on the map: the centre of the last place on screen that
   // holds its map icon, as a player finds it.
   std::optional<gfx::Point> FaceOf(std::int32_t person) {
@@ -86,7 +72,7 @@ class ScreenPlayer {
   // The faces on the map now, by person.
   std::vector<std::pair<std::int32_t, gfx::Point>> Faces() {
     std::vector<std::pair<std::int32_t, gfx::Point>> faces;
-    if (!win::IsWindowVisible(app_.At(ui::ScreenId::kMap).Window())) return faces;
+    if (!win::IsWindowVisible(app_.session.At(ui::ScreenId::kMap).Window())) return faces;
     for (std::int32_t id = 0; id < kPersonCount; ++id) {
       if (!InSight(app_.game, app_.game.PersonAt(id))) continue;
       if (std::optional<gfx::Point> at = FaceOf(id)) faces.emplace_back(id, *at);
@@ -117,7 +103,7 @@ class ScreenPlayer {
     const win::WindowData* w = system_.Find(id);
     if (!w || !w->visible || !w->enabled) return;
     win::Hwnd h = system_.Handle(id);
-    const bool screen = id == system_.MainId() || app_.ScreenWithWindow(h) != nullptr;
+    const bool screen = id == system_.MainId() || app_.session.ScreenWithWindow(h) != nullptr;
     const gfx::Rect shown =
         win::ScreenRect(h).Intersect({0, 0, gfx::kScreenWidth, gfx::kScreenHeight});
     if (!screen && !w->passesTaps && !shown.Empty()) found.push_back(shown);

@@ -5,12 +5,23 @@
 
 #include <random>
 
+#include "tests/support/scratch_folder.h"
 #include "tests/ui/screen_player.h"
 
 namespace morvane {
 namespace {
 
+using testing::kFilesBack;
+using testing::kFilesNext;
+using testing::kFilesStart;
+using testing::kNewDay;
+using testing::kOptions;
+using testing::kTitleContinue;
+using testing::kTitleInstructions;
+using testing::kTitleLoad;
+using testing::kTitleSave;
 using testing::ScreenPlayer;
+using testing::StartFromTitle;
 using testing::Tap;
 
 #ifdef __SANITIZE_ADDRESS__
@@ -46,7 +57,7 @@ class SeededPlay {
       case GamePhase::kContinue:
         return TitleStep();
       case GamePhase::kMissionSelect:
-        return Tap(120, Chance(70) ? 150 : Chance(50) ? 237 : 40);
+        return Chance(70) ? kFilesStart : Chance(50) ? kFilesNext : kFilesBack;
       case GamePhase::kInstructions:
         return Chance(60) && !controls.empty() ? Tap(In(controls.front()))
                                                : Tap(Pick(220), Pick(320));
@@ -54,7 +65,7 @@ class SeededPlay {
         return PlayingStep(controls);
       case GamePhase::kMissionOver:
         // The news and the verdict are read, then options.
-        return Chance(80) ? Tap(Pick(240), Pick(240)) : Tap(210, 280);
+        return Chance(80) ? Tap(Pick(240), Pick(240)) : kOptions;
     }
     return {};
   }
@@ -63,21 +74,21 @@ class SeededPlay {
   std::string TitleStep() {
     switch (Pick(10)) {
       case 0:
-        return Tap(120, 150);  // instructions
+        return kTitleInstructions;
       case 1:
-        return Tap(120, 210) + "dialog play.VQM\n";  // save
+        return kTitleSave + "dialog play.VQM\n";
       case 2:
-        return Tap(120, 190) + (Chance(70) ? "dialog play.VQM\n" : "dialog cancel\n");  // load
+        return kTitleLoad + (Chance(70) ? "dialog play.VQM\n" : "dialog cancel\n");
       case 3:
         return Tap(Pick(240), Pick(240));
       default:
-        return Tap(120, 230);  // continue
+        return kTitleContinue;
     }
   }
 
   std::string PlayingStep(const std::vector<gfx::Rect>& controls) {
     const int roll = Pick(100);
-    if (roll < 20) return Tap(160, 280);  // a new day
+    if (roll < 20) return kNewDay;
     if (roll < 40) {
       constexpr int kIcons[] = {10, 50, 90, 125, 210};  // globe, agent, trays, options
       return Tap(kIcons[Pick(5)], 240 + Pick(80));
@@ -95,15 +106,13 @@ class SeededPlay {
 };
 
 TEST(SeededPlay, WholeMissionsShowFreshFramesThroughout) {
-  const auto saves = std::filesystem::path(MORVANE_TEST_TMP_DIR) / "seeded-play";
-  std::filesystem::remove_all(saves);
-  std::filesystem::create_directories(saves);
+  const auto saves = testing::ScratchFolder("seeded-play");
   for (std::uint32_t seed = 1; seed <= kPlays; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     ScreenPlayer player(saves, (saves / ("seed" + std::to_string(seed))).string());
     ASSERT_TRUE(player.Start());
     SeededPlay play(seed, player);
-    ASSERT_TRUE(player.Play(player.StartMission(static_cast<int>(seed % kMissionCount))));
+    ASSERT_TRUE(player.Play(StartFromTitle(static_cast<int>(seed % kMissionCount))));
     bool over = false;
     for (int step = 0; step < kMaxSteps; ++step) {
       if (!player.Play(play.Step())) break;

@@ -13,6 +13,8 @@
 #include "platform/sound/recording_sound_player.h"
 #include "platform/win/window_system.h"
 #include "save/saved_mission.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/support/taps.h"
 #include "ui/reader/reader_screen.h"
 #include "ui/shell/app.h"
 #include "ui/shell/start_up.h"
@@ -44,31 +46,26 @@ class Soak {
   }
 
   void StartMission(int mission) {
-    std::string script = "tap 120 170\n";
-    for (int i = 0; i < mission; ++i) script += "tap 120 237\n";
-    Step(script + "tap 120 150\n");
+    Step(testing::StartFromTitle(mission));
     EXPECT_EQ(app_.game.missionIndex, mission);
   }
 
   // A random step, weighted towards what a player does.
   std::string RandomStep() {
     auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); };
-    auto tap = [](int x, int y) {
-      return "tap " + std::to_string(x) + " " + std::to_string(y) + "\n";
-    };
     GamePhase phase = app_.game.phase;
     if (phase != GamePhase::kPlaying && phase != GamePhase::kMissionOver) {
       switch (pick(6)) {
         case 0:
-          return tap(120, 210) + "dialog soak.VQM\n";  // save
+          return testing::kTitleSave + "dialog soak.VQM\n";
         case 1:
-          return tap(120, 190) + "dialog soak.VQM\n";  // load
+          return testing::LoadFromTitle("soak.VQM");
         case 2:
-          return tap(120, 230);  // continue
+          return testing::kTitleContinue;
         default: {
           int y = pick(320);
           if (y > 240 && y < 260) y = 230;  // never the Exit band
-          return tap(pick(240), y);
+          return testing::Tap(pick(240), y);
         }
       }
     }
@@ -76,24 +73,27 @@ class Soak {
     switch (pick(10)) {
       case 0:
       case 1:
-        return tap(160, 280);  // a new day
+        return testing::kNewDay;
       case 2:
-        return tap(90, 280) + tap(120, 120) + tap(120, 120);  // memos
+        return testing::kOpenMemos + testing::kReaderTap + testing::kReaderTap;
       case 3:
-        return tap(125, 280) + tap(120, 120) + tap(120, 120);  // dispatches
+        return testing::kOpenDispatches + testing::kReaderTap + testing::kReaderTap;
       case 4:
-        return tap(50, 280) + tap(80 + pick(150), 30 + pick(100)) + tap(80 + pick(150), pick(240));
+        return testing::kOpenArrest + testing::Tap(80 + pick(150), 30 + pick(100)) +
+               testing::Tap(80 + pick(150), pick(240));
       case 5: {
         const Location& l = places[pick(kLocationCount)];
-        return tap(std::clamp(l.x + pick(85), 0, 239), std::clamp(l.y + pick(44), 0, 239)) +
-               tap(48 + pick(150), 48 + pick(150)) + tap(48 + pick(150), 48 + pick(150));
+        return testing::Tap(std::clamp(l.x + pick(85), 0, 239),
+                            std::clamp(l.y + pick(44), 0, 239)) +
+               testing::Tap(48 + pick(150), 48 + pick(150)) +
+               testing::Tap(48 + pick(150), 48 + pick(150));
       }
       case 6:
-        return tap(210, 280);  // options
+        return testing::kOptions;
       case 7:
-        return tap(pick(240), 240 + pick(80));
+        return testing::Tap(pick(240), 240 + pick(80));
       default:
-        return tap(pick(240), pick(240));
+        return testing::Tap(pick(240), pick(240));
     }
   }
 
@@ -120,7 +120,7 @@ class Soak {
     EXPECT_LE(game.log.events.size(), EventLog::kCapacity);
     auto phase = static_cast<std::int32_t>(game.phase);
     EXPECT_TRUE(phase >= 0 && phase <= 5);
-    if (auto item = static_cast<ui::ReaderScreen&>(app_.At(ui::ScreenId::kReader)).Item()) {
+    if (auto item = static_cast<ui::ReaderScreen&>(app_.session.At(ui::ScreenId::kReader)).Item()) {
       EXPECT_LT(*item, game.log.events.size());
     }
     if (step.find("210\ndialog") != std::string::npos) CheckSaveLoadsBack();
@@ -147,9 +147,7 @@ class Soak {
 };
 
 TEST(Soak, RandomPlayOfEveryMissionKeepsTheGameSound) {
-  std::filesystem::path saves = std::filesystem::path(MORVANE_TEST_TMP_DIR) / "soak";
-  std::filesystem::remove_all(saves);
-  std::filesystem::create_directories(saves);
+  const std::filesystem::path saves = testing::ScratchFolder("soak");
   for (int mission = 0; mission < kMissionCount; ++mission) {
     SCOPED_TRACE("mission " + std::to_string(mission));
     Soak soak(1000 + mission, saves);

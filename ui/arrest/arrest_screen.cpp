@@ -9,6 +9,7 @@
 #include "platform/win/window.h"
 #include "platform/win/window_system.h"
 #include "ui/arrest/arrest_controls.h"
+#include "ui/layout/asset_manifest.h"
 
 namespace morvane::ui {
 
@@ -66,12 +67,10 @@ void ArrestScreen::SelectionChanged() {
   }
 }
 
+// A mission decides once: once it is over the button orders nothing.
 void ArrestScreen::OrderArrest() {
-  const std::optional<MissionOutcome> outcome = ArrestVerdict(context_.game, state_.remembered);
-  if (!outcome) return;
-  navigation_.MissionEnded(*outcome);
-  navigation_.ReadNextItem(ReaderFamily::kMemos);
-  navigation_.Show(ScreenId::kReader);
+  if (context_.game.phase != GamePhase::kPlaying) return;
+  navigation_.MissionEnded(ArrestVerdict(context_.game, state_.remembered));
 }
 
 void ArrestScreen::Create() {
@@ -98,6 +97,10 @@ void ArrestScreen::Create() {
                                                      .rect = kArrestButtonRect});
 }
 
+void ArrestScreen::Opened(const Destination&) {
+  FillNameSelectors();
+}
+
 void ArrestScreen::FillNameSelectors() {
   ArrestState& arrest = state_;
   for (win::Hwnd selector : arrest.nameSelectors) win::ClearList(selector);
@@ -117,15 +120,15 @@ void ArrestScreen::FillNameSelectors() {
   }
 }
 
-gfx::Region ArrestScreen::DescriptionOnScreen() const {
+gfx::Region ArrestScreen::DrawnAnew() const {
   const gfx::Rect screen = win::ScreenRect(window_);
   return win::VisibleRegion(*window_.system, window_.id)
       .Intersect(kRoleDescriptionRect.Offset(screen.left, screen.top));
 }
 
 void ArrestScreen::PaintSheet(DrawContext& dc) {
-  DrawBitmap(dc, u"background.bmp", 0, 0);
-  DrawKeyedBitmap(dc, u"request.bmp", 0, 0);
+  DrawBitmap(dc, layout::kBackgroundPicture.name.Utf16(), 0, 0);
+  DrawKeyedBitmap(dc, layout::kRequestPicture.name.Utf16(), 0, 0);
 }
 
 void ArrestScreen::Paint(DrawContext& dc) {
@@ -138,7 +141,7 @@ void ArrestScreen::Paint(DrawContext& dc) {
   Text300 description;
   PickLead(context_.game.templates, context_.game.random, lead_category::kPlannerRole + role, u"",
            description);
-  gfx::Surface whole(dc.surface.Target(), dc.surface.Origin(), DescriptionOnScreen());
+  gfx::Surface whole(dc.surface.Target(), dc.surface.Origin(), DrawnAnew());
   DrawContext box{whole, dc.data};
   PaintSheet(box);
   DrawWrappedText(box, description, kRoleDescriptionRect, true);

@@ -15,14 +15,16 @@ class ArrestScreen final : public TopAreaScreen {
   void Command(const win::Message& message) override;
   // Its controls offer themselves; the screen says what it is and what the lists stand for.
   void MakeOffer(win::Offer& offer) override;
-
-  // Lists the persons in sight in every name selector, each selecting its remembered person.
-  void FillNameSelectors();
+  // Lists who is in sight now. The screen does not answer a change of the game: its lists are
+  // filled as it opens, and a paint more would draw another lead from the random table.
+  void Opened(const Destination& destination) override;
   // The shown part of the role description, in frame coordinates: a fresh lead is drawn
   // there at every paint.
-  gfx::Region DescriptionOnScreen() const;
+  gfx::Region DrawnAnew() const override;
 
  private:
+  // Lists the persons in sight in every name selector, each selecting its remembered person.
+  void FillNameSelectors();
   void SelectionChanged();
   // The background and the request form.
   void PaintSheet(DrawContext& dc);

@@ -6,6 +6,7 @@
 #include "game/daily_routine.h"
 #include "game/world.h"
 #include "platform/win/window.h"
+#include "ui/layout/asset_manifest.h"
 #include "ui/layout/desk_layout.h"
 
 namespace morvane::ui {
@@ -57,54 +58,44 @@ std::u16string DayWords(const GameState& game) {
 
 }  // namespace
 
-void DeskBar::RepaintTrays() {
-  win::InvalidateRect(context_.main, layout::kMemoTrayRect, true);
-  win::InvalidateRect(context_.main, layout::kDispatchTrayRect, true);
+// The date, the trays and the options icon all follow the game.
+void DeskBar::GameChanged() {
+  win::InvalidateRect(context_.main, layout::kDeskBar, true);
 }
 
 // A new day: everybody acts; then either the attack's news, or the next morning on the map.
 void DeskBar::NewDay() {
-  if (!DayStep(context_.game)) {
-    // The dialog goes before the news is shown.
-    navigation_.MissionEnded(MissionOutcome::kLostToAttack);
-    navigation_.ReadNextItem(ReaderFamily::kMemos);
-    navigation_.Show(ScreenId::kReader);
+  if (const std::optional<MissionOutcome> ended = DayStep(context_.game)) {
+    navigation_.MissionEnded(*ended);
     return;
   }
-  PlaySound(context_, u"newday.wav");
-  win::InvalidateRect(context_.main, layout::kDateRect, true);
-  RepaintTrays();
-  navigation_.RepaintMap();
+  PlaySound(context_, layout::kNewDaySound.Utf16());
   navigation_.CloseSuspectDialog();
-  navigation_.Show(ScreenId::kMap);
-}
-
-// Leaves the desk for the continue screen, or for the title once the mission is over.
-void DeskBar::Options() {
-  navigation_.LeaveScreens();
-  context_.game.phase =
-      context_.game.phase == GamePhase::kPlaying ? GamePhase::kContinue : GamePhase::kTitle;
-  navigation_.CloseSuspectDialog();
-  win::InvalidateRect(context_.main, std::nullopt, true);
-  win::UpdateWindow(context_.main);
+  navigation_.GameChanged();
+  navigation_.Open({.screen = ScreenId::kMap});
 }
 
 void DeskBar::Paint(DrawContext& dc) {
   const GameState& game = context_.game;
-  DrawBitmap(dc, u"desk.bmp", layout::kDeskAt.x, layout::kDeskAt.y);
-  DrawBitmap(dc, u"desk_globe.bmp", layout::kGlobeAt.x, layout::kGlobeAt.y);
-  DrawBitmap(dc, u"desk_agent.bmp", layout::kAgentAt.x, layout::kAgentAt.y);
-  DrawBitmap(dc, u"desk_newday.bmp", layout::kNewDayAt.x, layout::kNewDayAt.y);
+  DrawBitmap(dc, layout::kDeskPicture.name.Utf16(), layout::kDeskAt.x, layout::kDeskAt.y);
+  DrawBitmap(dc, layout::kDeskGlobePicture.name.Utf16(), layout::kGlobeAt.x, layout::kGlobeAt.y);
+  DrawBitmap(dc, layout::kDeskAgentPicture.name.Utf16(), layout::kAgentAt.x, layout::kAgentAt.y);
+  DrawBitmap(dc, layout::kDeskNewDayPicture.name.Utf16(), layout::kNewDayAt.x, layout::kNewDayAt.y);
   if (game.phase == GamePhase::kMissionOver) {
     // Options is the one way on from a finished mission: it stands out, named.
     DrawFramedRect(dc, layout::kOptionsFrame);
     DrawTextAt(dc, layout::kOptionsFrame.left + 5, layout::kOptionsFrame.bottom - 14, u"Options",
                kDatePoints, 1);
   }
-  DrawBitmap(dc, u"desk_options.bmp", layout::kOptionsAt.x, layout::kOptionsAt.y);
-  DrawBitmap(dc, HasUnreadMemo(game.log) ? u"desk_memo.bmp" : u"desk_memo_empty.bmp",
+  DrawBitmap(dc, layout::kDeskOptionsPicture.name.Utf16(), layout::kOptionsAt.x,
+             layout::kOptionsAt.y);
+  DrawBitmap(dc,
+             HasUnreadMemo(game.log) ? layout::kDeskMemoPicture.name.Utf16()
+                                     : layout::kDeskEmptyTrayPicture.name.Utf16(),
              layout::kMemoTrayAt.x, layout::kMemoTrayAt.y);
-  DrawBitmap(dc, HasUnreadDispatch(game.log) ? u"desk_dispatch.bmp" : u"desk_memo_empty.bmp",
+  DrawBitmap(dc,
+             HasUnreadDispatch(game.log) ? layout::kDeskDispatchPicture.name.Utf16()
+                                         : layout::kDeskEmptyTrayPicture.name.Utf16(),
              layout::kDispatchTrayAt.x, layout::kDispatchTrayAt.y);
   CalendarDate date = DateParts(game.missionIndex, game.day);
   // Both centred on the calendar's page, the month clear of the dispatch tray's edge.
@@ -134,27 +125,27 @@ void DeskBar::Tap(win::Point point) {
   std::optional<DeskIcon> icon = layout::DeskIconAt(point.x);
   if (!icon) return;
   if (context_.game.phase == GamePhase::kMissionOver) {
-    if (icon == DeskIcon::kOptions) Options();
+    if (icon == DeskIcon::kOptions) navigation_.LeavePlay();
     return;
   }
   switch (*icon) {
     case DeskIcon::kGlobe:
-      navigation_.Show(ScreenId::kMap);
+      navigation_.Open({.screen = ScreenId::kMap});
       break;
     case DeskIcon::kAgent:
-      navigation_.OpenArrest();
+      navigation_.Open({.screen = ScreenId::kArrest});
       break;
     case DeskIcon::kMemoTray:
-      navigation_.OpenReader(ReaderFamily::kMemos);
+      navigation_.Open({.screen = ScreenId::kReader, .tray = ReaderFamily::kMemos});
       break;
     case DeskIcon::kDispatchTray:
-      navigation_.OpenReader(ReaderFamily::kDispatches);
+      navigation_.Open({.screen = ScreenId::kReader, .tray = ReaderFamily::kDispatches});
       break;
     case DeskIcon::kNewDay:
       NewDay();
       break;
     case DeskIcon::kOptions:
-      Options();
+      navigation_.LeavePlay();
       break;
   }
 }

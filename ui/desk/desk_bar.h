@@ -17,12 +17,10 @@ class DeskBar final : public Screen {
   void Tap(win::Point point) override;
   // The icons a tap acts on now, and the date with what the last new day brought in.
   void MakeOffer(win::Offer& offer) override;
-  // The trays, repainted whenever what waits in them may have changed.
-  void RepaintTrays();
+  void GameChanged() override;
 
  private:
   void NewDay();
-  void Options();
 
   ScreenContext& context_;
   Navigation& navigation_;

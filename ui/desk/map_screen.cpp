@@ -9,6 +9,7 @@
 #include "platform/win/window.h"
 #include "ui/desk/icon_grids.h"
 #include "ui/desk/person_cells.h"
+#include "ui/layout/asset_manifest.h"
 #include "ui/layout/map_layout.h"
 
 namespace morvane::ui {
@@ -16,10 +17,6 @@ namespace {
 
 // A location's point may lie anywhere on the map screen.
 static_assert(layout::kMapScreen == gfx::Rect{0, 0, kMapScreenWidth, kMapScreenHeight});
-
-// What a change of one free agent's icon repaints from the left of that icon's place.
-constexpr int kFreeAgentRepaintWidth = 20;
-constexpr int kFreeAgentRepaintBottom = 250;
 
 // The stamp of a finished mission, a double frame across the map's middle.
 constexpr gfx::Rect kStampOuter{18, 88, 222, 148};
@@ -66,14 +63,16 @@ void MapScreen::Paint(DrawContext& dc) {
   if (phase != GamePhase::kPlaying && phase != GamePhase::kMissionOver) return;
   DrawBitmap(dc, kCountries[context_.game.countryIndex].map, layout::kMapPicture.left,
              layout::kMapPicture.top);
-  DrawBitmap(dc, u"freeagents.bmp", layout::kFreeAgentStrip.left, layout::kFreeAgentStrip.top);
+  DrawBitmap(dc, layout::kFreeAgentsPicture.name.Utf16(), layout::kFreeAgentStrip.left,
+             layout::kFreeAgentStrip.top);
   if (phase == GamePhase::kMissionOver) {
     PaintCaseClosed(dc);
     return;
   }
   const std::int32_t free = CountFreeAgents(context_.game.agents);
   for (std::int32_t i = 0; i < free; ++i) {
-    DrawKeyedBitmap(dc, u"smallagent.bmp", FreeAgentX(i), layout::kFirstFreeAgent.y);
+    DrawKeyedBitmap(dc, layout::kSmallAgentPicture.name.Utf16(), FreeAgentX(i),
+                    layout::kFirstFreeAgent.y);
   }
   PaintLeaders(dc, context_.game);
   for (const PersonCell& cell : PersonCells(context_.game, CellRule::kInSight)) {
@@ -90,7 +89,7 @@ void MapScreen::Tap(win::Point point) {
   navigation_.CloseSuspectDialog();
   const std::int32_t person = HitTest(point);
   if (person < 0) return;
-  PlaySound(context_, u"open_profile.wav");
+  PlaySound(context_, layout::kOpenProfileSound.Utf16());
   navigation_.OpenSuspectDialog(person);
 }
 
@@ -124,19 +123,9 @@ void MapScreen::MakeOffer(win::Offer& offer) {
   offer.words = words;
 }
 
-void MapScreen::Repaint() {
+// The map draws nothing from the random table, so a paint more changes no mission.
+void MapScreen::GameChanged() {
   win::InvalidateRect(window_, std::nullopt, false);
-  win::UpdateWindow(window_);
-}
-
-void MapScreen::RepaintFreeAgents(bool returned) {
-  const std::int32_t free = CountFreeAgents(context_.game.agents);
-  // The icon that came back is the last one; one that went away leaves the place after it.
-  const std::int32_t changed = returned ? free - 1 : free;
-  win::InvalidateRect(window_,
-                      gfx::Rect{FreeAgentX(changed), layout::kFirstFreeAgent.y,
-                                FreeAgentX(free) + kFreeAgentRepaintWidth, kFreeAgentRepaintBottom},
-                      true);
 }
 
 std::int32_t MapScreen::HitTest(win::Point point) const {

@@ -17,12 +17,8 @@ class MapScreen final : public TopAreaScreen {
   void Tap(win::Point point) override;
   // Each face drawn, by the person's name, and what the map shows.
   void MakeOffer(win::Offer& offer) override;
-
-  // The whole map with its free-agent strip, painted now: it draws nothing from the random
-  // table, so an extra paint changes no mission.
-  void Repaint();
-  // The free-agent strip where one agent icon went away or (`returned`) came back.
-  void RepaintFreeAgents(bool returned);
+  // The persons in sight, the free agents and the stamp of a finished mission follow the game.
+  void GameChanged() override;
 
  private:
   // The person whose icon lies under the point, or -1.

@@ -16,7 +16,7 @@ inline constexpr gfx::Point kOptionsAt{190, 245};
 inline constexpr gfx::Point kMemoTrayAt{72, 245};
 inline constexpr gfx::Point kDispatchTrayAt{108, 245};
 
-// What is repainted on its own: the date on a new day, the trays when items are read.
+// The date's part of the desk, and the trays' parts down to the bottom.
 inline constexpr gfx::Rect kDateRect{140, 240, 200, 270};
 inline constexpr gfx::Rect kMemoTrayRect{72, 240, 108, 320};
 inline constexpr gfx::Rect kDispatchTrayRect{108, 240, 144, 320};

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/gfx/geometry.h"
+#include "ui/layout/asset_manifest.h"
 #include "ui/layout/screen_layout.h"
 
 namespace morvane::layout {
@@ -22,13 +23,13 @@ inline constexpr gfx::Point kOtherPortraitAt{150, 135};
 // What a front page prints large, its headline and the line beneath: drawn on the picture by the
 // content generator and said by the reader, which has no other words for it.
 struct FrontPageWords {
-  std::string_view picture;
+  const PictureFile& picture;
   std::string_view headline;
   std::string_view standfirst;
 };
-inline constexpr FrontPageWords kAttackFrontPage{"news_attack.bmp", "BOMB BLAST",
+inline constexpr FrontPageWords kAttackFrontPage{kAttackNewsPicture, "BOMB BLAST",
                                                  "Terror cell strikes despite warnings"};
-inline constexpr FrontPageWords kArrestFrontPage{"news_arrest.bmp", "CELL SMASHED",
+inline constexpr FrontPageWords kArrestFrontPage{kArrestNewsPicture, "CELL SMASHED",
                                                  "Four held in dawn raids"};
 
 }  // namespace morvane::layout

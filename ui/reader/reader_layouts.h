@@ -7,6 +7,7 @@
 
 #include "game/event_log.h"
 #include "platform/gfx/geometry.h"
+#include "ui/layout/asset_manifest.h"
 #include "ui/layout/reader_layout.h"
 #include "ui/reader/reader_state.h"
 
@@ -30,8 +31,8 @@ enum class Heading {
 // How the reader shows one kind of item.
 struct ReaderLook {
   Sheet sheet;
-  std::u16string_view sheetName;      // for kNamed, and kFaxByActor's odd ids
-  std::u16string_view evenSheetName;  // for kFaxByActor's even ids
+  const layout::PictureFile* sheetName;      // for kNamed, and kFaxByActor's odd ids
+  const layout::PictureFile* evenSheetName;  // for kFaxByActor's even ids
   gfx::Point sheetAt;
   int portraits;  // 0; 1 the actor's; 2 the actor's and then the other person's
   gfx::Rect textRect;
@@ -41,37 +42,21 @@ struct ReaderLook {
 
 // By ReaderLayout, 0 to 6.
 inline constexpr std::array<ReaderLook, 7> kReaderLooks = {{
-    {Sheet::kNamed,
-     u"memo1.bmp",
-     {},
-     layout::kSheetAt,
-     0,
-     layout::kWideText,
-     Heading::kDateAndName,
-     2},
+    {Sheet::kNamed, &layout::kFieldMemoPicture, nullptr, layout::kSheetAt, 0, layout::kWideText,
+     Heading::kDateAndName, 2},
     // A research finding is about its subject alone: the sheet frames one portrait.
-    {Sheet::kFaxByActor, u"fax1_subject.bmp", u"fax2_subject.bmp", layout::kSheetAt, 1,
-     layout::kTextBesidePortraits, Heading::kDateAndName, 5},
-    {Sheet::kNamed, u"memo2.bmp", {}, layout::kSheetAt, 0, layout::kWideText, Heading::kDate, 1},
-    {Sheet::kFaxByActor, u"fax1.bmp", u"fax2.bmp", layout::kSheetAt, 2,
-     layout::kTextBesidePortraits, Heading::kDateAndName, 5},
-    {Sheet::kNamed,
-     u"emptytray.bmp",
-     {},
-     layout::kSheetAt,
-     0,
-     layout::kWideText,
-     Heading::kNone,
-     0},
-    {Sheet::kNamedByText, {}, {}, layout::kNewsAt, 0, {0, 0, 0, 0}, Heading::kNone, 0},
-    {Sheet::kNamed,
-     u"memo1.bmp",
-     {},
-     layout::kSheetAt,
-     0,
-     layout::kWideText,
-     Heading::kDateAndName,
-     2},
+    {Sheet::kFaxByActor, &layout::kSurveillanceFaxOfSubjectPicture,
+     &layout::kRecordsFaxOfSubjectPicture, layout::kSheetAt, 1, layout::kTextBesidePortraits,
+     Heading::kDateAndName, 5},
+    {Sheet::kNamed, &layout::kDirectorMemoPicture, nullptr, layout::kSheetAt, 0, layout::kWideText,
+     Heading::kDate, 1},
+    {Sheet::kFaxByActor, &layout::kSurveillanceFaxPicture, &layout::kRecordsFaxPicture,
+     layout::kSheetAt, 2, layout::kTextBesidePortraits, Heading::kDateAndName, 5},
+    {Sheet::kNamed, &layout::kEmptyTrayPicture, nullptr, layout::kSheetAt, 0, layout::kWideText,
+     Heading::kNone, 0},
+    {Sheet::kNamedByText, nullptr, nullptr, layout::kNewsAt, 0, {0, 0, 0, 0}, Heading::kNone, 0},
+    {Sheet::kNamed, &layout::kFieldMemoPicture, nullptr, layout::kSheetAt, 0, layout::kWideText,
+     Heading::kDateAndName, 2},
 }};
 
 inline const ReaderLook& LookOf(ReaderLayout layout) {

@@ -6,6 +6,7 @@
 #include "base/utf.h"
 #include "game/world.h"
 #include "platform/win/window.h"
+#include "ui/layout/asset_manifest.h"
 #include "ui/reader/reader_layouts.h"
 #include "ui/reader/reader_text.h"
 #include "ui/screen/spoken.h"
@@ -23,9 +24,9 @@ std::u16string_view SheetName(const ReaderLook& look, const Event& event,
                               const ReaderState& reader) {
   switch (look.sheet) {
     case Sheet::kNamed:
-      return look.sheetName;
+      return look.sheetName->name.Utf16();
     case Sheet::kFaxByActor:
-      return event.actor % 2 != 0 ? look.sheetName : look.evenSheetName;
+      return (event.actor % 2 != 0 ? look.sheetName : look.evenSheetName)->name.Utf16();
     case Sheet::kNamedByText:
       return reader.text;
   }
@@ -48,13 +49,11 @@ void ReaderScreen::DrawPortrait(DrawContext& dc, std::int32_t id, gfx::Point at)
   }
 }
 
-// Nothing left in the family: back to the map, with the trays shown empty.
+// Nothing left in the family: back to the map.
 void ReaderScreen::ReturnToMap() {
   ForgetItem();
-  navigation_.RepaintTrays();
   win::InvalidateRect(window_, kReaderRect, true);
-  navigation_.Show(ScreenId::kMap);
-  navigation_.RepaintDesk();
+  navigation_.Open({.screen = ScreenId::kMap});
   win::UpdateWindow(window_);
 }
 
@@ -79,6 +78,17 @@ void ReaderScreen::ShowNextItem(ReaderFamily family) {
   ReturnToMap();
 }
 
+void ReaderScreen::Opened(const Destination& destination) {
+  ShowNextItem(destination.tray);
+}
+
+// The item on the sheet may be gone from a log rebuilt under a hidden reader; a shown one is
+// still the oldest unread of its family until it is read.
+void ReaderScreen::GameChanged() {
+  if (!win::IsWindowVisible(window_)) ForgetItem();
+  win::InvalidateRect(window_, kReaderRect, true);
+}
+
 void ReaderScreen::ForgetItem() {
   state_.layout = ReaderLayout::kEmptyTray;
   state_.item.reset();
@@ -91,8 +101,10 @@ void ReaderScreen::Tap(win::Point) {
     win::InvalidateRect(window_, kReaderRect, true);
     return;
   }
-  PlaySound(context_, u"flip_paper.wav");
+  PlaySound(context_, layout::kFlipPaperSound.Utf16());
   event->read = 1;
+  // The trays show what is left to read.
+  navigation_.GameChanged();
   ShowNextItem(state_.family);
 }
 
@@ -114,7 +126,7 @@ void ReaderScreen::MakeOffer(win::Offer& offer) {
     bool known = false;
     for (const layout::FrontPageWords& page :
          {layout::kAttackFrontPage, layout::kArrestFrontPage}) {
-      if (page.picture != picture) continue;
+      if (page.picture.name.Utf8() != picture) continue;
       words += Utf8ToUtf16(page.headline) + u". " + Utf8ToUtf16(page.standfirst) + u".";
       known = true;
     }
@@ -127,11 +139,11 @@ void ReaderScreen::MakeOffer(win::Offer& offer) {
 }
 
 void ReaderScreen::Paint(DrawContext& dc) {
-  DrawBitmap(dc, u"background.bmp", 0, 0);
+  DrawBitmap(dc, layout::kBackgroundPicture.name.Utf16(), 0, 0);
   const Event* event = ShownEvent();
   if (!event) {
     const ReaderLook& empty = LookOf(ReaderLayout::kEmptyTray);
-    DrawBitmap(dc, empty.sheetName, empty.sheetAt.x, empty.sheetAt.y);
+    DrawBitmap(dc, empty.sheetName->name.Utf16(), empty.sheetAt.x, empty.sheetAt.y);
     return;
   }
   const ReaderLook& look = LookOf(state_.layout);

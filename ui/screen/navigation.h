@@ -1,55 +1,47 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 #include "game/mission_records.h"
-#include "ui/screen/reader_family.h"
 #include "ui/screen/screen.h"
 
 namespace morvane::ui {
 
-// How a screen reaches the others: the shell answers, so that no screen includes another.
+// What a screen asks of the game around it: the session answers, so that no screen includes
+// another, sets the game's phase or chooses the screen shown.
 class Navigation {
  public:
-  // Makes a screen of the top area the visible one, with a click; nothing when it already is.
-  virtual void Show(ScreenId screen) = 0;
-  // Hides the screens of the top area; the current screen stays as it was.
-  virtual void HideScreens() = 0;
-  // Hides them and leaves none current, as when play is left for the continue screen.
-  virtual void LeaveScreens() = 0;
-
-  // Shows the reader on the oldest unread item of a family.
-  virtual void OpenReader(ReaderFamily family) = 0;
-  // Turns the reader, shown or not, to the oldest unread item of a family; with none left it
-  // returns to the map.
-  virtual void ReadNextItem(ReaderFamily family) = 0;
-  // Forgets the reader's item; for when the event log is rebuilt under a hidden reader.
-  virtual void ForgetReaderItem() = 0;
-  // Shows the arrest screen with its lists filled anew.
-  virtual void OpenArrest() = 0;
+  // Shows the screen asked for in the top area, with a click unless it shows already, and lets
+  // it bring itself up to date.
+  virtual void Open(const Destination& destination) = 0;
   // Opens the suspect dialog of a person over the map, closing the open one first.
   virtual void OpenSuspectDialog(std::int32_t person) = 0;
   // Closes the open suspect dialog, if any, which puts its person's agents to their new work.
   virtual void CloseSuspectDialog() = 0;
-  // The mission has just ended as `outcome` says: it takes no more orders (the suspect dialog
-  // closes), there is nothing left to resume, its record is kept, and the desk shows the one
-  // way on.
+  // The screen changed the game: every screen hears of it and invalidates what it shows.
+  virtual void GameChanged() = 0;
+  // The rules answered that the mission has just ended as `outcome` says: it takes no more
+  // orders, there is nothing left to resume, its record is kept, and the news shows, with the
+  // desk's one way on.
   virtual void MissionEnded(MissionOutcome outcome) = 0;
 
-  // Repaint requests for what another screen shows: the desk bar's trays, the whole desk bar,
-  // the whole map with its free-agent strip (painted now), and the free-agent strip where one agent
-  // icon went away or (`returned`) came back.
-  virtual void RepaintTrays() = 0;
-  virtual void RepaintDesk() = 0;
-  virtual void RepaintMap() = 0;
-  virtual void RepaintFreeAgents(bool returned) = 0;
+  // The ways between the title pages and play.
+  // The instructions over the title page on show, and back to that page.
+  virtual void OpenInstructions() = 0;
+  virtual void CloseInstructions() = 0;
+  // The mission files, and back from them to the title.
+  virtual void OpenMissionSelect() = 0;
+  virtual void BackToTitle() = 0;
+  // Play of the mission in hand (new, loaded or continued), on the map.
+  virtual void EnterPlay() = 0;
+  // Out of play: to the continue page, or to the title once the mission is over.
+  virtual void LeavePlay() = 0;
 
   // The saved missions, through the file dialogs: saves the mission in hand into a file the
-  // player picks; loads one, running `loaded` only when it was; and leaves the game, keeping
+  // player picks; loads one, and play starts once it is loaded; and leaves the game, keeping
   // the mission under way (the player is asked first when it cannot be kept).
   virtual void SaveMission() = 0;
-  virtual void LoadMission(std::function<void()> loaded) = 0;
+  virtual void LoadMission() = 0;
   virtual void ExitGame() = 0;
 
  protected:

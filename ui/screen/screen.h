@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/gfx/region.h"
 #include "platform/win/message.h"
 #include "platform/win/offer.h"
 #include "ui/draw/draw.h"
+#include "ui/screen/reader_family.h"
 
 namespace morvane::ui {
 
@@ -13,6 +15,12 @@ enum class ScreenId {
   kMap,
   kArrest,
   kReader,
+};
+
+// A screen the player asks for, and for the reader the tray it opens on.
+struct Destination {
+  ScreenId screen;
+  ReaderFamily tray = ReaderFamily::kMemos;
 };
 
 // One screen: it owns its window, its state and its layout. The shell's one window procedure
@@ -38,6 +46,16 @@ class Screen {
   // thing a tap on it acts on, with its label, and the words it says when it shows or they
   // change. Asking draws no random number and changes nothing.
   virtual void MakeOffer(win::Offer& /*offer*/) {}
+
+  // The game changed (a day, agents, an item read, a mission begun or ended): the screen
+  // invalidates what it shows of it. It paints nothing now and draws no random number.
+  virtual void GameChanged() {}
+  // The player asked for this screen, which may show already: it brings what it lists up to
+  // date, as the reader turns to the tray's oldest unread item.
+  virtual void Opened(const Destination& /*destination*/) {}
+  // What the screen draws anew from the random table at every paint, in frame coordinates: a
+  // check of the frame against a fresh paint leaves it out.
+  virtual gfx::Region DrawnAnew() const { return {}; }
 };
 
 }  // namespace morvane::ui

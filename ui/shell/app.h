@@ -4,7 +4,6 @@
 #include <memory>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 #include "game/game_state.h"
 #include "game/mission_records.h"
@@ -12,9 +11,10 @@
 #include "platform/win/fresh_frame.h"
 #include "platform/win/message.h"
 #include "ui/draw/draw.h"
-#include "ui/screen/navigation.h"
-#include "ui/screen/screen.h"
 #include "ui/screen/screen_context.h"
+#include "ui/session/host_commands.h"
+#include "ui/session/session.h"
+#include "ui/session/settings.h"
 #include "ui/shell/focus.h"
 
 namespace morvane::ui {
@@ -23,10 +23,10 @@ inline constexpr std::u16string_view kMainWindowTitle = u"Morvane";
 
 class SuspectDialog;
 
-// The game while it runs: the rules' state, the main window, and the screens of the screen
-// table, which work in the context and reach each other through the navigation the App gives
-// them.
-class App final : public Navigation {
+// The game while it runs: the rules' state, the main window, and the session, which holds the
+// screens of the screen table and is their navigation. The App carries out what the session
+// leaves to the shell.
+class App final : public ShellTasks {
  public:
   // The mission records are kept in `recordsFile`; without one they last for the run.
   App(win::WindowSystem& windowSystem, sound::SoundPlayer& soundPlayer, DataFolder data,
@@ -48,59 +48,27 @@ class App final : public Navigation {
   ScreenContext context;
   // The keyboard's and the pad's focus, and the voice that says what shows.
   Focus focus;
+  // The phase, the screens and the screen shown.
+  Session session;
+  // The player's settings, for the run until main keeps them, and the player's commands.
+  PlayerSettings settings;
+  HostCommands commands;
 
   // Makes the main window and every screen's windows, in the table's order.
   void CreateWindows();
-  // The screen of a row of the table.
-  Screen& At(ScreenId id);
-  // The screen that takes the messages of a window: the title screens while no mission is in
-  // play, else the screen the window belongs to; none for a window of no screen.
-  Screen* ScreenOf(win::Hwnd window);
-  Screen* ScreenWithWindow(win::Hwnd window);
-
-  // Whether the mission in hand is one the player can go on with: in play, or left for the
-  // continue screen (and perhaps the instructions from there).
-  bool MissionUnderWay();
-  // A key the modal dialogs did not take: in play, Escape goes back.
-  void KeyPressed(win::Key key);
-  // The mouse wheel over a window of the game; answers whether something scrolled.
-  bool Wheel(win::Hwnd window, int notches);
   // What checking the frame against a fresh paint needs: a paint that leaves the random
-  // cursor where it was and plays nothing, and the role description left out.
+  // cursor where it was and plays nothing, and what the screens draw anew left out.
   win::FrameCheck FrameCheck();
 
-  // Navigation.
-  void Show(ScreenId screen) override;
-  void HideScreens() override;
-  void LeaveScreens() override;
-  void OpenReader(ReaderFamily family) override;
-  void ReadNextItem(ReaderFamily family) override;
-  void ForgetReaderItem() override;
-  void OpenArrest() override;
-  void OpenSuspectDialog(std::int32_t person) override;
+  // What the session leaves to the shell.
+  void OpenSuspectDialog(win::Hwnd map, std::int32_t person) override;
   void CloseSuspectDialog() override;
-  void MissionEnded(MissionOutcome outcome) override;
-  void RepaintTrays() override;
-  void RepaintDesk() override;
-  void RepaintMap() override;
-  void RepaintFreeAgents(bool returned) override;
   void SaveMission() override;
   void LoadMission(std::function<void()> loaded) override;
   void ExitGame() override;
+  void KeepEnding(MissionOutcome outcome) override;
 
  private:
-  struct Row {
-    ScreenId id;
-    std::unique_ptr<Screen> screen;
-    bool inTopArea;
-  };
-  template <class T>
-  T& As(ScreenId id) {
-    return static_cast<T&>(At(id));
-  }
-
-  std::vector<Row> screens_;
-  win::Hwnd currentScreen_;  // the screen last shown, or none
   std::unique_ptr<SuspectDialog> suspect_;
 };
 

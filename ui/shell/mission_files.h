@@ -21,13 +21,6 @@ void SaveFromDialog(App& app);
 // Asks for a saved mission and loads it; `loaded` runs only when one was.
 void LoadFromDialog(App& app, std::function<void()> loaded);
 
-// What the message box says when a save failed, from the write's reason.
-std::u16string SaveFailure(const FileError& error);
-// What the message box says when a load failed, from the load's reason; `file` names the file
-// where the words name it ("This file").
-std::u16string LoadFailure(const LoadError& error);
-std::u16string LoadFailure(std::u16string_view file, const LoadError& error);
-
 // Why a file brought in from outside the game (the browser's import: its bytes at `file`, its
 // own name `name`, shown to the player as `shown`) may not join the saved missions, as a
 // sentence for the player; nothing when it may: a name the Load dialog lists, holding a mission

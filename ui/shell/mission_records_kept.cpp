@@ -11,7 +11,7 @@
 #include "save/records_file.h"
 #include "save/saves_folder.h"
 #include "ui/layout/title_layout.h"
-#include "ui/screen/failure_words.h"
+#include "ui/words/words.h"
 
 namespace morvane::ui {
 
@@ -23,19 +23,15 @@ std::u16string LoadMissionRecords(App& app, std::ostream& errors) {
     app.records = *read;
     return {};
   }
-  const std::u16string why = ReasonWords(read.error());
-  std::u16string words = u"The record of the missions you played could not be read: " + why +
-                         u". The missions show as unplayed.";
   errors << "morvane: the mission records " << file.string()
-         << " cannot be read: " << Utf16ToUtf8(why);
-  if (FileExpected<std::filesystem::path> aside = SetAside(file, std::time(nullptr))) {
-    words += u" The old record is kept as " + Utf8ToUtf16(aside->filename().string()) + u".";
+         << " cannot be read: " << Utf16ToUtf8(ReasonWords(read.error()));
+  const FileExpected<std::filesystem::path> aside = SetAside(file, std::time(nullptr));
+  if (aside) {
     errors << "; they are kept as " << aside->string() << '\n';
   } else {
-    // Left where it stands, the file is written over by the next ending only if that can be.
     errors << " nor set aside: " << Utf16ToUtf8(ReasonWords(aside.error())) << '\n';
   }
-  return words;
+  return RecordsTrouble(read.error(), aside);
 }
 
 void KeepMissionEnding(App& app, MissionOutcome outcome) {
@@ -45,8 +41,7 @@ void KeepMissionEnding(App& app, MissionOutcome outcome) {
     const std::u16string why = ReasonWords(written.error());
     std::cerr << "morvane: the mission records " << app.recordsFile->string()
               << " cannot be written: " << Utf16ToUtf8(why) << '\n';
-    win::ShowNotice(app.main, kMainWindowTitle,
-                    u"The record of this mission could not be kept: " + why + u".");
+    win::ShowNotice(app.main, kMainWindowTitle, RecordsNotKept(why));
   }
 }
 

@@ -1,11 +1,13 @@
 #include "ui/shell/saves_chooser.h"
 
+#include <optional>
 #include <system_error>
 
 #include "base/utf.h"
 #include "platform/win/file_dialog.h"
 #include "platform/win/message_box.h"
 #include "ui/shell/mission_files.h"
+#include "ui/words/words.h"
 
 namespace morvane::ui {
 
@@ -34,20 +36,10 @@ std::u16string ProposedName(const App& app, const FileFilter& filter) {
 // What to ask before saving into `path`, if anything: a file that is there already is
 // replaced only once the player agrees, and so is the resume slot, which the game itself
 // overwrites whenever the player leaves a mission under way.
-std::u16string QuestionBefore(const App& app, const std::filesystem::path& path, bool exists) {
-  std::u16string question;
-  const std::u16string name = Utf8ToUtf16(path.filename().string());
-  if (path.lexically_normal() == ResumeSlotPath(app).lexically_normal()) {
-    question.append(name).append(
-        u" is the game's own slot: the mission under way is kept there each time you leave, "
-        u"replacing what it holds. ");
-    question.append(exists ? u"Replace it?" : u"Save there?");
-  } else if (exists) {
-    question.append(u"A saved mission named ")
-        .append(name)
-        .append(u" is there already. Replace it?");
-  }
-  return question;
+std::optional<Question> QuestionBefore(const App& app, const std::filesystem::path& path,
+                                       bool exists) {
+  return SaveQuestion(Utf8ToUtf16(path.filename().string()),
+                      path.lexically_normal() == ResumeSlotPath(app).lexically_normal(), exists);
 }
 
 }  // namespace
@@ -61,13 +53,13 @@ void SavesChooser::ChooseFileToSave(const FileFilter& filter, FileChosen chosen)
       [&app, chosen = std::move(chosen)](std::optional<std::filesystem::path> path) {
         std::error_code ec;
         const bool exists = path && std::filesystem::exists(*path, ec);
-        const std::u16string question = path ? QuestionBefore(app, *path, exists) : u"";
-        if (question.empty()) {
+        const std::optional<Question> question =
+            path ? QuestionBefore(app, *path, exists) : std::nullopt;
+        if (!question) {
           chosen(path);
           return;
         }
-        win::ShowMessageBox(app.main, u"Morvane", question, exists ? u"Replace" : u"Save",
-                            u"Cancel",
+        win::ShowMessageBox(app.main, kMainWindowTitle, question->text, question->yes, question->no,
                             [chosen, path](bool agreed) { chosen(agreed ? path : std::nullopt); });
       },
       ProposedName(app, filter));

@@ -9,11 +9,11 @@
 #include "platform/win/message_box.h"
 #include "platform/win/window.h"
 #include "ui/draw/draw.h"
-#include "ui/screen/failure_words.h"
 #include "ui/shell/mission_files.h"
 #include "ui/shell/mission_records_kept.h"
 #include "ui/shell/resources.h"
 #include "ui/shell/window_procedure.h"
+#include "ui/words/words.h"
 
 namespace morvane::ui {
 
@@ -102,7 +102,7 @@ bool StartGame(App& app, std::ostream& errors, std::u16string_view notice) {
   if (!LoadTables(app, errors) || !FontsDraw(app, errors)) return false;
   // A mission kept when the program last ended waits on the continue screen.
   const ResumeSlotAtStart slot = LoadResumeSlot(app, errors);
-  if (slot.loaded) app.game.phase = GamePhase::kContinue;
+  if (slot.loaded) app.session.WaitOnContinue();
   const std::u16string records = LoadMissionRecords(app, errors);
 
   app.CreateWindows();

@@ -33,31 +33,31 @@ void OfferTitles(Screen& titles, win::Hwnd main, win::Hwnd window, win::Offer& o
 std::intptr_t GameWindowProc(App& app, win::Hwnd window, const win::Message& message) {
   switch (message.kind) {
     case win::MessageKind::kPaint:
-      if (Screen* screen = app.ScreenOf(window)) {
+      if (Screen* screen = app.session.ScreenOf(window)) {
         DrawContext dc = PaintContext(app.context, message);
         screen->Paint(dc);
       }
       return 0;
     case win::MessageKind::kTap:
-      if (Screen* screen = app.ScreenOf(window)) screen->Tap(message.point);
+      if (Screen* screen = app.session.ScreenOf(window)) screen->Tap(message.point);
       return 0;
     case win::MessageKind::kDoubleClick:
       // The second tap of a quick double tap is not a tap of its own.
       return 0;
     case win::MessageKind::kVScroll:
-      if (Screen* screen = app.ScreenOf(window)) screen->Scroll(message);
+      if (Screen* screen = app.session.ScreenOf(window)) screen->Scroll(message);
       return 0;
     case win::MessageKind::kKey:
-      app.KeyPressed(message.key);
+      app.session.KeyPressed(message.key);
       return 0;
     case win::MessageKind::kWheel:
-      return app.Wheel(window, message.position) ? 1 : 0;
+      return app.session.Wheel(window, message.position) ? 1 : 0;
     case win::MessageKind::kCommand:
       // A control's notice goes to the screen that made it, whatever the phase.
-      if (Screen* screen = app.ScreenWithWindow(window)) screen->Command(message);
+      if (Screen* screen = app.session.ScreenWithWindow(window)) screen->Command(message);
       return 0;
     case win::MessageKind::kOffer:
-      if (Screen* screen = app.ScreenOf(window)) {
+      if (Screen* screen = app.session.ScreenOf(window)) {
         if (screen->Window()) {
           screen->MakeOffer(win::OfferOf(message));
         } else {

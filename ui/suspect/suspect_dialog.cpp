@@ -18,6 +18,7 @@
 #include "platform/win/radio_button.h"
 #include "platform/win/static_controls.h"
 #include "platform/win/window.h"
+#include "ui/layout/asset_manifest.h"
 #include "ui/layout/map_layout.h"
 #include "ui/suspect/dossier.h"
 #include "ui/suspect/suspect_template.h"
@@ -149,7 +150,7 @@ void InitDialog(GameState& game, win::Hwnd dialog, OpenDialog& state) {
   ShowSurveillance(dialog, agents);
   state.portrait = LoadDataBitmap(game.data, person.portrait);
   win::SetPicture(Item(dialog, kPortrait), Picture(state.portrait));
-  state.agentIcon = LoadDataBitmap(game.data, u"smallagent_framed.bmp");
+  state.agentIcon = LoadDataBitmap(game.data, layout::kSmallAgentFramedPicture.name.Utf16());
   ShowAgentSlots(dialog, state, agents, agents);
   ShowOnOneLine(Item(dialog, kPersonName), person.name, kNameLook);
   ShowOnOneLine(Item(dialog, kLocationName), game.locations[person.location].name, kPlaceLook);
@@ -174,18 +175,12 @@ void Command(GameState& game, Navigation& navigation, win::Hwnd dialog, OpenDial
   const std::int32_t before = AgentsOn(game, person);
   const bool inSight = InSight(game, person);
   // New agents dig until the dialog closes and puts them to the ticked work.
-  if (control == kMoreAgents && before < kMaxAgentsPerPerson) {
-    AssignDiggers(game.agents, person, 1);
-    navigation.RepaintFreeAgents(false);
-  }
-  if (control == kLessAgents) {
-    ReleaseAgents(game.agents, person, 1);
-    navigation.RepaintFreeAgents(true);
-  }
-  // A person whose last watcher went is off the map now, and the faces after it in its town
-  // move up a cell.
-  if (InSight(game, person) != inSight) navigation.RepaintMap();
+  if (control == kMoreAgents && before < kMaxAgentsPerPerson) AssignDiggers(game.agents, person, 1);
+  if (control == kLessAgents) ReleaseAgents(game.agents, person, 1);
   const std::int32_t after = AgentsOn(game, person);
+  // The free-agent strip changed; a person whose last watcher went is off the map now, and the
+  // faces after it in its town move up a cell.
+  if (after != before || InSight(game, person) != inSight) navigation.GameChanged();
   ShowSurveillance(dialog, after);
   ShowAgentSlots(dialog, state, before, after);
 }
@@ -245,7 +240,7 @@ std::intptr_t SuspectDialogProc(GameState& game, Navigation& navigation, OpenDia
     case win::MessageKind::kClose:
       win::DestroyWindow(dialog);
       // The person may have left the map or come onto it: the icons must match the hit test.
-      navigation.RepaintMap();
+      navigation.GameChanged();
       return 1;
     case win::MessageKind::kDestroy:
       CloseDialog(game, dialog, state);
@@ -280,7 +275,7 @@ void SuspectDialog::Close() {
   win::DestroyWindow(dialog_);
   dialog_ = {};
   // The person may have left the map or come onto it: the icons must match the hit test.
-  navigation_.RepaintMap();
+  navigation_.GameChanged();
 }
 
 }  // namespace morvane::ui

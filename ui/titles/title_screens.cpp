@@ -12,8 +12,9 @@
 #include "platform/win/scroll_bar.h"
 #include "platform/win/window.h"
 #include "platform/win/window_system.h"
+#include "ui/layout/asset_manifest.h"
 #include "ui/layout/title_layout.h"
-#include "ui/screen/failure_words.h"
+#include "ui/words/words.h"
 
 namespace morvane::ui {
 
@@ -39,60 +40,36 @@ constexpr ScrollStep kScrollSteps[] = {
     {win::kPageDown, win::Key::kPageDown, kInstructionsPage},
 };
 
-// A band of y with both bounds excluded.
-struct Band {
-  int top;
-  int bottom;
-  bool Holds(int y) const { return y > top && y < bottom; }
-};
-
-// The title and the continue screen.
-constexpr Band kInstructionsBand{140, 160};
-constexpr Band kNewMissionBand{160, 180};
-constexpr Band kLoadBand{180, 200};
-constexpr Band kSaveBand{200, 220};
-constexpr Band kContinueBand{220, 240};
-constexpr Band kExitBand{240, 260};
-// The mission select.
-constexpr Band kNextBand{224, 250};
-constexpr Band kBackBand{5, 80};
-constexpr Band kStartBand{100, 200};
-constexpr gfx::Rect kMissionCardArea{0, 100, 240, 210};
+using layout::kBackBand;
+using layout::kContinueBand;
+using layout::kExitBand;
+using layout::kInstructionsBand;
+using layout::kLoadBand;
+using layout::kMissionCardArea;
+using layout::kNewMissionBand;
+using layout::kNextBand;
+using layout::kSaveBand;
+using layout::kStartBand;
 
 // What the keyboard, the pad and the speech are offered on each picture: its bands, labelled
 // with the words printed on them. A band's target spans the whole width, inside its bounds.
-struct OfferedBand {
-  Band band;
-  std::u16string_view label;
-};
-constexpr OfferedBand kTitleOffer[] = {
-    {kInstructionsBand, u"Instructions"},
-    {kNewMissionBand, u"New mission"},
-    {kLoadBand, u"Load"},
-    {kSaveBand, u"Save"},
-    {kExitBand, u"Exit"},
-};
-constexpr OfferedBand kContinueOffer{kContinueBand, u"Continue mission"};
-constexpr OfferedBand kBackOffer{kBackBand, u"Back to the title"};
-constexpr OfferedBand kNextOffer{kNextBand, u"Next mission"};
-
-win::Target BandTarget(const Band& band, std::u16string_view label) {
-  return {.rect = {0, band.top + 1, 240, band.bottom}, .label = std::u16string(label)};
+win::Target BandTarget(const layout::MenuBand& band) {
+  return {.rect = {0, band.taps.top + 1, 240, band.taps.bottom}, .label = Utf8ToUtf16(band.label)};
 }
 
 // How a mission played before went, on the slip under the Next band and in words: by outcome,
 // the slip's picture, what is written on it, and what is said.
 struct RecordLook {
   MissionOutcome outcome;
-  std::u16string_view slip;
+  const layout::PictureFile& slip;
   std::u16string_view written;  // followed by the day
   std::u16string_view said;     // followed by the day
 };
 constexpr RecordLook kRecordLooks[] = {
-    {MissionOutcome::kWon, u"record_won.bmp", u"Day ", u"Solved on day "},
-    {MissionOutcome::kLostToAttack, u"record_lost.bmp", u"The attack, day ",
+    {MissionOutcome::kWon, layout::kRecordWonPicture, u"Day ", u"Solved on day "},
+    {MissionOutcome::kLostToAttack, layout::kRecordLostPicture, u"The attack, day ",
      u"Lost to the attack on day "},
-    {MissionOutcome::kLostByArrest, u"record_lost.bmp", u"Wrong arrest, day ",
+    {MissionOutcome::kLostByArrest, layout::kRecordLostPicture, u"Wrong arrest, day ",
      u"Lost by a wrong arrest on day "},
 };
 
@@ -150,29 +127,17 @@ std::u16string CardLabel(const GameState& game, const MissionRecords& records) {
 }
 
 // The card's band is Start's, clipped to the card the player sees.
-constexpr gfx::Rect kMissionCardTarget{20, kStartBand.top + 1, 220, kStartBand.bottom};
+constexpr gfx::Rect kMissionCardTarget{layout::kMissionCard.left, kStartBand.top + 1,
+                                       layout::kMissionCard.right, kStartBand.bottom};
 
 }  // namespace
 
-// Every shown window paints by the phase, the map screen shown under the title too: a change
-// of phase repaints them all, not only the main window around them.
-void TitleScreens::RepaintScreen(bool erase) {
-  win::InvalidateScreenArea(context_.system, win::ScreenRect(context_.main), erase);
-}
-
-void TitleScreens::EnterPlay() {
-  // A loaded or new mission has a new log: the reader must not keep an item of the old one.
-  navigation_.ForgetReaderItem();
-  context_.game.phase = GamePhase::kPlaying;
-  navigation_.Show(ScreenId::kMap);
-  RepaintScreen(true);
+void TitleScreens::RepaintInstructions() {
+  win::InvalidateScreenArea(context_.system, win::ScreenRect(context_.main), false);
 }
 
 void TitleScreens::OpenInstructions() {
-  savedPhase_ = context_.game.phase;
-  context_.game.phase = GamePhase::kInstructions;
-  navigation_.HideScreens();
-  RepaintScreen(true);
+  navigation_.OpenInstructions();
   instructionsScrollBar_ = win::CreateControl(
       context_.main, {.kind = win::ControlKind::kScrollBar, .rect = {225, 0, 245, 300}});
   win::SetScrollRange(instructionsScrollBar_, 0, kInstructionsPictureEnd, kInstructionsPicturePage);
@@ -183,26 +148,22 @@ void TitleScreens::OpenInstructions() {
 void TitleScreens::CloseInstructions() {
   win::DestroyWindow(instructionsScrollBar_);
   instructionsScrollBar_ = {};
-  context_.game.phase = savedPhase_;
-  RepaintScreen(true);
+  navigation_.CloseInstructions();
 }
 
 void TitleScreens::TitleTap(int y) {
   if (kInstructionsBand.Holds(y)) {
     OpenInstructions();
   } else if (kNewMissionBand.Holds(y)) {
-    PlaySound(context_, u"newday.wav");
+    PlaySound(context_, layout::kNewDaySound.Utf16());
     missionInHand_ = context_.game.missionIndex;
-    context_.game.phase = GamePhase::kMissionSelect;
-    navigation_.HideScreens();
-    RepaintScreen(true);
+    navigation_.OpenMissionSelect();
   } else if (kLoadBand.Holds(y)) {
-    // The dialog may stay open across inputs; play starts once a file is loaded.
-    navigation_.LoadMission([this] { EnterPlay(); });
+    navigation_.LoadMission();
   } else if (kSaveBand.Holds(y)) {
     navigation_.SaveMission();
   } else if (kContinueBand.Holds(y)) {
-    if (context_.game.phase == GamePhase::kContinue) EnterPlay();
+    if (context_.game.phase == GamePhase::kContinue) navigation_.EnterPlay();
   } else if (kExitBand.Holds(y)) {
     navigation_.ExitGame();
   }
@@ -216,14 +177,12 @@ void TitleScreens::RepaintCard() {
 
 void TitleScreens::MissionSelectTap(int y) {
   if (kNextBand.Holds(y)) {
-    PlaySound(context_, u"camera.wav");
+    PlaySound(context_, layout::kCameraSound.Utf16());
     context_.game.missionIndex = (context_.game.missionIndex + 1) % kMissionCount;
     RepaintCard();
     win::UpdateWindow(context_.main);
   } else if (kBackBand.Holds(y)) {
-    context_.game.phase = GamePhase::kTitle;
-    RepaintScreen(false);
-    win::UpdateWindow(context_.main);
+    navigation_.BackToTitle();
   } else if (kStartBand.Holds(y)) {
     StartMission();
   }
@@ -235,32 +194,32 @@ void TitleScreens::StartMission() {
   GameState& game = context_.game;
   const MissionExpected built = StartMissionFromSeed(game, game.missionIndex);
   if (built) {
-    EnterPlay();
+    navigation_.EnterPlay();
     return;
   }
   game.missionIndex = missionInHand_;
   RepaintCard();
-  win::ShowNotice(context_.main, u"Morvane",
-                  u"The mission could not be started: " + MissionWords(built.error()) +
-                      u". The mission in hand is kept.");
+  win::ShowNotice(context_.main, u"Morvane", MissionNotStarted(built.error()));
 }
 
 void TitleScreens::Paint(DrawContext& dc) {
   switch (context_.game.phase) {
     case GamePhase::kTitle:
-      DrawBitmap(dc, u"startup.bmp", 0, 0);
+      DrawBitmap(dc, layout::kStartupPicture.name.Utf16(), 0, 0);
       break;
     case GamePhase::kMissionSelect:
-      DrawBitmap(dc, u"select_mission.bmp", 0, 0);
-      DrawBitmap(dc, context_.game.CurrentMission().bitmap, 20, 105);
+      DrawBitmap(dc, layout::kSelectMissionPicture.name.Utf16(), 0, 0);
+      DrawBitmap(dc, context_.game.CurrentMission().bitmap, layout::kMissionCard.left,
+                 layout::kMissionCard.top);
       PaintRecord(dc);
       break;
     case GamePhase::kContinue:
-      DrawBitmap(dc, u"startup.bmp", 0, 0);
-      DrawBitmap(dc, u"continue_mission.bmp", 0, 220);
+      DrawBitmap(dc, layout::kStartupPicture.name.Utf16(), 0, 0);
+      DrawBitmap(dc, layout::kContinueMissionPicture.name.Utf16(), 0, kContinueBand.drawnAt);
       break;
     case GamePhase::kInstructions:
-      DrawBitmap(dc, u"instructions.bmp", 0, -win::ScrollPos(instructionsScrollBar_));
+      DrawBitmap(dc, layout::kInstructionsPicture.name.Utf16(), 0,
+                 -win::ScrollPos(instructionsScrollBar_));
       break;
     case GamePhase::kPlaying:
     case GamePhase::kMissionOver:
@@ -274,7 +233,7 @@ void TitleScreens::PaintRecord(DrawContext& dc) {
   const std::optional<MissionRecord>& record = context_.records[context_.game.missionIndex];
   if (!record) return;
   const gfx::Rect& slip = layout::kRecordSlip;
-  DrawBitmap(dc, LookOf(record->outcome).slip, slip.left, slip.top);
+  DrawBitmap(dc, LookOf(record->outcome).slip.name.Utf16(), slip.left, slip.top);
   DrawTextAt(dc, layout::kRecordWordsAt.x, layout::kRecordWordsAt.y, RecordWords(*record, kWritten),
              8, 0);
 }
@@ -303,19 +262,19 @@ void TitleScreens::MakeOffer(win::Offer& offer) {
     case GamePhase::kContinue:
       offer.words = context_.game.phase == GamePhase::kTitle ? u"Morvane, title page"
                                                              : u"Morvane, continue page";
-      for (const OfferedBand& b : kTitleOffer) {
-        offer.targets.push_back(BandTarget(b.band, b.label));
+      for (const layout::MenuBand& band : layout::kTitleBands) {
+        offer.targets.push_back(BandTarget(band));
       }
       if (context_.game.phase == GamePhase::kContinue)
-        offer.targets.push_back(BandTarget(kContinueOffer.band, kContinueOffer.label));
+        offer.targets.push_back(BandTarget(kContinueBand));
       break;
     case GamePhase::kMissionSelect:
       // The card changes with Next: the words carry it, so that it is heard at once.
       offer.words = u"Mission files. " + CardLabel(context_.game, context_.records);
-      offer.targets.push_back(BandTarget(kBackOffer.band, kBackOffer.label));
+      offer.targets.push_back(BandTarget(kBackBand));
       offer.targets.push_back(
           {.rect = kMissionCardTarget, .label = CardLabel(context_.game, context_.records)});
-      offer.targets.push_back(BandTarget(kNextOffer.band, kNextOffer.label));
+      offer.targets.push_back(BandTarget(kNextBand));
       break;
     case GamePhase::kInstructions:
       offer.words = u"How to play. Up and Down scroll, Page Up and Page Down by the page.";
@@ -332,7 +291,7 @@ void TitleScreens::Scroll(const win::Message& message) {
   if (message.control != instructionsScrollBar_ || !message.control) return;
   if (message.code == win::kThumbPosition || message.code == win::kThumbTrack) {
     win::SetScrollPos(instructionsScrollBar_, static_cast<std::int16_t>(message.position));
-    RepaintScreen(false);
+    RepaintInstructions();
     return;
   }
   const auto step = std::find_if(std::begin(kScrollSteps), std::end(kScrollSteps),
@@ -342,7 +301,7 @@ void TitleScreens::Scroll(const win::Message& message) {
 
 void TitleScreens::ScrollInstructionsBy(int amount) {
   win::SetScrollPos(instructionsScrollBar_, win::ScrollPos(instructionsScrollBar_) + amount);
-  RepaintScreen(false);
+  RepaintInstructions();
 }
 
 void TitleScreens::Key(win::Key key) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/game_phase.h"
 #include "ui/screen/navigation.h"
 #include "ui/screen/screen.h"
 #include "ui/screen/screen_context.h"
@@ -24,13 +23,10 @@ class TitleScreens final : public Screen {
   bool Wheel(int notches) override;
   // The bands of the picture shown, each labelled with its own text.
   void MakeOffer(win::Offer& offer) override;
-  // The phase the instructions return to.
-  GamePhase PhaseBehindInstructions() const { return savedPhase_; }
 
  private:
-  // Repaints every shown window, the screens over the top area too.
-  void RepaintScreen(bool erase);
-  void EnterPlay();
+  // The instructions' picture scrolled: every shown window shows a part of it.
+  void RepaintInstructions();
   void OpenInstructions();
   void CloseInstructions();
   void TitleTap(int y);
@@ -42,8 +38,7 @@ class TitleScreens final : public Screen {
 
   ScreenContext& context_;
   Navigation& navigation_;
-  win::Hwnd instructionsScrollBar_;           // only while the instructions are shown
-  GamePhase savedPhase_ = GamePhase::kTitle;  // where the instructions return to
+  win::Hwnd instructionsScrollBar_;  // only while the instructions are shown
   // The index of the mission in hand while the mission select shows others.
   std::int32_t missionInHand_ = 0;
 };

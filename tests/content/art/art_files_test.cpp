@@ -16,11 +16,10 @@
 #include "content/art/catalogue.h"
 #include "content/art/file_formats.h"
 #include "content/art/props.h"
+#include "content/art/sources.h"
 #include "platform/gfx/bmp_file.h"
 #include "platform/gfx/png_file.h"
-#include "ui/layout/desk_layout.h"
-#include "ui/layout/map_layout.h"
-#include "ui/layout/title_layout.h"
+#include "ui/layout/asset_manifest.h"
 
 namespace morvane::art {
 namespace {
@@ -34,54 +33,28 @@ std::string ReadBytes(const std::filesystem::path& path) {
   return bytes.str();
 }
 
+// A picture the screens are laid out for, with the size they need.
 struct Expected {
   std::string file;
   int width, height;
-  bool at_most;  // the layout only bounds the size
+  layout::Fit fit;
 };
 
-// The sizes the screens are laid out for.
+// Every picture of the manifest: the named ones, the series, and the country maps.
 std::vector<Expected> ExpectedPictures() {
-  std::vector<Expected> list = {
-      {"startup.bmp", 240, 320, false},
-      {"continue_mission.bmp", 240, 20, false},
-      {"select_mission.bmp", 240, 320, false},
-      {"record_won.bmp", layout::kRecordSlip.Width(), layout::kRecordSlip.Height(), false},
-      {"record_lost.bmp", layout::kRecordSlip.Width(), layout::kRecordSlip.Height(), false},
-      {"instructions.bmp", 240, 2520, false},
-      {"desk.bmp", layout::kDeskBar.Width(), layout::kDeskBar.Height(), false},
-      {"freeagents.bmp", layout::kFreeAgentStrip.Width(), layout::kFreeAgentStrip.Height(), false},
-      {"smallagent.bmp", 11, 16, false},
-      {"smallagent_framed.bmp", 16, 24, false},
-      {"background.bmp", layout::kTopArea.Width(), layout::kTopArea.Height(), false},
-      {"request.bmp", layout::kTopArea.Width(), layout::kTopArea.Height(), false},
-      {"memo1.bmp", 180, 225, false},
-      {"memo2.bmp", 180, 225, false},
-      {"fax1.bmp", 180, 225, false},
-      {"fax2.bmp", 180, 225, false},
-      {"fax1_subject.bmp", 180, 225, false},
-      {"fax2_subject.bmp", 180, 225, false},
-      {"emptytray.bmp", 180, 225, false},
-      {"news_attack.bmp", 210, 240, true},
-      {"news_arrest.bmp", 210, 240, true},
-      {"icon_32.bmp", 32, 32, false},
-      {"icon_48.bmp", 48, 48, false},
-  };
-  // Desk icons: their widths fill the tap zones; heights stay inside the 80-pixel bar.
-  for (const char* icon : {"desk_globe.bmp", "desk_agent.bmp", "desk_memo.bmp", "desk_dispatch.bmp",
-                           "desk_memo_empty.bmp", "desk_newday.bmp"}) {
-    list.push_back({icon, 36, 48, true});
+  std::vector<Expected> list;
+  for (const layout::PictureFile* p : layout::kPictureFiles) {
+    list.push_back({std::string(p->name.Utf8()), p->width, p->height, p->fit});
   }
-  list.push_back({"desk_options.bmp", 39, 48, true});
-  for (const char* map : {"france", "belgium", "spain", "germany", "uk", "italy"}) {
-    list.push_back({std::string(map) + ".bmp", layout::kMapPicture.Width(),
-                    layout::kMapPicture.Height(), false});
+  for (const layout::PictureSeries* series :
+       {&layout::kPortraits, &layout::kMapIcons, &layout::kMissionCards}) {
+    for (int i = 1; i <= series->count; ++i) {
+      list.push_back({series->FileOf(i), series->width, series->height, series->fit});
+    }
   }
-  for (int i = 1; i <= 22; ++i) list.push_back({"m_" + std::to_string(i) + ".bmp", 200, 105, true});
-  for (int i = 1; i <= 76; ++i) {
-    list.push_back({"a_" + std::to_string(i) + ".bmp", 40, 44, false});
-    list.push_back({"b_" + std::to_string(i) + ".bmp", layout::kCellPicture.Width(),
-                    layout::kCellPicture.Height(), false});
+  for (int i = 0; i < kCountryCount; ++i) {
+    list.push_back({CountryMapFile(i), layout::kMapPicture.Width(), layout::kMapPicture.Height(),
+                    layout::Fit::kExact});
   }
   return list;
 }
@@ -91,7 +64,7 @@ TEST(ArtFiles, EveryPictureLoadsAtItsSize) {
     SCOPED_TRACE(e.file);
     std::optional<gfx::Bitmap> b = gfx::LoadBmpFile(kData / e.file);
     ASSERT_TRUE(b.has_value());
-    if (e.at_most) {
+    if (e.fit == layout::Fit::kAtMost) {
       EXPECT_LE(b->Width(), e.width);
       EXPECT_LE(b->Height(), e.height);
       EXPECT_GE(b->Width(), e.width * 3 / 4);
@@ -102,9 +75,24 @@ TEST(ArtFiles, EveryPictureLoadsAtItsSize) {
   }
 }
 
+// The generator writes the manifest's pictures and sounds and nothing else, so that a picture
+// a screen draws cannot be missing from the data folder nor one left there unused.
+TEST(ArtFiles, TheDataFolderHoldsExactlyTheManifest) {
+  std::set<std::string> expected;
+  for (const Expected& e : ExpectedPictures()) expected.insert(e.file);
+  for (const layout::AssetName* sound : layout::kSoundFiles)
+    expected.insert(std::string(sound->Utf8()));
+  std::set<std::string> written;
+  for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(kData)) {
+    const std::string ext = entry.path().extension().string();
+    if (ext == ".bmp" || ext == ".wav") written.insert(entry.path().filename().string());
+  }
+  EXPECT_EQ(written, expected);
+}
+
 TEST(ArtFiles, EverySoundIsShortMono16BitAt22050Hz) {
-  for (const char* name :
-       {"click.wav", "camera.wav", "newday.wav", "open_profile.wav", "flip_paper.wav"}) {
+  for (const layout::AssetName* sound : layout::kSoundFiles) {
+    const std::string name(sound->Utf8());
     SCOPED_TRACE(name);
     SDL_AudioSpec spec;
     Uint8* buffer = nullptr;
@@ -121,22 +109,22 @@ TEST(ArtFiles, EverySoundIsShortMono16BitAt22050Hz) {
 }
 
 TEST(ArtFiles, PortraitsAndMapIconsAreAllDifferent) {
-  for (const char* series : {"a_", "b_"}) {
+  for (const layout::PictureSeries* series : {&layout::kPortraits, &layout::kMapIcons}) {
     std::set<std::string> seen;
-    for (int i = 1; i <= 76; ++i) {
-      seen.insert(ReadBytes(kData / (series + std::to_string(i) + ".bmp")));
-    }
-    EXPECT_EQ(seen.size(), 76u) << series;
+    for (int i = 1; i <= series->count; ++i) seen.insert(ReadBytes(kData / series->FileOf(i)));
+    EXPECT_EQ(seen.size(), static_cast<std::size_t>(series->count)) << series->stem;
   }
 }
 
 TEST(ArtFiles, KeyedPicturesLetTheBackgroundThroughOnlyWhereMeant) {
-  std::optional<gfx::Bitmap> agent = gfx::LoadBmpFile(kData / "smallagent.bmp");
+  std::optional<gfx::Bitmap> agent =
+      gfx::LoadBmpFile(kData / layout::kSmallAgentPicture.name.Utf8());
   ASSERT_TRUE(agent.has_value());
   EXPECT_EQ(agent->At(0, 15), gfx::kWhite);  // beside the feet
   EXPECT_NE(agent->At(5, 8), gfx::kWhite);   // the coat
 
-  std::optional<gfx::Bitmap> warrant = gfx::LoadBmpFile(kData / "request.bmp");
+  std::optional<gfx::Bitmap> warrant =
+      gfx::LoadBmpFile(kData / layout::kRequestPicture.name.Utf8());
   ASSERT_TRUE(warrant.has_value());
   EXPECT_EQ(warrant->At(239, 120), gfx::kWhite);  // the blotter shows at the edge
   EXPECT_NE(warrant->At(100, 200), gfx::kWhite);  // the role text lies on paper
@@ -146,11 +134,12 @@ TEST(ArtFiles, KeyedPicturesLetTheBackgroundThroughOnlyWhereMeant) {
 // the call's sheet frames both.
 TEST(ArtFiles, EachFaxSheetFramesOnlyThePhotosItsLayoutShows) {
   const gfx::Rect contact_frame{120, 125, 160, 180};  // the corners and the label under them
-  for (auto [file, framed] :
-       {std::pair{"fax1.bmp", true}, std::pair{"fax2.bmp", true},
-        std::pair{"fax1_subject.bmp", false}, std::pair{"fax2_subject.bmp", false}}) {
-    SCOPED_TRACE(file);
-    std::optional<gfx::Bitmap> sheet = gfx::LoadBmpFile(kData / file);
+  for (auto [file, framed] : {std::pair{&layout::kSurveillanceFaxPicture, true},
+                              std::pair{&layout::kRecordsFaxPicture, true},
+                              std::pair{&layout::kSurveillanceFaxOfSubjectPicture, false},
+                              std::pair{&layout::kRecordsFaxOfSubjectPicture, false}}) {
+    SCOPED_TRACE(file->name.Utf8());
+    std::optional<gfx::Bitmap> sheet = gfx::LoadBmpFile(kData / file->name.Utf8());
     ASSERT_TRUE(sheet.has_value());
     int inked = 0;
     for (int y = contact_frame.top; y < contact_frame.bottom; ++y) {
@@ -173,7 +162,7 @@ TEST(ArtFiles, DesktopIconsAreDrawnAtEverySize) {
     EXPECT_EQ(icon->Width(), size);
     EXPECT_EQ(icon->Height(), size);
     if (size == 48) {
-      EXPECT_EQ(*icon, gfx::LoadBmpFile(kData / "icon_48.bmp"));
+      EXPECT_EQ(*icon, gfx::LoadBmpFile(kData / layout::kIcon48Picture.name.Utf8()));
     }
   }
 }

@@ -19,6 +19,7 @@
 #include "platform/win/window_system.h"
 #include "tests/platform/win/demo_screen.h"
 #include "tests/platform/win/win_test_support.h"
+#include "tests/support/scratch_folder.h"
 
 namespace morvane::headless {
 namespace {
@@ -38,9 +39,7 @@ TEST(PrintingSoundPlayerTest, PrintsOneLinePerSound) {
 class DemoTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::path(MORVANE_TEST_TMP_DIR) /
-          ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::remove_all(dir);
+    dir = testing::ScratchFolder("demo");
     fs::create_directories(dir / "saves");
     for (const char* name : {"A.vqm", "b.VQM", "c.txt"})
       std::ofstream(dir / "saves" / name) << "12345\n";
@@ -323,10 +322,7 @@ class FrameCheckTest : public ::testing::Test {
     };
     check.drawnAnew = [] { return gfx::Region{kAnew}; };
     // A folder per test: the tests run in parallel.
-    dir = fs::path(MORVANE_TEST_TMP_DIR) / "frame_check" /
-          ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    dir = testing::ScratchFolder("frame_check");
   }
 
   static constexpr gfx::Rect kAnew{0, 300, 240, 320};

@@ -36,10 +36,10 @@ TEST(ScriptTest, ParsesEveryLineForm) {
 }
 
 TEST(ScriptTest, MalformedLinesAreErrorsWithTheirNumber) {
-  const char* bad[] = {"tap 1",     "tap 240 0", "tap 0 320", "dblclick -1 5",
-                       "tap 1 2 3", "tap a b",   "jump 1 2",  "drag 1 2 3",
-                       "control",   "control x", "key Home",  "pad z",
-                       "dialog",    "shot",      "drag 1 2",  "close now"};
+  const char* bad[] = {"tap 1",     "tap 240 0", "tap 0 320",     "dblclick -1 5", "tap 1 2 3",
+                       "tap a b",   "jump 1 2",  "drag 1 2 3",    "control",       "control x",
+                       "key Home",  "pad z",     "dialog",        "shot",          "drag 1 2",
+                       "close now", "command",   "command louder"};
   for (const char* line : bad) {
     auto parsed = ParseScript(std::string("tap 1 1\n# note\n") + line + "\n");
     ASSERT_TRUE(std::holds_alternative<ScriptError>(parsed)) << line;
@@ -72,26 +72,33 @@ TEST(ScriptTest, WheelAndPageKeys) {
   }
 }
 
-// Every key and pad button a script names reads back as itself, and the recorder writes what was
-// pressed in those words, so a session played with keys or a pad replays.
-TEST(ScriptTest, KeysAndPadButtonsByNameAndAsRecorded) {
-  const char* keys[] = {"Left",  "Right", "Up",     "Down",   "Tab",      "ShiftTab",
-                        "Enter", "Space", "Escape", "PageUp", "PageDown", "Backspace"};
+// Every key, pad button and command a script names reads back as itself, and the recorder writes
+// what was pressed in those words, so a session played with keys, a pad or commands replays.
+TEST(ScriptTest, KeysPadButtonsAndCommandsByNameAndAsRecorded) {
+  const char* keys[] = {"Left",     "Right",     "Up",    "Down",   "Tab",
+                        "ShiftTab", "Enter",     "Space", "Escape", "PageUp",
+                        "PageDown", "Backspace", "F1",    "F2",     "F3"};
   const char* buttons[] = {
       "a",    "b",      "x",      "y",      "back", "start", "leftshoulder", "rightshoulder",
       "dpup", "dpdown", "dpleft", "dpright"};
   std::string script;
   for (const char* k : keys) script += std::string("key ") + k + "\n";
   for (const char* b : buttons) script += std::string("pad ") + b + "\n";
+  const char* commands[] = {"speech",     "say-again",  "swap-ab", "volume",
+                            "fullscreen", "screenshot", "settings"};
+  for (const char* c : commands) script += std::string("command ") + c + "\n";
   auto parsed = ParseScript(script);
   ASSERT_TRUE(std::holds_alternative<std::vector<ScriptLine>>(parsed))
       << std::get<ScriptError>(parsed).message;
   std::ostringstream recorded;
   ScriptRecorder recorder(recorded);
+  using Kind = win::InputEvent::Kind;
   for (const ScriptLine& line : std::get<std::vector<ScriptLine>>(parsed)) {
     recorder.Record(line.kind == ScriptLine::Kind::kKey
-                        ? win::InputEvent{.kind = win::InputEvent::Kind::kKey, .key = line.key}
-                        : win::InputEvent{.kind = win::InputEvent::Kind::kPad, .pad = line.pad});
+                        ? win::InputEvent{.kind = Kind::kKey, .key = line.key}
+                    : line.kind == ScriptLine::Kind::kPad
+                        ? win::InputEvent{.kind = Kind::kPad, .pad = line.pad}
+                        : win::InputEvent{.kind = Kind::kCommand, .command = line.command});
   }
   EXPECT_EQ(recorded.str(), script);
 }

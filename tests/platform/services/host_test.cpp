@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "platform/services/services.h"
+#include "tests/support/scratch_folder.h"
 
 namespace morvane::services {
 namespace {
@@ -73,8 +74,7 @@ TEST(UserFolderPath, FollowsTheXdgRulesForBothFolders) {
 // else named for the user in the temporary folder; never through a link someone left there.
 TEST(FallbackFolder, IsAFolderOfThisUsersOwn) {
   namespace fs = std::filesystem;
-  fs::path dir = fs::path(MORVANE_TEST_TMP_DIR) / "fallback";
-  fs::remove_all(dir);
+  const fs::path dir = testing::ScratchFolder("fallback");
   fs::create_directories(dir / "runtime");
   fs::create_directories(dir / "tmp");
   ScopedVariable runtime("XDG_RUNTIME_DIR", (dir / "runtime").c_str());
@@ -93,8 +93,7 @@ TEST(FallbackFolder, IsAFolderOfThisUsersOwn) {
 }
 
 TEST(WriteFileAtomically, ReplacesWholeOrNotAtAll) {
-  std::filesystem::path dir = std::filesystem::path(MORVANE_TEST_TMP_DIR) / "atomic";
-  std::filesystem::create_directories(dir);
+  const std::filesystem::path dir = testing::ScratchFolder("atomic");
   auto target = dir / "game.VQM";
   ASSERT_TRUE(WriteFileAtomically(target, "old"));
   ASSERT_TRUE(WriteFileAtomically(target, "new contents"));
@@ -119,9 +118,7 @@ TEST(WriteFileAtomically, ReplacesWholeOrNotAtAll) {
 class InstanceLockTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::path(MORVANE_TEST_TMP_DIR) / "lock" /
-           ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::filesystem::create_directories(dir_);
+    dir_ = testing::ScratchFolder("lock");
     runtime_.emplace("XDG_RUNTIME_DIR", dir_.c_str());
   }
   void TearDown() override { runtime_.reset(); }

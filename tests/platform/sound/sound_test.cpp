@@ -63,6 +63,21 @@ TEST_F(SdlSoundPlayerTest, ANewSoundReplacesTheOnePlaying) {
   EXPECT_LT(player.QueuedBytes(), longQueued / 50);
 }
 
+// Off, a sound only ends the one before; at any other volume the whole sound plays, softer.
+TEST_F(SdlSoundPlayerTest, TheVolumeOffPlaysNothingAndAnyOtherTheWholeSound) {
+  SdlSoundPlayer player;
+  ASSERT_TRUE(player.HasDevice());
+  const std::filesystem::path wave = WriteWave("volume.wav", 22050 * 20);
+  player.PlayAsync(wave);
+  const std::uint32_t full = player.QueuedBytes();
+  player.SetVolume(50);
+  player.PlayAsync(wave);
+  EXPECT_NEAR(player.QueuedBytes(), full, full / 100);
+  player.SetVolume(0);
+  player.PlayAsync(wave);
+  EXPECT_EQ(player.QueuedBytes(), 0u);
+}
+
 TEST_F(SdlSoundPlayerTest, MissingOrBrokenFilesPlayNothing) {
   SdlSoundPlayer player;
   ASSERT_TRUE(player.HasDevice());

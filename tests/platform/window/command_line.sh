@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The command line: --help and --version print and exit 0, a wrong option or an empty name
-# prints the usage on standard error and exits 2, the man page names every option the usage
-# names, --record records a headless run and a recording that cannot be written fails the run,
+# prints the usage on standard error and exits 2, the man page names every option and every
+# kept setting the usage names, --record records a headless run and a recording that cannot be written fails the run,
 # and a home that cannot hold a saves folder sends saves to a named folder of the player's
 # own; with no display the window is refused with a message.
 set -euo pipefail
@@ -9,10 +9,8 @@ game=$1
 data=$2
 version=$3
 manpage=$4
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-export XDG_RUNTIME_DIR=$scratch XDG_CONFIG_HOME=$scratch/config XDG_DATA_HOME=$scratch/share
-fail() { echo "$*"; exit 1; }
+# shellcheck source=tests/platform/window/window_support.sh
+source "$(dirname "$0")/window_support.sh"
 
 "$game" --help --data "$data" >"$scratch/help" 2>"$scratch/help_err" || fail "--help failed"
 [ ! -s "$scratch/help_err" ] || fail "--help wrote to standard error"
@@ -24,6 +22,12 @@ done
 options=$(grep -o -- '--[a-z][a-z-]*' "$scratch/help" | sort -u)
 documented=$(sed 's/\\-/-/g' "$manpage" | grep -o -- '--[a-z][a-z-]*' | sort -u)
 [ "$options" = "$documented" ] || fail "usage and man page differ: $options / $documented"
+# Every setting the game keeps is named among the settings folder's files.
+read -ra kept <<<"$(sed -n 's/^Settings kept: *//p' "$scratch/help")"
+[ ${#kept[@]} -gt 0 ] || fail "--help names no kept setting"
+for key in "${kept[@]}"; do
+  grep -qxF ".I ${key//-/\\-}" "$manpage" || fail "the man page does not name the setting file $key"
+done
 [ ! -e "$scratch/share" ] || fail "--help made folders"
 
 [ "$("$game" --version)" = "morvane $version" ] || fail "--version printed $("$game" --version)"
@@ -48,15 +52,11 @@ done
 
 # --record writes a headless run as the script of the input it played: played again, that
 # gives the same sounds and the same saved mission.
-cat >"$scratch/play.txt" <<'END'
-tap 120 170
-tap 120 150
-tap 160 280
-wheel 120 100 3
-tap 210 280
-tap 120 210
-dialog one.VQM
-END
+{
+  start_first_mission
+  printf 'tap 160 280\nwheel 120 100 3\n'
+  leave_and_save one.VQM
+} >"$scratch/play.txt"
 (cd "$scratch" && "$game" --data "$data" --save-dir saves1 --headless play.txt \
   --record recorded.txt >out1 2>err1) || fail "recorded run: $(cat "$scratch/err1")"
 (cd "$scratch" && "$game" --data "$data" --save-dir saves2 --headless recorded.txt \
@@ -111,10 +111,19 @@ printf 'control 1\nshot %s\n' "$scratch/told.png" >"$scratch/script.txt"
 [ "$(grep -c 'saves' "$scratch/err")" -eq 1 ] || { cat "$scratch/err"; fail "no word of the saves"; }
 grep -q "$scratch/morvane/saves" "$scratch/err" || fail "the saves folder is not named"
 [ -d "$scratch/morvane/saves" ] || fail "the fallback saves folder was not made"
-# No display to open a window on: the game says so and ends, rather than running unseen.
+# No display to open a window on: the game says so and ends, rather than running unseen; with
+# none named at all, on a machine without a sound card, its own words come alone, with nothing
+# from the libraries of sound or of Wayland before them.
 status=0
 env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:unreachable timeout 20 \
   "$game" --data "$data" >/dev/null 2>"$scratch/err" || status=$?
 [ "$status" -eq 1 ] || fail "with no display the game ended with $status, not 1"
 grep -q 'cannot open the display' "$scratch/err" || fail "no word of the display: $(cat "$scratch/err")"
+status=0
+env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u DISPLAY -u XDG_RUNTIME_DIR -u SDL_AUDIODRIVER \
+  timeout 20 "$game" --data "$data" >/dev/null 2>"$scratch/err" || status=$?
+[ "$status" -eq 1 ] || fail "with no display named the game ended with $status, not 1"
+[ "$(head -1 "$scratch/err")" = "cannot open the display: none answers (DISPLAY or WAYLAND_DISPLAY)" ] &&
+  ! grep -v -e '^cannot open the display' -e '^morvane: ' "$scratch/err" >/dev/null ||
+  fail "more than the game's words: $(cat "$scratch/err")"
 echo "command line as documented"

@@ -44,7 +44,7 @@ end_game "$pid"
 # The same file loaded from the title, headless.
 mkdir -p "$scratch/load/saves"
 cp "$scratch/kept.VQM" "$scratch/load/saves/same.VQM"
-printf 'tap 120 190\ndialog same.VQM\nshot loaded.png\n' >"$scratch/load/script.txt"
+{ load_from_title same.VQM; echo "shot loaded.png"; } >"$scratch/load/script.txt"
 (cd "$scratch/load" && "$game" --data "$data" --save-dir saves --headless script.txt \
   --check-frames >/dev/null)
 cmp -s "$shot" "$scratch/load/loaded.png" || {

@@ -10,11 +10,6 @@ data=$2
 here=$(dirname "$0")
 # shellcheck source=tests/platform/window/window_support.sh
 source "$here/window_support.sh"
-settings=$scratch/config/morvane
-expect_setting() {
-  [ "$(cat "$settings/$1" 2>/dev/null)" = "$2" ] ||
-    fail "$1 holds $(cat "$settings/$1" 2>/dev/null), expected $2"
-}
 press() {
   xdotool key --window "$window" "$1"
   sleep 0.3
@@ -23,7 +18,7 @@ export SPEECHD_ADDRESS=unix_socket:$scratch/no-speech-dispatcher.sock
 
 # A mission saved as "a b.VQM", played headless: new mission, start, options, save.
 saves=$scratch/share/morvane/saves
-printf 'tap 120 170\ntap 120 150\ntap 210 280\ntap 120 210\ndialog a b.VQM\n' >"$scratch/save.txt"
+{ start_first_mission; leave_and_save "a b.VQM"; } >"$scratch/save.txt"
 "$game" --data "$data" --save-dir "$saves" --headless "$scratch/save.txt" >/dev/null
 [ -s "$saves/a b.VQM" ] || fail "no mission saved as 'a b.VQM' to load"
 

@@ -12,10 +12,6 @@ data=$2
 here=$(dirname "$0")
 # shellcheck source=tests/platform/window/window_support.sh
 source "$here/window_support.sh"
-settings=$scratch/config/morvane
-expect_setting() {
-  [ "$(cat "$settings/$1")" = "$2" ] || fail "$1 holds $(cat "$settings/$1"), expected $2"
-}
 start() {
   "$game" --data "$data" "$@" >"$scratch/out" 2>"$scratch/err" &
   pid=$!
@@ -34,11 +30,12 @@ xdotool key --window "$window" ctrl+minus
 expect_size "$window" 240x320
 expect_setting scale 1
 
-# Enlarged by hand: scale 2 centred in 700 x 700, so the frame starts at (110, 30).
+# Enlarged by hand: scale 2 centred in 700 x 700, so the frame starts at (110, 30); the scale
+# the player chose with the keys stays remembered.
 xdotool windowsize "$window" 700 700
 expect_size "$window" 700x700
 sleep 0.3
-expect_setting scale 2
+expect_setting scale 1
 xdotool mousemove --window "$window" $((110 + 2 * 120 + 1)) $((30 + 2 * 170 + 1)) click 1
 sleep 0.3
 
@@ -54,7 +51,7 @@ shot=$(sed -n 's/^morvane: screenshot saved as //p' "$scratch/out")
 [ -f "$shot" ] || fail "F12 named no written shot: $(cat "$scratch/out")"
 flock -n "$scratch/Zelvik.lock" true || fail "the lock is still held after SIGTERM"
 
-# Full screen is remembered; --windowed leaves it, at the remembered scale; SIGINT ends it.
+# Full screen is remembered; --windowed leaves it, at the window's last size; SIGINT ends it.
 start
 expect_size "$window" 1024x768
 kill -INT "$pid"
@@ -65,7 +62,7 @@ done
 kill -0 "$pid" 2>/dev/null && fail "the game still runs two seconds after SIGINT"
 wait "$pid" || fail "the game ended with status $? after SIGINT"
 start --windowed
-expect_size "$window" 480x640
+expect_size "$window" 700x700
 expect_setting fullscreen 0
 end_game "$pid"
 

@@ -16,41 +16,36 @@
 #include "platform/window/pad_buttons.h"
 #include "platform/window/pads.h"
 #include "platform/window/speech_dispatcher.h"
-#include "platform/window/speech_switch.h"
 
 namespace morvane::window {
 namespace {
 
 using win::PadButton;
 
-TEST(PadButtonsTest, SdlButtonsNameTheGamesButtonsAndTheSwapExchangesOnlyAAndB) {
+TEST(PadButtonsTest, SdlButtonsNameTheGamesButtons) {
   struct Case {
     int sdl;
-    bool swapAB;
     std::optional<PadButton> expect;
   };
   const Case cases[] = {
-      {SDL_CONTROLLER_BUTTON_A, false, PadButton::kA},
-      {SDL_CONTROLLER_BUTTON_B, false, PadButton::kB},
-      {SDL_CONTROLLER_BUTTON_A, true, PadButton::kB},
-      {SDL_CONTROLLER_BUTTON_B, true, PadButton::kA},
-      {SDL_CONTROLLER_BUTTON_X, true, PadButton::kX},
-      {SDL_CONTROLLER_BUTTON_Y, true, PadButton::kY},
-      {SDL_CONTROLLER_BUTTON_START, false, PadButton::kStart},
-      {SDL_CONTROLLER_BUTTON_BACK, false, PadButton::kBack},
-      {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, false, PadButton::kLeftShoulder},
-      {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, true, PadButton::kRightShoulder},
-      {SDL_CONTROLLER_BUTTON_DPAD_UP, false, PadButton::kDpUp},
-      {SDL_CONTROLLER_BUTTON_DPAD_DOWN, false, PadButton::kDpDown},
-      {SDL_CONTROLLER_BUTTON_DPAD_LEFT, false, PadButton::kDpLeft},
-      {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true, PadButton::kDpRight},
-      {SDL_CONTROLLER_BUTTON_GUIDE, false, std::nullopt},
-      {SDL_CONTROLLER_BUTTON_LEFTSTICK, false, std::nullopt},
-      {SDL_CONTROLLER_BUTTON_INVALID, false, std::nullopt},
-      {SDL_CONTROLLER_BUTTON_MAX, false, std::nullopt},
+      {SDL_CONTROLLER_BUTTON_A, PadButton::kA},
+      {SDL_CONTROLLER_BUTTON_B, PadButton::kB},
+      {SDL_CONTROLLER_BUTTON_X, PadButton::kX},
+      {SDL_CONTROLLER_BUTTON_Y, PadButton::kY},
+      {SDL_CONTROLLER_BUTTON_START, PadButton::kStart},
+      {SDL_CONTROLLER_BUTTON_BACK, PadButton::kBack},
+      {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, PadButton::kLeftShoulder},
+      {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, PadButton::kRightShoulder},
+      {SDL_CONTROLLER_BUTTON_DPAD_UP, PadButton::kDpUp},
+      {SDL_CONTROLLER_BUTTON_DPAD_DOWN, PadButton::kDpDown},
+      {SDL_CONTROLLER_BUTTON_DPAD_LEFT, PadButton::kDpLeft},
+      {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, PadButton::kDpRight},
+      {SDL_CONTROLLER_BUTTON_GUIDE, std::nullopt},
+      {SDL_CONTROLLER_BUTTON_LEFTSTICK, std::nullopt},
+      {SDL_CONTROLLER_BUTTON_INVALID, std::nullopt},
+      {SDL_CONTROLLER_BUTTON_MAX, std::nullopt},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(PadButtonOfSdl(c.sdl, c.swapAB), c.expect) << c.sdl << " swap " << c.swapAB;
+  for (const Case& c : cases) EXPECT_EQ(PadButtonOfSdl(c.sdl), c.expect) << c.sdl;
 }
 
 // The ring lies outside the target, a frame pixel wide (two at least) plus its dark borders,
@@ -63,9 +58,14 @@ TEST(FocusRingTest, RingIsScaledWithTheFrameAndKeptInsideIt) {
     RingPlace expect;
   };
   const Case cases[] = {
-      {"scale 1", {10, 20, 30, 40}, {1, {0, 0}}, {{6, 16, 34, 44}, 2}},
-      {"scale 3, offset", {10, 20, 30, 40}, {3, {600, 60}}, {{625, 115, 695, 185}, 3}},
-      {"at the frame's corner", {0, 0, 240, 320}, {2, {5, 7}}, {{5, 7, 485, 647}, 2}},
+      {"scale 1", {10, 20, 30, 40}, {1, {0, 0}, {240, 320}}, {{6, 16, 34, 44}, 2}},
+      {"scale 3, offset", {10, 20, 30, 40}, {3, {600, 60}, {720, 960}}, {{625, 115, 695, 185}, 3}},
+      {"at the frame's corner", {0, 0, 240, 320}, {2, {5, 7}, {480, 640}}, {{5, 7, 485, 647}, 2}},
+      // 600 / 320 pixels a frame pixel: the ring's edges where the frame's pixels begin.
+      {"fitted",
+       {24, 32, 48, 64},
+       {2, {287, 0}, {450, 600}},
+       {{287 + 45 - 4, 60 - 4, 377 + 4, 124}, 2}},
   };
   for (const Case& c : cases) EXPECT_EQ(PlaceFocusRing(c.target, c.layout), c.expect) << c.what;
 }
@@ -80,7 +80,7 @@ TEST(FocusRingTest, RingIsYellowBetweenDarkEdgesOverThePicture) {
   SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255);
   SDL_RenderClear(renderer);
   // Scale 3 at (10, 10): the target (10, 10)-(20, 20) covers (40, 40)-(70, 70).
-  DrawFocusRing(renderer, {10, 10, 20, 20}, {3, {10, 10}});
+  DrawFocusRing(renderer, {10, 10, 20, 20}, {3, {10, 10}, {720, 960}});
   SDL_RenderPresent(renderer);
   auto at = [&](int x, int y) {
     return static_cast<const Uint32*>(picture->pixels)[y * picture->pitch / 4 + x] & 0xffffff;
@@ -94,61 +94,6 @@ TEST(FocusRingTest, RingIsYellowBetweenDarkEdgesOverThePicture) {
   EXPECT_EQ(at(55, 73), yellow);
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(picture);
-}
-
-// A voice that writes down what it is told.
-struct Ear : speech::Speaker {
-  explicit Ear(std::vector<std::string>& heard) : heard(heard) {}
-  void Hush() override { heard.push_back("(hush)"); }
-  void Say(std::string_view text) override { heard.emplace_back(text); }
-  std::vector<std::string>& heard;
-};
-
-TEST(SpeechSwitchTest, NothingIsSpokenOrOpenedUntilSpeechIsOnAndTheLastWordsComeAgain) {
-  std::vector<std::string> heard;
-  int opened = 0;
-  SpeechSwitch voice(
-      [&] {
-        ++opened;
-        return std::make_unique<Ear>(heard);
-      },
-      false);
-  voice.Hush();
-  voice.Say("Map");
-  voice.Say("Person 3");
-  voice.Repeat();
-  EXPECT_EQ(opened, 0);
-  EXPECT_TRUE(heard.empty());
-
-  voice.SetOn(true);
-  voice.Repeat();  // the words heard while it was off
-  voice.Hush();
-  voice.Say("Memo tray");
-  voice.Repeat();
-  voice.SetOn(false);
-  voice.Say("Dispatch tray");
-  voice.Repeat();
-  voice.SetOn(true);
-  EXPECT_EQ(opened, 1);
-  EXPECT_EQ(heard,
-            (std::vector<std::string>{"Speech on", "(hush)", "Map", "Person 3", "(hush)",
-                                      "Memo tray", "(hush)", "Memo tray", "(hush)", "Speech on"}));
-}
-
-TEST(SpeechSwitchTest, NoVoiceToBeHadLeavesTheGameSilent) {
-  int opened = 0;
-  SpeechSwitch voice(
-      [&] {
-        ++opened;
-        return std::unique_ptr<speech::Speaker>();
-      },
-      true);
-  voice.Hush();
-  voice.Say("Map");
-  voice.Repeat();
-  voice.SetOn(false);
-  voice.SetOn(true);
-  EXPECT_EQ(opened, 1);
 }
 
 // With no speech-dispatcher at its address, opening answers at once with one line and no
@@ -228,11 +173,11 @@ class PadsTest : public ::testing::Test {
     return SDL_JoystickAttachVirtualEx(&desc);
   }
   // The buttons the game hears from the events pending.
-  static std::vector<PadButton> Pump(Pads& pads, bool swapAB) {
+  static std::vector<PadButton> Pump(Pads& pads) {
     std::vector<PadButton> heard;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-      if (std::optional<PadButton> b = pads.Handle(e, swapAB)) heard.push_back(*b);
+      if (std::optional<PadButton> b = pads.Handle(e)) heard.push_back(*b);
     }
     return heard;
   }
@@ -244,36 +189,33 @@ class PadsTest : public ::testing::Test {
   }
 };
 
-TEST_F(PadsTest, APadPluggedInIsHeardSwappedAsAskedAndLetGoWhenUnplugged) {
+TEST_F(PadsTest, APadPluggedInIsHeardAndLetGoWhenUnplugged) {
   std::ostringstream errors;
   Pads pads(std::nullopt, errors);
   const std::size_t before = pads.Count();
   const int index = Attach(true);
   ASSERT_GE(index, 0) << SDL_GetError();
   const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(index);
-  Pump(pads, false);
+  Pump(pads);
   ASSERT_EQ(pads.Count(), before + 1);
 
   SDL_Joystick* stick = SDL_JoystickFromInstanceID(id);
   ASSERT_NE(stick, nullptr);
-  const std::pair<SDL_GameControllerButton, bool> presses[] = {
-      {SDL_CONTROLLER_BUTTON_A, false},
-      {SDL_CONTROLLER_BUTTON_A, true},
-      {SDL_CONTROLLER_BUTTON_B, true},
-      {SDL_CONTROLLER_BUTTON_DPAD_LEFT, true}};
+  const SDL_GameControllerButton presses[] = {SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_B,
+                                              SDL_CONTROLLER_BUTTON_DPAD_LEFT};
   std::vector<PadButton> heard;
-  for (auto [button, swap] : presses) {
+  for (SDL_GameControllerButton button : presses) {
     SDL_JoystickSetVirtualButton(stick, button, SDL_PRESSED);
     SDL_JoystickUpdate();
-    for (PadButton b : Pump(pads, swap)) heard.push_back(b);
+    for (PadButton b : Pump(pads)) heard.push_back(b);
     SDL_JoystickSetVirtualButton(stick, button, SDL_RELEASED);
     SDL_JoystickUpdate();
-    for (PadButton b : Pump(pads, swap)) heard.push_back(b);
+    for (PadButton b : Pump(pads)) heard.push_back(b);
   }
-  EXPECT_EQ(heard, (std::vector{PadButton::kA, PadButton::kB, PadButton::kA, PadButton::kDpLeft}));
+  EXPECT_EQ(heard, (std::vector{PadButton::kA, PadButton::kB, PadButton::kDpLeft}));
 
   SDL_JoystickDetachVirtual(index);
-  Pump(pads, false);
+  Pump(pads);
   EXPECT_EQ(pads.Count(), before);
   EXPECT_EQ(errors.str(), "");
 }
@@ -313,7 +255,7 @@ TEST_F(PadsTest, MappingsFromTheFileOrTheEnvironmentMakeAnUnknownPadAPad) {
     std::ostringstream errors;
     {
       Pads pads(file, errors);
-      Pump(pads, false);
+      Pump(pads);
       EXPECT_EQ(pads.Count(), c.pads);
     }
     unsetenv("SDL_GAMECONTROLLERCONFIG");

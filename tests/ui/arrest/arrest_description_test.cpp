@@ -3,21 +3,23 @@
 #include <gtest/gtest.h>
 
 #include "platform/win/fresh_frame.h"
+#include "tests/support/scratch_folder.h"
 #include "tests/ui/screen_player.h"
 
 namespace morvane {
 namespace {
 
+using testing::kOpenArrest;
 using testing::ScreenPlayer;
+using testing::StartFromTitle;
 using testing::Tap;
 
 TEST(ArrestDescription, AFoldedListLeavesOneWholeDescription) {
-  const auto saves = std::filesystem::path(MORVANE_TEST_TMP_DIR) / "arrest-description";
-  std::filesystem::create_directories(saves);
+  const auto saves = testing::ScratchFolder("arrest-description");
   ScreenPlayer player(saves, (saves / "script").string());
   ASSERT_TRUE(player.Start());
   // The arrest screen, then the role selector's list dropped over the description.
-  ASSERT_TRUE(player.Play(player.StartMission(0) + Tap(50, 280) + Tap(180, 150)));
+  ASSERT_TRUE(player.Play(StartFromTitle(0) + kOpenArrest + Tap(180, 150)));
   const std::int32_t beforeFold = player.Game().random.cursor;
   // A tap beside the list folds it; the part it covered repaints with a new description.
   ASSERT_TRUE(player.Play(Tap(20, 20)));

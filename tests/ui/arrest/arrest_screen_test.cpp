@@ -5,8 +5,8 @@
 #include <set>
 
 #include "game/verdict.h"
-#include "tests/e2e/arrest_taps.h"
 #include "tests/e2e/reader_arrest_fixture.h"
+#include "tests/support/taps.h"
 
 namespace morvane::testing {
 namespace {
@@ -59,7 +59,7 @@ class ArrestScreenTest : public ModelMissionTest {
 
   // The saved file the program should write once the verdict's items are read.
   std::string SavedAfterVerdict(const ArrestSelections& named) {
-    EXPECT_TRUE(ArrestVerdict(Game(), named));
+    ArrestVerdict(Game(), named);
     MarkEverythingRead();
     return SavedMissionText(Game());
   }
@@ -67,8 +67,6 @@ class ArrestScreenTest : public ModelMissionTest {
   std::int32_t digger_ = -1;
   std::int32_t seen_ = -1;
 };
-
-constexpr std::string_view kSaveFromTitle = "tap 120 210\n";
 
 TEST_F(ArrestScreenTest, NamingTheCellWinsWithTheRatingOfTheDayAndRemembersTheChoices) {
   Game().day = 20;
@@ -80,7 +78,7 @@ TEST_F(ArrestScreenTest, NamingTheCellWinsWithTheRatingOfTheDayAndRemembersTheCh
       std::string(kOpenArrest) + "shot reopened.png\n" + Control(kArrestButtonId) +
       "shot still_disabled.png\n" + PickRole(3) + Control(kArrestButtonId) + "shot news.png\n" +
       std::string(kReaderTap) + "shot memo.png\n" + std::string(kReaderTap) +
-      std::string(kOptions) + std::string(kSaveFromTitle) + "dialog won.VQM\n";
+      std::string(kOptions) + std::string(kTitleSave) + "dialog won.VQM\n";
   RunResult run = Run(script);
   ASSERT_EQ(run.exitCode, 0) << run.err;
 
@@ -107,7 +105,7 @@ TEST_F(ArrestScreenTest, OneWrongNameLosesWithTheFourMemosInOrder) {
   for (int i = 0; i < 4; ++i) {
     script += "shot memo" + std::to_string(i) + ".png\n" + std::string(kReaderTap);
   }
-  script += std::string(kOptions) + std::string(kSaveFromTitle) + "dialog lost.VQM\n";
+  script += std::string(kOptions) + std::string(kTitleSave) + "dialog lost.VQM\n";
   RunResult run = Run(script);
   ASSERT_EQ(run.exitCode, 0) << run.err;
 
@@ -146,10 +144,10 @@ TEST_F(ArrestScreenTest, PersonZeroStandsPreselectedRightAfterStartAndNobodyInSi
   // the button, and the arrest names person 0 four times.
   RunResult two =
       Run(twoScript + std::string(kOpenArrest) + PickRole(1) + Control(kArrestButtonId) +
-          std::string(kOptions) + std::string(kSaveFromTitle) + "dialog zero.VQM\n");
+          std::string(kOptions) + std::string(kTitleSave) + "dialog zero.VQM\n");
   ASSERT_EQ(two.exitCode, 0) << two.err;
   // The verdict's items are left unread.
-  ASSERT_TRUE(ArrestVerdict(game, {0, 0, 0, 0}));
+  ArrestVerdict(game, {0, 0, 0, 0});
   EXPECT_EQ(SavedFile("zero.VQM"), SavedMissionText(game));
 }
 
@@ -160,7 +158,7 @@ TEST_F(ArrestScreenTest, OneMorePaintOfTheScreenChangesTheDaysAhead) {
     std::string script(kStartFirstMission);
     for (int i = 0; i < openings; ++i) script += std::string(kOpenArrest) + std::string(kOpenMap);
     for (int day = 0; day < 3; ++day) script += kNewDay;
-    script += std::string(kOptions) + std::string(kSaveFromTitle) + "dialog " + file + "\n";
+    script += std::string(kOptions) + std::string(kTitleSave) + "dialog " + file + "\n";
     RunResult run = Run(script);
     EXPECT_EQ(run.exitCode, 0) << run.err;
     return SavedFile(file);

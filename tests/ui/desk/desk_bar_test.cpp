@@ -34,7 +34,7 @@ std::string ReadAll(GameState& game, bool memos) {
 int DaysUntilTheAttack() {
   auto game = FirstMission();
   int days = 1;
-  while (DayStep(*game)) ++days;
+  while (!DayStep(*game)) ++days;
   return days;
 }
 
@@ -64,16 +64,16 @@ TEST_F(DeskBarTest, ANewDayEndingInTheAttackOpensTheReaderOnTheNews) {
   auto game = FirstMission();
   std::string script = kStartFirstMission;
   for (int day = 1; day < days; ++day) {
-    ASSERT_TRUE(DayStep(*game));
+    ASSERT_EQ(DayStep(*game), std::nullopt);
     script += kNewDay;
   }
   script += ReadAll(*game, true);
   const std::int32_t eve = game->day;
-  ASSERT_FALSE(DayStep(*game));
+  ASSERT_EQ(DayStep(*game), MissionOutcome::kLostToAttack);
   ASSERT_EQ(game->day, eve);
   script += kNewDay + "shot news.png\n" + kOpenMap + kOpenArrest + kOpenMemos + kOpenDispatches +
-            kNewDay + "shot still.png\n" + kOptions +
-            "shot title.png\ntap 120 210\ndialog after.VQM\n";
+            kNewDay + "shot still.png\n" + kOptions + "shot title.png\n" + kTitleSave +
+            "dialog after.VQM\n";
   auto run = Run(script);
   ASSERT_EQ(run.exitCode, 0) << run.err;
 
@@ -112,11 +112,10 @@ TEST_F(DeskBarTest, AWholeMissionPlayedThroughTapsSavesAsTheModelPlaysIt) {
   }
   for (;;) {
     script += kNewDay;
-    if (!DayStep(*game)) break;
+    if (DayStep(*game)) break;
     script += ReadAll(*game, false);
   }
   script += LeaveAndSave("end.VQM");
-  ASSERT_EQ(game->phase, GamePhase::kMissionOver);
 
   auto run = Run(script);
   ASSERT_EQ(run.exitCode, 0) << run.err;

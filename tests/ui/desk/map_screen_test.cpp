@@ -178,7 +178,7 @@ TEST_F(MapScreenTest, OnACrowdedMapEveryFaceIsWholeAndOpensItsPerson) {
     const gfx::Bitmap icon = DataBitmap(Utf16ToUtf8(state->PersonAt(id).mapIcon));
     std::optional<gfx::Point> at = FindWhole(map, icon);
     ASSERT_TRUE(at) << "person " << id << " is not whole on the map";
-    script += TapAt({at->x + icon.Width() / 2, at->y + icon.Height() / 2}) + "shot open" +
+    script += Tap({at->x + icon.Width() / 2, at->y + icon.Height() / 2}) + "shot open" +
               std::to_string(id) + ".png\n" + CloseBoxTap();
   }
 
@@ -226,8 +226,8 @@ TEST_F(MapScreenTest, TapOutsideEveryIconOpensNothing) {
   auto state = StartUpGame();
   // Just right of and just below the first icon's picture, on its frame.
   const gfx::Rect picture = PictureAt(MapCells(*state).front().corner);
-  auto run = RunFrom(*state, TapAt({picture.right, Centre(picture).y}) +
-                                 TapAt({Centre(picture).x, picture.bottom}));
+  auto run = RunFrom(
+      *state, Tap({picture.right, Centre(picture).y}) + Tap({Centre(picture).x, picture.bottom}));
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(Sounds(run), Strings{"click.wav"});
 }

@@ -190,7 +190,7 @@ TEST_F(ReaderScreenTest, TheAttackOpensTheReaderOnItsNewsAndMemosThenTheMapRetur
   std::size_t memosAtStart = 0;
   for (const Event& e : game.log.events) memosAtStart += IsMemoKind(e.kind) ? 1 : 0;
   std::int32_t days = 0;
-  while (DayStep(game)) ++days;
+  while (!DayStep(game)) ++days;
   const std::vector<Event>& log = game.log.events;
   ASSERT_EQ(log[log.size() - 3].kind, kNewsPicture);
 
@@ -231,13 +231,11 @@ TEST_F(ReaderScreenTest, ATapOnTheEmptyTrayPlaysNothingAndChangesNothing) {
   for (Agent& agent : game.agents) agent = {0, kFree};
   AssignWatchers(game.agents, game.PersonAt(0), 1);
 
-  std::string script = SaveAndLoadScript("full.VQM") +
-                       "tap 50 280\n"   // the arrest screen
-                       "control 202\n"  // drop the role selector
-                       "tap 150 172\n"  // Planner again: a change all the same
-                       "control 201\n"  // Arrest
-                       "shot empty.png\n" +
-                       std::string(kReaderTap) + "shot tapped.png\n";
+  // The arrest screen, Planner picked again from the role selector (a change all the same),
+  // and Arrest.
+  std::string script = SaveAndLoadScript("full.VQM") + kOpenArrest + PickRole(0) +
+                       Control(ui::kArrestButtonId) + "shot empty.png\n" + std::string(kReaderTap) +
+                       "shot tapped.png\n";
   RunResult run = Run(script);
   ASSERT_EQ(run.exitCode, 0) << run.err;
 

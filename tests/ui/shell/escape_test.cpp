@@ -2,31 +2,35 @@
 // suspect dialog closed on the map, and nothing from the map itself.
 #include <gtest/gtest.h>
 
+#include "tests/support/scratch_folder.h"
 #include "tests/ui/screen_player.h"
 #include "ui/suspect/suspect_template.h"
 
 namespace morvane {
 namespace {
 
+using testing::kOpenArrest;
+using testing::kOpenMemos;
 using testing::ScreenPlayer;
+using testing::StartFromTitle;
 using testing::Tap;
 
 TEST(Escape, GoesBackFromTheReaderAndTheArrestWarrantAndClosesTheDialogOnTheMap) {
-  const auto saves = std::filesystem::path(MORVANE_TEST_TMP_DIR) / "escape";
-  std::filesystem::remove_all(saves);
-  std::filesystem::create_directories(saves);
+  const auto saves = testing::ScratchFolder("escape");
   ScreenPlayer player(saves, (saves / "escape").string());
   ASSERT_TRUE(player.Start());
-  ASSERT_TRUE(player.Play(player.StartMission(0)));
-  auto shown = [&](ui::ScreenId id) { return win::IsWindowVisible(player.App().At(id).Window()); };
+  ASSERT_TRUE(player.Play(StartFromTitle(0)));
+  auto shown = [&](ui::ScreenId id) {
+    return win::IsWindowVisible(player.App().session.At(id).Window());
+  };
   struct Case {
     const char* from;
     std::string script;
     ui::ScreenId before;
   };
   const Case cases[] = {
-      {"reader", Tap(90, 280), ui::ScreenId::kReader},
-      {"arrest warrant", Tap(50, 280), ui::ScreenId::kArrest},
+      {"reader", kOpenMemos, ui::ScreenId::kReader},
+      {"arrest warrant", kOpenArrest, ui::ScreenId::kArrest},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.from);
@@ -42,7 +46,7 @@ TEST(Escape, GoesBackFromTheReaderAndTheArrestWarrantAndClosesTheDialogOnTheMap)
   const auto faces = player.Faces();
   ASSERT_FALSE(faces.empty());
   ASSERT_TRUE(player.Play(Tap(faces.front().second) + "control " + std::to_string(ui::kMoreAgents) +
-                          "\n" + Tap(90, 280) + "key Escape\n"));
+                          "\n" + kOpenMemos + "key Escape\n"));
   EXPECT_TRUE(shown(ui::ScreenId::kMap));
   const std::int32_t free = CountFreeAgents(player.Game().agents);
   ASSERT_FALSE(player.Controls().empty());

@@ -21,19 +21,19 @@
 #include "platform/win/window_system.h"
 #include "save/records_file.h"
 #include "save/saved_mission.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/support/taps.h"
 #include "ui/layout/title_layout.h"
 #include "ui/shell/app.h"
 #include "ui/shell/mission_records_kept.h"
 #include "ui/shell/start_up.h"
+#include "ui/words/words.h"
 
 namespace morvane {
 namespace {
 
 std::filesystem::path TestDir() {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  auto dir = std::filesystem::path(MORVANE_TEST_TMP_DIR) / "ui" /
-             (std::string(info->test_suite_name()) + "." + info->name());
-  std::filesystem::remove_all(dir);
+  auto dir = testing::ScratchFolder("ui");
   std::filesystem::create_directories(dir / "saves");
   return dir;
 }
@@ -92,11 +92,11 @@ TEST(FailedStart, KeepsTheMissionInHandWithItsIndexAndTellsThePlayer) {
   const std::string before = SavedMissionText(game.app.game);
   const std::int32_t cursor = game.app.game.random.cursor;
 
-  game.Play("tap 120 170\ntap 120 237\n");
+  game.Play(testing::kTitleNewMission + testing::kFilesNext);
   ASSERT_EQ(game.app.game.missionIndex, 1);
   std::filesystem::remove(data / "name.txt");
   // A box tells the player (the input's end would answer it: the script answers first).
-  game.Play("shot " + (dir / "select.png").string() + "\ntap 120 150\nshot " +
+  game.Play("shot " + (dir / "select.png").string() + "\n" + testing::kFilesStart + "shot " +
             (dir / "box.png").string() + "\nkey Enter\nshot " + (dir / "after.png").string() +
             "\n");
   EXPECT_EQ(game.app.game.phase, GamePhase::kMissionSelect);
@@ -124,7 +124,7 @@ TEST(FailedStart, KeepsTheMissionInHandWithItsIndexAndTellsThePlayer) {
   game.Input({.kind = win::InputEvent::Kind::kKey, .key = win::Key::kEnter});
 
   // Back on the title the mission in hand is the old one.
-  game.Play("tap 120 50\n");
+  game.Play(testing::kFilesBack);
   EXPECT_EQ(game.app.game.phase, GamePhase::kTitle);
   EXPECT_EQ(SavedMissionText(game.app.game), before);
 }
@@ -345,7 +345,7 @@ TEST(BroughtRecords, JoinTheKeptOnesAndShowOnTheCardShown) {
   Game game(MORVANE_TEST_DATA_DIR, dir / "saves", records);
   ASSERT_TRUE(game.Start());
   ASSERT_TRUE(game.app.records[0]);
-  game.Play("tap 120 170\nshot " + (dir / "before.png").string() + "\n");
+  game.Play(testing::kTitleNewMission + "shot " + (dir / "before.png").string() + "\n");
 
   std::ofstream(dir / "other") << "Morvane mission records 1\nmission 1 won day 12 plays 1\n"
                                   "mission 2 attack day 41 plays 3\n";

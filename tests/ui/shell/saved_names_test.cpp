@@ -13,10 +13,6 @@
 namespace morvane::testing {
 namespace {
 
-constexpr const char* kOptions = "tap 210 280\n";
-constexpr const char* kSaveBand = "tap 120 210\n";
-constexpr const char* kLoadBand = "tap 120 190\n";
-
 // The file dialog covers the whole screen: its name field, its list and its status line.
 constexpr gfx::Rect kNameField{40, 21, 236, 41};
 constexpr gfx::Rect kList{4, 46, 236, 240};
@@ -32,7 +28,7 @@ gfx::Rect ListRow(int row) {
 
 std::string TapRow(int row) {
   const gfx::Rect r = ListRow(row);
-  return TapAt({r.left + 10, r.top + r.Height() / 2});
+  return Tap({r.left + 10, r.top + r.Height() / 2});
 }
 
 // The caret: a column inside the field's frame dark from its top inset to its bottom inset.
@@ -54,11 +50,11 @@ class SavedNamesTest : public E2eTest {};
 TEST_F(SavedNamesTest, TheLongestTypedNameIsListedPickedAndTypedBack) {
   const std::string name(39, 'W');
   const std::string file = name + ".VQM";
-  auto run = Run(std::string(kStartFirstMission) + kOptions + kSaveBand + "text " + name +
-                 "\nshot typed.png\nkey Enter\n" + kLoadBand + "shot listed.png\n" + TapRow(0) +
-                 "shot picked.png\ncontrol 1\n" + kOptions + kSaveBand + "dialog picked.VQM\n" +
-                 kLoadBand + "text " + name + "\nkey Enter\n" + kOptions + kSaveBand +
-                 "dialog typed.VQM\n" + kSaveBand + "text " + name +
+  auto run = Run(std::string(kStartFirstMission) + kOptions + kTitleSave + "text " + name +
+                 "\nshot typed.png\nkey Enter\n" + kTitleLoad + "shot listed.png\n" + TapRow(0) +
+                 "shot picked.png\ncontrol 1\n" + kOptions + kTitleSave + "dialog picked.VQM\n" +
+                 kTitleLoad + "text " + name + "\nkey Enter\n" + kOptions + kTitleSave +
+                 "dialog typed.VQM\n" + kTitleSave + "text " + name +
                  "\nkey Enter\nshot asked.png\nkey Escape\n");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::string saved = SavedFile(file);
@@ -91,8 +87,8 @@ TEST_F(SavedNamesTest, AFolderOfThousandsListsTheFirstByNameAndSaysSo) {
   for (int i = 0; i < 5000; ++i)
     std::ofstream(Saves() / ("s" + std::to_string(10000 + i) + ".VQM"));
   ASSERT_TRUE(SaveMissionTo(*FirstMission(), Saves() / "a.VQM"));
-  auto run = Run(std::string(kLoadBand) + "shot listed.png\n" + TapRow(0) + "control 1\n" +
-                 kOptions + kSaveBand + "dialog again.VQM\n");
+  auto run = Run(std::string(kTitleLoad) + "shot listed.png\n" + TapRow(0) + "control 1\n" +
+                 kOptions + kTitleSave + "dialog again.VQM\n");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(SavedFile("again.VQM"), SavedFile("a.VQM"));
   const gfx::Bitmap listed = Shot("listed.png");
@@ -104,8 +100,8 @@ TEST_F(SavedNamesTest, AFolderOfThousandsListsTheFirstByNameAndSaysSo) {
 // The Save dialog proposes the mission and its day, so one press saves; a second save of the
 // same day proposes the next free name; the first letter typed replaces the proposal whole.
 TEST_F(SavedNamesTest, TheSaveDialogProposesAFreeNameThatOnePressSaves) {
-  auto run = Run(std::string(kStartFirstMission) + kOptions + kSaveBand + "key Enter\n" +
-                 kSaveBand + "pad a\n" + kSaveBand + "text x\nkey Enter\n");
+  auto run = Run(std::string(kStartFirstMission) + kOptions + kTitleSave + "key Enter\n" +
+                 kTitleSave + "pad a\n" + kTitleSave + "text x\nkey Enter\n");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::string first = SavedFile("Mission 1 day 1.VQM");
   ASSERT_FALSE(first.empty());
@@ -117,8 +113,8 @@ TEST_F(SavedNamesTest, TheSaveDialogProposesAFreeNameThatOnePressSaves) {
 TEST_F(SavedNamesTest, ANameThatIsNoTextIsNotListed) {
   ASSERT_TRUE(SaveMissionTo(*FirstMission(), Saves() / "b.VQM"));
   std::filesystem::copy_file(Saves() / "b.VQM", Saves() / "\xff\xfe.VQM");
-  auto run = Run(std::string(kLoadBand) + "shot listed.png\nkey Down\nkey Down\nkey Enter\n" +
-                 kOptions + kSaveBand + "dialog again.VQM\n");
+  auto run = Run(std::string(kTitleLoad) + "shot listed.png\nkey Down\nkey Down\nkey Enter\n" +
+                 kOptions + kTitleSave + "dialog again.VQM\n");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const gfx::Bitmap listed = Shot("listed.png");
   EXPECT_TRUE(HasInk(listed, ListRow(0)));
@@ -129,10 +125,10 @@ TEST_F(SavedNamesTest, ANameThatIsNoTextIsNotListed) {
 // "resume" names the slot the game keeps on leaving: a save under it asks first, typed or
 // answered, whether the slot is there or not; Cancel writes nothing.
 TEST_F(SavedNamesTest, SavingUnderTheResumeSlotsNameAsksFirst) {
-  auto run = Run(std::string(kStartFirstMission) + kOptions + "shot continue.png\n" + kSaveBand +
-                 "dialog resume\nshot asked.png\nkey Escape\nshot kept.png\n" + kSaveBand +
-                 "text resume\nkey Enter\nshot typed.png\ncontrol 1\n" + kSaveBand +
-                 "dialog resume.VQM\nshot again.png\ncontrol 2\n" + kSaveBand + "dialog other\n");
+  auto run = Run(std::string(kStartFirstMission) + kOptions + "shot continue.png\n" + kTitleSave +
+                 "dialog resume\nshot asked.png\nkey Escape\nshot kept.png\n" + kTitleSave +
+                 "text resume\nkey Enter\nshot typed.png\ncontrol 1\n" + kTitleSave +
+                 "dialog resume.VQM\nshot again.png\ncontrol 2\n" + kTitleSave + "dialog other\n");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const gfx::Bitmap shown = Shot("continue.png");
   EXPECT_FALSE(Same(shown, Shot("asked.png")));

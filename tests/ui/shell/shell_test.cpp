@@ -4,10 +4,10 @@
 
 #include "save/saved_layout.h"
 #include "save/saved_mission.h"
-#include "tests/e2e/desk_taps.h"
 #include "tests/e2e/e2e_support.h"
 #include "tests/support/damaged_font.h"
 #include "tests/support/shipped_game.h"
+#include "tests/support/taps.h"
 #include "tests/support/text_lines.h"
 
 namespace morvane {
@@ -31,19 +31,31 @@ bool SameRows(const gfx::Bitmap& a, int aTop, const gfx::Bitmap& b, int bTop, in
   return true;
 }
 
+using testing::kFilesNext;
+using testing::kFilesStart;
+using testing::kNewDay;
+using testing::kOpenArrest;
+using testing::kOpenMap;
+using testing::kOptions;
 using testing::kStartFirstMission;
+using testing::kTitleContinue;
+using testing::kTitleExit;
+using testing::kTitleLoad;
+using testing::kTitleNewMission;
+using testing::LeaveAndSave;
+using testing::LoadFromTitle;
 
 class ShellTest : public testing::E2eTest {};
 
 // A mission left by Exit waits on the continue screen at the next start; Continue shows it as
 // loading the same file from the title does: the map over the desk, not the title picture.
 TEST_F(ShellTest, ContinueAtStartUpShowsWhatLoadingTheSameFileShows) {
-  auto left = Run(std::string(kStartFirstMission) + "tap 160 280\ntap 210 280\ntap 120 250\n");
+  auto left = Run(kStartFirstMission + kNewDay + kOptions + kTitleExit);
   ASSERT_EQ(left.exitCode, 0) << left.err;
   const std::string slot = SavedFile("resume.VQM");
   ASSERT_FALSE(slot.empty());
 
-  auto continued = Run("shot continue.png\ntap 120 230\nshot continued.png\n");
+  auto continued = Run("shot continue.png\n" + kTitleContinue + "shot continued.png\n");
   ASSERT_EQ(continued.exitCode, 0) << continued.err;
   EXPECT_EQ(Sounds(continued), Strings{"click.wav"});
   const gfx::Bitmap continuedShot = Shot("continued.png");
@@ -51,7 +63,7 @@ TEST_F(ShellTest, ContinueAtStartUpShowsWhatLoadingTheSameFileShows) {
 
   std::filesystem::remove(Saves() / "resume.VQM");
   std::ofstream(Saves() / "same.VQM", std::ios::binary) << slot;
-  auto loaded = Run("tap 120 190\ndialog same.VQM\nshot loaded.png\n");
+  auto loaded = Run(LoadFromTitle("same.VQM") + "shot loaded.png\n");
   ASSERT_EQ(loaded.exitCode, 0) << loaded.err;
   EXPECT_TRUE(Same(Shot("loaded.png"), continuedShot));
 }
@@ -111,7 +123,7 @@ TEST_F(ShellTest, ControlsDrawWithTheFontsOfTheDataFolderOpened) {
   std::filesystem::copy_file(data / "fonts" / "LiberationSans-Regular.ttf",
                              data / "fonts" / "tahoma.ttf",
                              std::filesystem::copy_options::overwrite_existing);
-  const std::string openLoadDialog = "tap 120 190\nshot dialog.png\n";
+  const std::string openLoadDialog = kTitleLoad + "shot dialog.png\n";
   testing::RunResult shipped = Run(openLoadDialog);
   ASSERT_EQ(shipped.exitCode, 0) << shipped.err;
   const gfx::Bitmap shippedDialog = Shot("dialog.png");
@@ -132,15 +144,15 @@ TEST_F(ShellTest, BandBoundariesDoNothing) {
 }
 
 TEST_F(ShellTest, ExitBandEndsTheProgram) {
-  auto run = Run("tap 120 250\nshot never.png\n");
+  auto run = Run(kTitleExit + "shot never.png\n");
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_FALSE(std::filesystem::exists(Dir() / "never.png"));
 }
 
 TEST_F(ShellTest, NextWrapsAroundAllMissions) {
-  std::string script = "tap 120 170\nshot first.png\n";
-  for (int i = 0; i < kMissionCount; ++i) script += "tap 120 237\n";
-  script += "shot wrapped.png\ntap 120 237\nshot second.png\n";
+  std::string script = kTitleNewMission + "shot first.png\n";
+  for (int i = 0; i < kMissionCount; ++i) script += kFilesNext;
+  script += "shot wrapped.png\n" + kFilesNext + "shot second.png\n";
   auto run = Run(script);
   ASSERT_EQ(run.exitCode, 0) << run.err;
   Strings sounds = Sounds(run);
@@ -160,10 +172,8 @@ TEST_F(ShellTest, QuickDoubleTapOnNewMissionActsOnce) {
 
 TEST_F(ShellTest, StartingTheSameMissionTwiceBuildsTheSameMission) {
   // Start, leave through the options icon, save; start again, leave, save again.
-  std::string leaveAndSave = "tap 210 280\ntap 120 210\n";
-  auto run =
-      Run(std::string(kStartFirstMission) + "tap 160 280\n" + leaveAndSave + "dialog one.VQM\n" +
-          "tap 120 170\ntap 120 150\n" + "tap 160 280\n" + leaveAndSave + "dialog two.VQM\n");
+  auto run = Run(kStartFirstMission + kNewDay + LeaveAndSave("one.VQM") + kStartFirstMission +
+                 kNewDay + LeaveAndSave("two.VQM"));
   ASSERT_EQ(run.exitCode, 0) << run.err;
   std::string one = SavedFile("one.VQM");
   ASSERT_FALSE(one.empty());
@@ -175,14 +185,14 @@ TEST_F(ShellTest, StartingTheSameMissionTwiceBuildsTheSameMission) {
   SetCursor(game->random, 800);
   ASSERT_TRUE(GenerateMission(*game));  // the start-up mission
   ASSERT_TRUE(testing::StartMission(*game, 0));
-  ASSERT_TRUE(DayStep(*game));
+  ASSERT_EQ(DayStep(*game), std::nullopt);
   game->phase = GamePhase::kContinue;
   EXPECT_EQ(one, SavedMissionText(*game));
 }
 
 TEST_F(ShellTest, ContinueWorksOnlyOnTheContinueScreen) {
-  auto run = Run(std::string("tap 120 230\nshot title.png\n") + kStartFirstMission +
-                 "shot map.png\ntap 210 280\nshot continue.png\ntap 120 230\nshot again.png\n");
+  auto run = Run(kTitleContinue + "shot title.png\n" + kStartFirstMission + "shot map.png\n" +
+                 kOptions + "shot continue.png\n" + kTitleContinue + "shot again.png\n");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(Sounds(run), (Strings{"newday.wav", "click.wav", "click.wav"}));
   EXPECT_TRUE(Same(Shot("map.png"), Shot("again.png")));
@@ -191,8 +201,7 @@ TEST_F(ShellTest, ContinueWorksOnlyOnTheContinueScreen) {
 
 TEST_F(ShellTest, ShowingTheCurrentScreenAgainPlaysNoClick) {
   // Start (the map), the globe again, the arrest screen twice, the globe.
-  auto run =
-      Run(std::string(kStartFirstMission) + "tap 10 280\ntap 50 280\ntap 50 280\ntap 10 280\n");
+  auto run = Run(kStartFirstMission + kOpenMap + kOpenArrest + kOpenArrest + kOpenMap);
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(Sounds(run), (Strings{"newday.wav", "click.wav", "click.wav", "click.wav"}));
 }
@@ -245,15 +254,10 @@ TEST_F(LoadTest, CancelledOrBadLoadsChangeNothingAndAGoodOneEntersPlay) {
   std::ofstream(Saves() / "worse.VQM") << "not a saved mission\n";
   WriteSave("good.VQM", 5, 3);
   auto run =
-      Run("shot title.png\n"
-          "tap 120 190\ndialog cancel\n"
-          "tap 120 190\ndialog bad.VQM\nshot bad.png\nkey Enter\n"
-          "tap 120 190\ndialog worse.VQM\nshot worse.png\ncontrol 1\n"
-          "tap 120 190\ndialog missing.VQM\n"
-          "shot unchanged.png\n"
-          "tap 120 190\ndialog good.VQM\n"
-          "shot loaded.png\n"
-          "tap 210 280\ntap 120 210\ndialog again.VQM\n");
+      Run("shot title.png\n" + LoadFromTitle("cancel") + LoadFromTitle("bad.VQM") +
+          "shot bad.png\nkey Enter\n" + LoadFromTitle("worse.VQM") + "shot worse.png\ncontrol 1\n" +
+          LoadFromTitle("missing.VQM") + "shot unchanged.png\n" + LoadFromTitle("good.VQM") +
+          "shot loaded.png\n" + LeaveAndSave("again.VQM"));
   ASSERT_EQ(run.exitCode, 0) << run.err;
   // A file that is no saved mission is named in a box; once answered, the title is as it was.
   EXPECT_FALSE(Same(Shot("title.png"), Shot("bad.png")));

@@ -164,7 +164,7 @@ TEST_F(SuspectDialogTest, EveryWayOfClosingPutsTheAgentsToTheTickedWork) {
   const std::string open = TapPerson(*one.state, one.id);
   const Closing closings[] = {
       {"close box", CloseBoxTap(), false},
-      {"map tap beside the icons", TapAt({5, 230}), false},
+      {"map tap beside the icons", Tap({5, 230}), false},
       {"map tap on the person", open + CloseBoxTap(), false},
       {"new day", kNewDay, true},
       {"options", "", false},

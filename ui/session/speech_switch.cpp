@@ -1,13 +1,21 @@
-#include "platform/window/speech_switch.h"
+#include "ui/session/speech_switch.h"
 
 #include <utility>
 
-namespace morvane::window {
+#include "ui/words/words.h"
 
-SpeechSwitch::SpeechSwitch(VoiceOpener open, bool on) : open_(std::move(open)), on_(on) {}
+namespace morvane::ui {
+
+void SpeechSwitch::Plug(VoiceOpener open, bool hearsEither) {
+  open_ = std::move(open);
+  hearsEither_ = hearsEither;
+  opened_ = false;
+  voice_.reset();
+  if (speech::Speaker* voice = Voice()) voice->Voiced(on_);
+}
 
 speech::Speaker* SpeechSwitch::Voice() {
-  if (!on_) return nullptr;
+  if ((!on_ && !hearsEither_) || !open_) return nullptr;
   if (!opened_) {
     opened_ = true;
     voice_ = open_();
@@ -15,11 +23,24 @@ speech::Speaker* SpeechSwitch::Voice() {
   return voice_.get();
 }
 
+void SpeechSwitch::Start(bool on) {
+  on_ = on;
+  if (speech::Speaker* voice = Voice()) voice->Voiced(on_);
+}
+
 void SpeechSwitch::SetOn(bool on) {
   if (on == on_) return;
-  if (speech::Speaker* voice = Voice()) voice->Hush();
+  if (!on) Tell(kSpeechOffWords);
   on_ = on;
-  if (speech::Speaker* voice = Voice()) voice->Say("Speech on");
+  if (speech::Speaker* voice = Voice()) voice->Voiced(on_);
+  if (on) Tell(kSpeechOnWords);
+}
+
+void SpeechSwitch::Tell(std::string_view text) {
+  if (speech::Speaker* voice = Voice()) {
+    voice->Hush();
+    voice->Say(text);
+  }
 }
 
 void SpeechSwitch::Repeat() {
@@ -42,4 +63,4 @@ void SpeechSwitch::Say(std::string_view text) {
   if (speech::Speaker* voice = Voice()) voice->Say(text);
 }
 
-}  // namespace morvane::window
+}  // namespace morvane::ui

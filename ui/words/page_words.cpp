@@ -1,8 +1,8 @@
-#include "ui/screen/page_words.h"
+#include "ui/words/page_words.h"
 
 #include <array>
 
-#include "ui/screen/failure_words.h"
+#include "ui/words/words.h"
 
 namespace morvane::ui {
 namespace {
@@ -12,7 +12,7 @@ struct PageSentence {
   std::u16string_view words;
 };
 
-constexpr std::array<PageSentence, 35> kPageSentences = {{
+constexpr std::array<PageSentence, 33> kPageSentences = {{
     // The saves' strip: what Export did.
     {"nothing-to-export", u"There are no saved missions to export yet."},
     {"exported-file", u"{1} exported."},
@@ -40,10 +40,6 @@ constexpr std::array<PageSentence, 35> kPageSentences = {{
     {"records-joined", u"The mission records were joined with this browser's."},
     {"records-refused", u"{1} could not be taken in: {2}."},
     // The browser's storage, with its reason.
-    {"save-failed",
-     u"The mission could not be saved: {1}. Save again to try once more: every save of this "
-     u"visit is stored again then."},
-    {"records-keep-failed", u"The record of the missions could not be kept: {1}."},
     {"leave-anyway", u"{1} Stay on this page to go on playing, or leave anyway."},
     {"keep-note",
      u"This browser may clear the saved missions after a while. Add Morvane to the home screen "
@@ -53,8 +49,8 @@ constexpr std::array<PageSentence, 35> kPageSentences = {{
     // Choosing files to import.
     {"importing-one", u"Importing {1}…"},
     {"importing-many", u"Importing {1} files…"},
-    // The field that brings up a phone's keyboard for a file dialog's name.
-    {"name-field", u"File name"},
+    // Speech asked for where the browser has no voice.
+    {"cannot-speak", u"This browser cannot speak."},
     // The offer of a new version of the game.
     {"new-version", u"A new version is ready."},
     {"reload", u"Reload"},
@@ -68,8 +64,13 @@ constexpr std::array<PageSentence, 35> kPageSentences = {{
 
 std::u16string PageWords(std::string_view name, std::u16string_view first,
                          std::u16string_view second) {
-  // The same words as the game's own box when leaving could not keep the mission.
+  // The sentences the game's own boxes say too.
   if (name == "keep-failed") return KeepFailure(first);
+  if (name == "records-keep-failed") return RecordsNotKept(first);
+  if (name == "save-failed") {
+    return MissionNotSaved(first) +
+           u" Save again to try once more: every save of this visit is stored again then.";
+  }
   for (const PageSentence& sentence : kPageSentences) {
     if (sentence.name != name) continue;
     std::u16string out;

@@ -3,11 +3,7 @@
 // picture stays where it was laid out; the Reload button is a finger high.
 //
 //   node tests/browser/check-handheld.mjs SITE_DIR
-import fs from 'node:fs';
-import os from 'node:os';
-import path from 'node:path';
-import { check, launch, open, runChecks } from './chromium.mjs';
-import { serve } from './serve.mjs';
+import { check, open, runChecks, servedBrowser } from './chromium.mjs';
 
 const kPhones = [
   { name: 'upright 390 × 844', viewport: { width: 390, height: 844 } },
@@ -59,16 +55,11 @@ async function walk(browser, url, server, phone) {
 
 async function main() {
   const [site] = process.argv.slice(2);
-  const server = await serve(site);
-  const url = `http://localhost:${server.address().port}/`;
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'morvane-chromium-'));
-  const browser = await launch(profile);
+  const { url, browser, server, close } = await servedBrowser(site);
   try {
     for (const phone of kPhones) await walk(browser, url, server, phone);
   } finally {
-    await browser.close();
-    server.close();
-    fs.rmSync(profile, { recursive: true, force: true });
+    await close();
   }
 }
 

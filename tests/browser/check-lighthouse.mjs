@@ -5,12 +5,8 @@
 // median score taken, as Lighthouse advises; the other scores hold on every run.
 //
 //   node tests/browser/check-lighthouse.mjs SITE_DIR
-import fs from 'node:fs';
-import os from 'node:os';
-import path from 'node:path';
 import lighthouse from 'lighthouse';
-import { check, launch, runChecks } from './chromium.mjs';
-import { serve } from './serve.mjs';
+import { check, runChecks, servedBrowser } from './chromium.mjs';
 
 const kRuns = 3;
 const kGoals = { performance: 0.95, accessibility: 1, 'best-practices': 1, cls: 0.02 };
@@ -48,10 +44,7 @@ async function visits(name, url, port, returning) {
 
 async function main() {
   const [site] = process.argv.slice(2);
-  const server = await serve(site);
-  const url = `http://localhost:${server.address().port}/`;
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'morvane-chromium-'));
-  const browser = await launch(profile);
+  const { url, browser, close } = await servedBrowser(site);
   try {
     const port = Number(new URL(browser.wsEndpoint()).port);
     await visits('first visit', url, port, false);
@@ -64,9 +57,7 @@ async function main() {
     await page.close();
     await visits('return visit', url, port, true);
   } finally {
-    await browser.close();
-    server.close();
-    fs.rmSync(profile, { recursive: true, force: true });
+    await close();
   }
 }
 

@@ -16,8 +16,6 @@ play=(
   libspeechd-dev
   # Native Wayland: the display is asked before SDL starts, and libdecor draws the title bar.
   libwayland-dev libdecor-0-plugin-1-cairo
-  # The voice itself, which --speech and F2 speak through.
-  speech-dispatcher speech-dispatcher-espeak-ng
   fonts-liberation2 fonts-wine
   # pyftsubset cuts the fonts the game ships down to the characters it draws.
   fonttools

@@ -5,6 +5,7 @@
 #include "content/art/draw.h"
 #include "content/art/palette.h"
 #include "content/art/props.h"
+#include "ui/layout/desk_layout.h"
 
 namespace morvane::art {
 namespace {
@@ -25,9 +26,7 @@ constexpr DeskSlot kNewDay{{144, 247, 180, 291}, nullptr};  // the calendar says
 constexpr DeskSlot kOptions{{190, 245, 229, 293}, "Options"};
 constexpr DeskSlot kSlots[] = {kGlobe, kAgent, kMemoTray, kDispatchTray, kNewDay, kOptions};
 
-// The desk calendar spreads a little wider than its icon, so long month names printed from
-// x = 142 still fall on paper.
-constexpr Rect kCalendar{137, 240, 190, 292};
+using layout::kCalendar;
 
 Rect InStrip(const Rect& r) {
   return r.Offset(0, -kDeskTop);

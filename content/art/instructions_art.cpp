@@ -152,11 +152,20 @@ std::string LineBreaks(std::string_view text) {
   return out.append(text);
 }
 
-}  // namespace
+// Notes a block of the guide as the speech says it, on a line of its own after the row it starts
+// at: "48 Your desk."
+void Spoken(std::string* words, int top, std::string_view text) {
+  if (!words) return;
+  std::string line = std::to_string(top) + " ";
+  for (char ch : text) line.push_back(ch == '\n' ? ' ' : ch);
+  if (!line.ends_with('.') && !line.ends_with(':')) line.push_back('.');
+  *words += line + "\n";
+}
 
-Bitmap Instructions(const ArtSources& sources, const std::vector<Picture>& pictures) {
+// Draws the guide into `c`, noting what each block says into `words` if given.
+void LayOutGuide(Bitmap& c, const ArtSources& sources, const std::vector<Picture>& pictures,
+                 std::string* words) {
   const Fonts& fonts = sources.fonts;
-  Bitmap c(kWidth, kHeight, kCream);
   // A typed manual: a red margin rule and the emblem at its head.
   Line(c, {kLeft - 4, 0}, {kLeft - 4, kHeight - 1}, Mix(kCream, kStampRed, 90));
   Emblem(c, {kLeft, 8, kLeft + 34, 42});
@@ -167,16 +176,34 @@ Bitmap Instructions(const ArtSources& sources, const std::vector<Picture>& pictu
   for (const std::string& line : sources.guide) {
     if (line.empty() || line.starts_with('#')) continue;
     if (line.starts_with("= ")) {
+      Spoken(words, y + 16, std::string_view(line).substr(2));
       Heading(c, fonts, y, std::string_view(line).substr(2));
     } else if (line.starts_with('[') && line.ends_with(']')) {
       GuidePicture(c, sources, pictures, std::string_view(line).substr(1, line.size() - 2), y);
     } else {
+      Spoken(words, y, LineBreaks(line));
       y = fonts.DrawWrapped(c, kBody, {kLeft, y, kRight, kHeight}, LineBreaks(line), kInk) + 8;
     }
   }
   // The foot of the guide closes with the emblem, whatever room the text left.
   Emblem(c, {(kLeft + kRight) / 2 - 20, kHeight - 60, (kLeft + kRight) / 2 + 20, kHeight - 20});
+}
+
+}  // namespace
+
+Bitmap Instructions(const ArtSources& sources, const std::vector<Picture>& pictures) {
+  Bitmap c(kWidth, kHeight, kCream);
+  LayOutGuide(c, sources, pictures, nullptr);
   return c;
+}
+
+std::string InstructionsWords(const ArtSources& sources, const std::vector<Picture>& pictures) {
+  Bitmap scratch(kWidth, kHeight, kCream);
+  std::string words =
+      "# What the speech says of instructions.bmp: each block of the guide, after the row of\n"
+      "# the picture it starts at.\n";
+  LayOutGuide(scratch, sources, pictures, &words);
+  return words;
 }
 
 }  // namespace morvane::art

@@ -17,6 +17,7 @@
 #include "content/art/catalogue.h"
 #include "content/art/contact_sheet.h"
 #include "content/art/file_formats.h"
+#include "content/art/instructions_art.h"
 #include "content/art/props.h"
 
 namespace {
@@ -75,6 +76,8 @@ int main(int argc, char** argv) {
   for (const Picture& p : pictures) {
     if (!WriteFile(out / p.file, EncodeBmp(p.image))) return Fail("cannot write", p.file);
   }
+  if (!WriteFile(out / "instructions.txt", InstructionsWords(sources, pictures)))
+    return Fail("cannot write", "instructions.txt");
   for (const Sound& s : SynthesizeAllSounds()) {
     if (!WriteFile(out / s.file, EncodeWav(s.samples))) return Fail("cannot write", s.file);
   }

@@ -5,6 +5,7 @@
 #include "content/art/draw.h"
 #include "content/art/palette.h"
 #include "content/art/random.h"
+#include "ui/layout/title_layout.h"
 
 namespace morvane::art {
 
@@ -113,7 +114,7 @@ Bitmap MaskableIcon(int size) {
 }
 
 void MenuBand(Bitmap& c, const Fonts& fonts, int top, std::string_view label) {
-  Rect strip{14, top + 2, 226, top + 19};
+  const Rect strip = layout::MenuStrip(top);
   FillRect(c, {strip.left + 2, strip.top + 2, strip.right + 2, strip.bottom + 1},
            Mix(kWoodDark, kInk, 140));
   FillRect(c, strip, kCream);

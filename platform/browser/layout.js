@@ -91,6 +91,8 @@ function placeRing() {
     left: picture.left + ringAt.x * sx + 'px', top: picture.top + ringAt.y * sy + 'px',
     width: ringAt.w * sx + 'px', height: ringAt.h * sy + 'px',
   });
+  // Its light line grows with the picture, as wide as a game pixel and never below two.
+  ring.style.setProperty('--ring-line', Math.max(2, Math.round(sx)) + 'px');
 }
 
 // Whether the player plays by touch now: the ring waits for the next key or pad button then.

@@ -7,9 +7,14 @@ const bar = document.getElementById('loading');
 const whole = Number(bar.max) || 0;
 let received = 0;
 
+// A page the service worker answers (a return visit) has the files from its cache at once:
+// nothing to count, and nothing the counting would cost.
+const fromCache = Boolean(navigator.serviceWorker && navigator.serviceWorker.controller);
+
 // `response`'s body, counted as it arrives.
 function counted(response) {
   if (!response.ok) throw new Error(`${response.url}: ${response.status}`);
+  if (fromCache) return response;
   const counter = new TransformStream({
     transform(chunk, controller) {
       received += chunk.byteLength;

@@ -77,8 +77,8 @@ export function saved(path) {
   if (path.startsWith(kSavesDir + '/')) {
     due.add(path);
     storeSaves();
-    // The resume slot is written as the page goes away, where nobody reads the page; the
-    // records as a mission ends, which is no save.
+    // The resume slot is the game's own, kept at each day and as the page goes away; the
+    // records as a mission ends: neither is a save the player asked for.
     if (path !== kResumeSlot && path !== kRecordsFile) keepStorage();
   }
   announce('saved', { path });

@@ -39,8 +39,9 @@ std::optional<std::filesystem::path> FallbackFolder();
 
 // Writes `bytes` to `path` so that an existing file of that name is only ever replaced whole:
 // the bytes go to a temporary file in the same folder, are flushed to disk, and the temporary
-// file is then renamed over the target. When a step fails, any old file is left untouched and
-// the answer says why.
+// file is then renamed over the target, and the folder flushed so that the new name survives a
+// crash. When a step before the rename fails, any old file is left untouched and the answer says
+// why; a folder that fails to flush (a failing disk) is answered too, the new file in place.
 FileExpected<void> WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 // What tells one version of a file from another without reading it: a file replaced or

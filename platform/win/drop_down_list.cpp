@@ -99,11 +99,16 @@ std::intptr_t DropDownListProc(Hwnd list, const Message& message) {
     case MessageKind::kDestroy:
       Fold(list);
       return 0;
-    case MessageKind::kOffer:
+    case MessageKind::kOffer: {
+      // Named by its text ("Planned by: nothing chosen, list"), if it has one.
+      const std::u16string name = WindowText(list);
       OfferOf(message).targets.push_back(
           {ClientRect(list),
-           (Valid(*s, s->selected) ? s->items[s->selected].text : u"nothing chosen") + u", list"});
+           (name.empty() ? u"" : name + u": ") +
+               (Valid(*s, s->selected) ? s->items[s->selected].text : u"nothing chosen") +
+               u", list"});
       return 0;
+    }
     default:
       return DefaultProc(list, message);
   }

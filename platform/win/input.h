@@ -100,6 +100,9 @@ class FocusModel {
   virtual bool TakeKey(const InputEvent& event) = 0;
   // After an input has been handled, or with none as the loop starts.
   virtual void Refresh(const InputEvent* handled) = 0;
+  // Words the input being handled brought that no window shows for long (a file saved, the
+  // end of a list reached): said once, with what the input changed.
+  virtual void Announce(std::u16string words) = 0;
 };
 
 // Handles one input completely: a tap goes to the topmost window under it (a tap outside a

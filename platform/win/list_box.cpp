@@ -45,9 +45,12 @@ int ShownItems(Hwnd list, const ListBoxState& s) {
   return std::clamp(static_cast<int>(s.items.size()) - s.top, 0, VisibleRows(list));
 }
 
+// The current choice is the one the focus starts on; with none, the first item shown.
 void OfferItems(Hwnd list, const ListBoxState& s, Offer& offer) {
   for (int row = 0; row < ShownItems(list, s); ++row)
-    offer.targets.push_back({ItemLine(list, s, row), s.items[s.top + row].text});
+    offer.targets.push_back({.rect = ItemLine(list, s, row),
+                             .label = s.items[s.top + row].text,
+                             .chosen = s.selected < 0 ? row == 0 : s.top + row == s.selected});
 }
 
 void Paint(Hwnd list, gfx::Surface& surface, const ListBoxState& s) {

@@ -102,6 +102,18 @@ void Wheel(Hwnd text, MultiLineTextState& s, int notches) {
   ScrollTo(text, s, *font, s.topLine + notches);
 }
 
+// The text says itself; one longer than its box takes the focus too, so that the keys can
+// scroll it as the stylus does.
+void OfferText(Hwnd text, MultiLineTextState& s, Offer& offer) {
+  offer.words = WindowText(text);
+  const gfx::Font* font = DialogFont(text.system->fontFolder);
+  if (!font) return;
+  Relayout(text, s);
+  if (LayOut(text, *font, s.laidOut).Overflows())
+    offer.targets.push_back(
+        {.rect = ClientRect(text), .label = s.laidOut, .kind = Target::Kind::kScrollText});
+}
+
 }  // namespace
 
 std::intptr_t MultiLineTextProc(Hwnd text, const Message& message) {
@@ -128,7 +140,7 @@ std::intptr_t MultiLineTextProc(Hwnd text, const Message& message) {
       Wheel(text, *s, message.position);
       return 1;
     case MessageKind::kOffer:
-      OfferOf(message).words = WindowText(text);
+      OfferText(text, *s, OfferOf(message));
       return 0;
     default:
       return DefaultProc(text, message);

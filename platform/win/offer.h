@@ -17,11 +17,14 @@ struct Target {
     kTextField,    // keeps Enter, Up, Down and Backspace for itself
     kDeskIcon,     // stepped through with Page Up and Page Down
     kOptionsIcon,  // a desk icon that the pad's Start activates
+    kScrollText,   // a text longer than its box: keeps Up and Down, which scroll it a line
   };
   Rect rect{};  // in the window's coordinates as offered, the main window's once collected
   std::u16string label;
   Kind kind = Kind::kPlain;
   std::optional<Point> tap{};
+  // The current choice of an open list: the focus starts on it.
+  bool chosen = false;
 
   Point TapPoint() const {
     return tap.value_or(Point{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
@@ -29,8 +32,9 @@ struct Target {
 };
 
 // What one window offers when asked with kOffer: its targets, in its own coordinates, the
-// words it says when it shows or they change, and the keys it keeps for itself while it shows
-// (a page that scrolls with the arrows).
+// words it says when it shows or they change (from the line where they first differ: a window
+// puts what changes alone, such as a count, on a line of its own), and the keys it keeps for
+// itself while it shows (a page that scrolls with the arrows).
 struct Offer {
   std::vector<Target> targets;
   std::u16string words;

@@ -298,10 +298,7 @@ async function main() {
     check(await page.evaluate(() => window.__persistAsked) === 1 && /home screen/.test(note),
       `the first save asks to keep the storage; declined, the page says so: "${note}"`);
 
-    const one = await exported(page, downloads);
     const phoneBytes = await fileIn(page, 'phone.VQM');
-    check(one.name === 'phone.VQM' && one.bytes && one.bytes.equals(phoneBytes) && one.text === 'phone.VQM exported.',
-      `one saved mission exports as itself, the bytes the program wrote (${one.name}, "${one.text}")`);
 
     const imported = await importFiles(page, [...deskSaves.map(deskFile), ...['notes.txt', 'fake.VQM', 'cut.VQM'].map((n) => path.join(made, n))]);
     const names = await filesIn(page);
@@ -311,9 +308,11 @@ async function main() {
       'fake.VQM is not a saved mission: it does not begin as one does. ' +
       'cut.VQM is not a saved mission: it is damaged or cut short. It ends after line 11.',
       `desktop saves imported, the others refused in the game's words: "${imported}"`);
-    check(JSON.stringify(names) === JSON.stringify([...deskSaves, 'phone.VQM'].sort()) &&
+    // The mission under way is kept beside them, in the resume slot.
+    check(JSON.stringify(names) === JSON.stringify([...deskSaves, 'phone.VQM', 'resume.VQM'].sort()) &&
       JSON.stringify(Object.keys(stored).sort()) === JSON.stringify(names) &&
-      deskSaves.every((n) => stored[n].equals(fs.readFileSync(deskFile(n)))),
+      deskSaves.every((n) => stored[n].equals(fs.readFileSync(deskFile(n)))) &&
+      stored['resume.VQM'].equals(await fileIn(page, 'resume.VQM')),
       `the imported saves are in the folder and the storage, byte for byte; the refused nowhere (${names.join(' ')})`);
 
     // A second save asks nothing more and says nothing more.
@@ -372,13 +371,18 @@ async function main() {
       `a deflated zip's saved mission is imported by its own name: "${zipped}"`);
     await page.close();
 
-    // On a fresh page, a desktop save imported opens through the game's own Load dialog, the
-    // same picture as on the desktop.
+    // On a fresh page, a desktop save imported exports as itself, and opens through the game's
+    // own Load dialog, the same picture as on the desktop.
     const fresh = await browser.createBrowserContext();
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads, browserContextId: fresh.id });
     const phone = await open(fresh, url, kPhone, stubPersist);
     await watchLines(phone);
     const got = await importFiles(phone, [deskFile(deskSaves[0])]);
     check(got === '1 saved mission imported.', `a fresh page imports the desktop's ${deskSaves[0]}: "${got}"`);
+    const one = await exported(phone, downloads);
+    check(one.name === deskSaves[0] && one.bytes && one.bytes.equals(fs.readFileSync(deskFile(deskSaves[0]))) &&
+      one.text === `${deskSaves[0]} exported.`,
+      `one saved mission exports as itself, the bytes it was written with (${one.name}, "${one.text}")`);
     const loadLines = parseScript(fs.readFileSync(loadScript, 'utf8')).lines;
     for (const r of await playByTouch(phone, loadLines, load))
       check(r.same, `loaded through the Load dialog by touch, ${r.file} is the desktop's`);

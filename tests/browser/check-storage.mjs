@@ -4,6 +4,8 @@
 //   load, the page names the others and leaves them, and saves are stored and reloaded;
 // - a folder where the resume slot goes: the program's words why it cannot keep the mission
 //   reach the page's notice, and leaving asks first;
+// - a browser killed mid-mission (SIGKILL): the mission of its last new day is in the storage
+//   and the next visit continues it;
 // - the disk of a profile on a small file system filled up: a save that cannot be stored is said
 //   on the page and in the game, leaving asks first, a later save once there is room stores it
 //   and the one that failed, and after a reload every save is there, the earlier ones too.
@@ -124,6 +126,55 @@ async function slotInTheWay(browser, url, lines) {
   check(told === 'The mission could not be kept: a folder named resume.VQM stands in its place.' && type === 'beforeunload',
     `a slot the program cannot write: the page says the program's words ("${told}") and leaving asks (${type})`);
   if (!page.isClosed()) await page.close();
+}
+
+// A browser killed in the middle of a mission, as a phone kills a tab in the background, never
+// hears the page leave: the mission kept at the last new day is in the storage all the same,
+// and the next visit opens on the continue page with it.
+async function killedBrowser(url) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'morvane-killed-'));
+  try {
+    let browser = await launch(profile);
+    let page = await open(browser, url, kViewport);
+    await page.evaluate(() => {
+      const press = (x, y) => {
+        Module._morvane_input(0, x, y);
+        Module._morvane_input(2, x, y);
+      };
+      press(120, 170);  // a new mission
+      press(120, 150);  // started
+      for (let day = 0; day < 3; ++day) press(160, 280);
+    });
+    const kept = Buffer.from(await page.evaluate(() => [...Module.FS.readFile('/saves/resume.VQM')]));
+    let stored = null;
+    for (let i = 0; i < 200 && !(stored && Buffer.from(stored).equals(kept)); ++i) {
+      stored = (await storedEntries(page))['resume.VQM']?.bytes;
+      if (!(stored && Buffer.from(stored).equals(kept))) await new Promise((r) => setTimeout(r, 50));
+    }
+    browser.process().kill('SIGKILL');
+    await new Promise((r) => browser.process().once('exit', r));
+
+    browser = await launch(profile);
+    try {
+      page = await open(browser, url, kViewport);
+      const loaded = Buffer.from(await page.evaluate(() => [...Module.FS.readFile('/saves/resume.VQM')]));
+      // Continue shows the map, with a click, only from the continue page.
+      const sounds = await page.evaluate(() => {
+        const heard = [];
+        window.addEventListener('morvane-sound', (e) => heard.push(e.detail.path.split('/').pop()));
+        Module._morvane_input(0, 120, 230);
+        Module._morvane_input(2, 120, 230);
+        return heard;
+      });
+      // The slot's sixth line is its day: day 4 after three new days.
+      check(kept.toString('latin1').split('\n')[5] === '4' && loaded.equals(kept) && sounds.includes('click.wav'),
+        `a browser killed mid-mission keeps the mission of its last new day, and the next visit continues it (${sounds.join(' ')})`);
+    } finally {
+      await browser.close();
+    }
+  } finally {
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
 }
 
 // Fills the file system at `dir` (the profile's) up to the last byte; `free` undoes it. (Chromium's
@@ -247,6 +298,7 @@ async function main() {
     } finally {
       await browser.close();
     }
+    await killedBrowser(url);
     await fullStorage(url, lines);
   } finally {
     server.close();

@@ -39,6 +39,9 @@ TEST_F(CommandsTest, SpeechKeysSayTheirWordsAndARecordingPlaysThemAgain) {
   std::ifstream in(Dir() / "recorded.txt");
   std::stringstream recorded;
   recorded << in.rdbuf();
+  // Played again from the start the recording had: the mission it started is kept, and would
+  // open the continue page.
+  std::filesystem::remove(Saves() / "resume.VQM");
   RunResult again = Run(recorded.str());
   EXPECT_EQ(again.out, run.out);
   EXPECT_NE(recorded.str().find("key F2\nkey F3\npad y\nkey F2\n"), std::string::npos)

@@ -234,9 +234,11 @@ inline bool ShowsStrip(const gfx::Bitmap& shot, int free) {
 // A test that starts the program on a mission built with the model.
 class DeskTest : public E2eTest {
  protected:
-  // Writes `state` as a saved mission and runs the script after loading it from the title.
+  // Writes `state` as a saved mission and runs the script after loading it from the title. The
+  // program starts afresh: with no mission kept in the resume slot by the run before.
   RunResult RunFrom(const GameState& state, const std::string& script) {
     EXPECT_TRUE(SaveMissionTo(state, Saves() / "start.VQM"));
+    std::filesystem::remove(Saves() / "resume.VQM");
     return Run(LoadFromTitle("start.VQM") + script);
   }
 };

@@ -77,27 +77,30 @@ TEST_P(KeysAndPadTest, AWholeMissionFromTheTitleToTheVerdictAndASave) {
   ASSERT_TRUE(Heard(person));
 
   // Two days, then the first memo read and the reader left.
-  ASSERT_TRUE(MoveTo("new day", c.desk));
+  ASSERT_TRUE(MoveTo("Next day", c.desk));
   Press(c.act);
   Press(c.act);
   ASSERT_TRUE(Heard(Utf16ToUtf8(DateText(0, 3).View()) + ". "));
-  ASSERT_TRUE(MoveTo("memo tray", c.desk));
+  ASSERT_TRUE(MoveTo("Memos, ", c.desk));
   Press(c.act);
   ASSERT_TRUE(Heard("Memos. "));
   Press(c.back);
   ASSERT_TRUE(Heard("Map of France"));
 
   // The arrest of the first name of every list; the lists drop and fold by the same keys.
-  ASSERT_TRUE(MoveTo("agent", c.desk));
+  ASSERT_TRUE(MoveTo("Arrest", c.desk));
   Press(c.act);
   ASSERT_TRUE(Heard("WARRANT"));
-  for (int list = 0; list < 4; ++list) {
-    ASSERT_TRUE(MoveTo("nothing chosen, list", c.moves)) << list;
+  for (const std::string role : {"Planned by: ", "Financied by: ", "Supplied by: ", "Attacker: "}) {
+    ASSERT_TRUE(MoveTo(role + "nothing chosen, list", c.moves)) << role;
     Press(c.act);
     Press(c.act);
-    // The list folds away: the focus is back on it, which says its name, and no more.
-    ASSERT_EQ(Last().size(), 1u) << ::testing::PrintToString(Last());
-    ASSERT_TRUE(Last().front().ends_with(", list") && !Heard("nothing chosen")) << Last().front();
+    // The list folds away: the focus is back on it, which says its name and choice last.
+    ASSERT_FALSE(Last().empty());
+    const std::string& back = Last().back();
+    ASSERT_TRUE(back.starts_with(role) && back.ends_with(", list") &&
+                back.find("nothing chosen") == std::string::npos)
+        << back;
   }
   // The order's button stands at the top, over the lists.
   ASSERT_TRUE(PressUntil("Arrest", c.up));
@@ -112,7 +115,7 @@ TEST_P(KeysAndPadTest, AWholeMissionFromTheTitleToTheVerdictAndASave) {
 
   // Off the desk to the title, and the finished mission saved under the proposed name.
   if (c.options.empty()) {
-    ASSERT_TRUE(MoveTo("options", c.desk));
+    ASSERT_TRUE(MoveTo("Options", c.desk));
     Press(c.act);
   } else {
     Press(c.options);

@@ -19,8 +19,10 @@ class ListeningTest : public E2eTest {
  protected:
   // Presses `line` (script lines, one input or more) and answers what was said after it.
   const std::vector<std::string>& Press(const std::string& line) {
-    // Afresh, the missions' records too: each run plays the earlier endings again.
+    // Afresh, the missions' records and the mission kept in the resume slot too: each run plays
+    // the earlier endings and days again.
     std::filesystem::remove(Saves() / "records");
+    std::filesystem::remove(Saves() / "resume.VQM");
     const RunResult run = Run(script_ + line, MORVANE_TEST_DATA_DIR, "--speech");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     std::vector<std::string> said = Said(run);

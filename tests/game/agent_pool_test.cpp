@@ -82,13 +82,22 @@ TEST(AgentPool, RedistributeSplitsByTheTable) {
     ActivityMode mode;
     std::string_view after;
   } cases[] = {
-      {"wwddw", kResearch, "wwddd..........."},
-      {"wwddw", kTracking, "wwwwd..........."},
-      {"wwddw", kBoth, "wwwdd..........."},
-      {"d", kResearch, "w..............."},  // one agent is always a watcher
+      // Every cell of the table: 1 to 5 agents, each mode.
+      {"d", kTracking, "w..............."},  // one agent is always a watcher
+      {"d", kResearch, "w..............."},
+      {"d", kBoth, "w..............."},
+      {"dd", kTracking, "ww.............."},
       {"ww", kResearch, "wd.............."},
+      {"ww", kBoth, "wd.............."},
+      {"ddd", kTracking, "www............."},
+      {"www", kResearch, "wdd............."},
       {"www", kBoth, "wwd............."},
       {"wwww", kTracking, "wwwd............"},
+      {"wwww", kResearch, "wddd............"},
+      {"wwww", kBoth, "wwdd............"},
+      {"wwddw", kTracking, "wwwwd..........."},
+      {"wwddw", kResearch, "wwddd..........."},
+      {"wwddw", kBoth, "wwwdd..........."},
       {"xxxxx....d.d", kTracking, "xxxxxww........."},
       // More agents than the dialog allows: split as five, the rest freed.
       {"wwwwwww", kTracking, "wwwwd..........."},

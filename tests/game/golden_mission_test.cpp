@@ -106,5 +106,24 @@ TEST(GoldenMissions, APlayedMissionEndsAsRecorded) {
   ExpectSameSave(SavedMissionText(*game), Golden("mission4_played.VQM"));
 }
 
+// Loading rebuilds the mission twice, for the mission in hand and then for the saved one, and
+// leaves the random cursor where that put it: mission 7 kept on day 10, loaded with another
+// mission under way, plays on as recorded.
+TEST(GoldenMissions, ALoadedMissionPlaysOnAsRecorded) {
+  auto game = testing::ShippedGame(testing::ShippedData());
+  ASSERT_TRUE(game);
+  ASSERT_TRUE(testing::StartMission(*game, 7));
+  while (game->day < 10) ASSERT_FALSE(DayStep(*game));
+  const std::filesystem::path kept = Golden("mission7_day10.VQM");
+  ExpectSameSave(SavedMissionText(*game), kept);
+
+  ASSERT_TRUE(testing::StartMission(*game, 2));
+  for (int day = 0; day < 3; ++day) ASSERT_FALSE(DayStep(*game));
+  ASSERT_TRUE(LoadMissionFrom(*game, kept));
+  game->phase = GamePhase::kPlaying;
+  while (game->day < 20) ASSERT_FALSE(DayStep(*game));
+  ExpectSameSave(SavedMissionText(*game), Golden("mission7_loaded_day20.VQM"));
+}
+
 }  // namespace
 }  // namespace morvane

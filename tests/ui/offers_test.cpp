@@ -84,8 +84,9 @@ bool HasPrefix(const std::vector<std::string>& labels, std::string_view prefix) 
   return std::ranges::any_of(labels, [&](const std::string& l) { return l.starts_with(prefix); });
 }
 
-// Each screen in turn, from a fresh start: the labels it must offer (as prefixes) and how its
-// own words begin.
+// Each screen and dialog in turn, from a fresh start: the labels it must offer (as prefixes),
+// which are the words printed on them or beside them, and what its own words say: what the
+// player reads there (names, counts, dates, texts). "face" taps the first face on the map.
 TEST_F(OffersTest, EachScreenOffersItsTargetsByTheWordsOnThemAndSaysWhatItIs) {
   struct Case {
     const char* screen;
@@ -98,15 +99,28 @@ TEST_F(OffersTest, EachScreenOffersItsTargetsByTheWordsOnThemAndSaysWhatItIs) {
       {"instructions", kTitleInstructions, {"Close this guide"}, "How to play"},
       {"mission select",
        kCloseInstructions + kTitleNewMission,
-       {"Back to the title", "Mission 1, France, day one ", "Next mission"},
-       "Mission files. Mission 1, France"},
-      {"next card", kFilesNext, {"Mission 2, Belgium"}, "Mission files. Mission 2, Belgium"},
+       {"Back to the title", "Mission 1, France, take the case", "Next mission"},
+       "Mission files.\nMission 1, France, day one "},
+      {"next card",
+       kFilesNext,
+       {"Mission 2, Belgium, take the case"},
+       "Mission files.\nMission 2, Belgium"},
       {"map",
        kFilesStart,
-       {"globe", "agent", "memo tray, memos to read", "dispatch tray, empty", "new day", "options"},
-       "Map of Belgium, "},
-      {"reader", kOpenMemos, {"Next item"}, "Memos. "},
-      {"arrest", kOpenArrest, {}, "WARRANT"},
+       {"Map", "Arrest", "Memos, memos to read", "Dispatch, empty", "Next day", "Options"},
+       "Map of Belgium.\n"},
+      {"suspect dialog",
+       "face",
+       {"More agents", "Less agents", "View dossier", "Tracking", "Research", "Both"},
+       " surveillance: 1 watching, 0 digging."},
+      {"dossier", Control(ui::kViewDossier), {"Agents", "Next", "Back"}, "October,\r\n\r\n"},
+      {"reader", "key Escape\n" + kOpenMemos, {"Next item"}, "Memos.\n"},
+      {"arrest",
+       kOpenArrest,
+       {"Planned by: nothing chosen, list", "Financied by: nothing chosen, list",
+        "Supplied by: nothing chosen, list", "Attacker: nothing chosen, list",
+        "Role described below: Planner, list"},
+       "WARRANT"},
       {"continue", kOptions, {"Continue mission", "Save"}, "Morvane, continue page"},
   };
   ASSERT_TRUE(player_.Start());
@@ -117,12 +131,16 @@ TEST_F(OffersTest, EachScreenOffersItsTargetsByTheWordsOnThemAndSaysWhatItIs) {
             (std::vector<std::string>{"Exit", "Instructions", "Load", "New mission", "Save"}));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.screen);
-    ASSERT_TRUE(player_.Play(c.script));
+    if (c.script == "face") {
+      ASSERT_FALSE(player_.Faces().empty());
+      ASSERT_TRUE(player_.Play(Tap(player_.Faces().front().second)));
+    } else {
+      ASSERT_TRUE(player_.Play(c.script));
+    }
     const std::vector<std::string> labels = Labels();
     for (const std::string& label : c.labels) EXPECT_TRUE(HasPrefix(labels, label)) << label;
     const std::string words = Words();
-    EXPECT_TRUE(words.starts_with(c.words) || words.find("|" + c.words) != std::string::npos)
-        << words;
+    EXPECT_NE(words.find(c.words), std::string::npos) << words;
   }
 }
 
@@ -140,14 +158,14 @@ TEST_F(OffersTest, TheDeskTellsTheDateAndWhatCameInAndOnlyOptionsOnceTheMissionI
   EXPECT_NE(next, first);
   EXPECT_NE(next.find(Utf16ToUtf8(DateText(0, 2).View())), std::string::npos) << next;
 
-  // Once the mission is over, only options is left on the desk.
+  // Once the mission is over, only Options is left on the desk.
   player_.Game().phase = GamePhase::kMissionOver;
   std::vector<std::string> desk;
   for (const win::Target& t : Targets()) {
     if (t.rect.top >= 240) desk.push_back(Utf16ToUtf8(t.label));
   }
-  EXPECT_EQ(desk, std::vector<std::string>{"options"});
-  EXPECT_EQ(Find("options")->kind, win::Target::Kind::kOptionsIcon);
+  EXPECT_EQ(desk, std::vector<std::string>{"Options"});
+  EXPECT_EQ(Find("Options")->kind, win::Target::Kind::kOptionsIcon);
   player_.Game().phase = GamePhase::kPlaying;
 }
 
@@ -164,11 +182,11 @@ TEST_F(OffersTest, TheSuspectDialogSaysThePersonTheirAgentsAndTheDossierEntrySho
   const std::string place = Utf16ToUtf8(player_.Game().locations[person.location].name.View());
   // The first mission starts with one watcher on each face.
   EXPECT_NE(Words().find("|" + name + ", " + place +
-                         ". Very light surveillance: 1 watching, 0 digging.|"),
+                         ".\nVery light surveillance: 1 watching, 0 digging.|"),
             std::string::npos)
       << Words();
   ASSERT_TRUE(player_.Play(Control(ui::kMoreAgents) + Control(ui::kMoreAgents)));
-  EXPECT_NE(Words().find(". Heavy surveillance: 1 watching, 2 digging.|"), std::string::npos)
+  EXPECT_NE(Words().find(".\nHeavy surveillance: 1 watching, 2 digging.|"), std::string::npos)
       << Words();
   ASSERT_TRUE(player_.Play(Control(ui::kViewDossier)));
   // The person was seen on a starting lead: that entry, dated, is among the words.

@@ -150,6 +150,8 @@ TEST(Soak, RandomPlayOfEveryMissionKeepsTheGameSound) {
   const std::filesystem::path saves = testing::ScratchFolder("soak");
   for (int mission = 0; mission < kMissionCount; ++mission) {
     SCOPED_TRACE("mission " + std::to_string(mission));
+    // Each mission from the title: the one before is kept in the resume slot.
+    std::filesystem::remove(saves / "resume.VQM");
     Soak soak(1000 + mission, saves);
     std::ostringstream errors;
     ASSERT_TRUE(soak.Start(errors)) << errors.str();

@@ -26,11 +26,13 @@ struct Label {
   int x;
   int y;
 };
-// Beside the four name selectors.
+// Beside the four name selectors, which are named by them too.
 constexpr std::array<Label, 4> kLabels = {{{u"Planned by", 2, 35},
                                            {u"Financied by", 2, 60},
                                            {u"Supplied by", 2, 85},
                                            {u"Attacker", 2, 110}}};
+// The role selector's name, as the request form prints it beside it.
+constexpr std::u16string_view kRoleSelectorName = u"Role described below";
 constexpr int kLabelPoints = 8;
 
 // The name selectors' tops, planner first; each is as high as its dropped list.
@@ -76,9 +78,10 @@ void ArrestScreen::OrderArrest() {
 void ArrestScreen::Create() {
   TopAreaScreen::Create();
   ArrestState& arrest = state_;
-  arrest.roleSelector = win::CreateControl(
-      window_,
-      {.kind = ControlKind::kDropDownList, .id = kRoleSelectorId, .rect = kRoleSelectorRect});
+  arrest.roleSelector = win::CreateControl(window_, {.kind = ControlKind::kDropDownList,
+                                                     .id = kRoleSelectorId,
+                                                     .text = kRoleSelectorName,
+                                                     .rect = kRoleSelectorRect});
   for (std::u16string_view role : kRoles) win::AddListItem(arrest.roleSelector, role);
   win::SelectListItem(arrest.roleSelector, 0);
 
@@ -87,6 +90,7 @@ void ArrestScreen::Create() {
     arrest.nameSelectors[role] = win::CreateControl(
         window_, {.kind = ControlKind::kDropDownList,
                   .id = kNameSelectorIds[role],
+                  .text = kLabels[role].text,
                   .rect = {kNameSelectorLeft, top, kNameSelectorLeft + kNameSelectorWidth,
                            top + kSelectorHeight},
                   .scrollBar = true});
@@ -137,10 +141,9 @@ void ArrestScreen::Paint(DrawContext& dc) {
   // part of the sheet, even when the paint repaints only a part of the screen (a dropped list
   // folding away): else the lines left of the last description and those of the new one
   // would show together.
-  int role = win::SelectedListItem(state_.roleSelector);
-  Text300 description;
-  PickLead(context_.game.templates, context_.game.random, lead_category::kPlannerRole + role, u"",
-           description);
+  Text300 description = DrawDescription();
+  // The one on screen, for the speech; a paint unseen draws one that is never shown.
+  if (!context_.quiet) description_ = description;
   gfx::Surface whole(dc.surface.Target(), dc.surface.Origin(), DrawnAnew());
   DrawContext box{whole, dc.data};
   PaintSheet(box);
@@ -148,10 +151,35 @@ void ArrestScreen::Paint(DrawContext& dc) {
   for (const Label& label : kLabels) DrawTextAt(dc, label.x, label.y, label.text, kLabelPoints, 0);
 }
 
+Text300 ArrestScreen::DrawDescription() {
+  const int role = win::SelectedListItem(state_.roleSelector);
+  Text300 description;
+  PickLead(context_.game.templates, context_.game.random, lead_category::kPlannerRole + role, u"",
+           description);
+  return description;
+}
+
+// The description the player sees once the paints now pending are done: any paint of the
+// screen draws a fresh one, which is drawn here as it will be, the random cursor put back so
+// that the paint draws the same; with none pending, the one drawn last.
+std::u16string ArrestScreen::DescriptionSeen() {
+  const win::WindowData* window = context_.system.Find(window_);
+  if (!window || window->invalid.empty()) return std::u16string(description_.View());
+  const std::int32_t cursor = context_.game.random.cursor;
+  const Text300 next = DrawDescription();
+  context_.game.random.cursor = cursor;
+  return std::u16string(next.View());
+}
+
 void ArrestScreen::MakeOffer(win::Offer& offer) {
+  // The description on a line of its own: it alone is said again as it is drawn anew.
+  const int role = win::SelectedListItem(state_.roleSelector);
   offer.words =
       u"WARRANT for the arrest of a cell. Name the four in the lists from the top: Planned by, "
-      u"Financied by, Supplied by, Attacker; the role list below describes a role. Then Arrest.";
+      u"Financied by, Supplied by, Attacker; the role list below describes a role. Then "
+      u"Arrest.\n" +
+      std::u16string(role >= 0 && role < static_cast<int>(kRoles.size()) ? kRoles[role] : u"") +
+      u": " + DescriptionSeen();
 }
 
 void ArrestScreen::Command(const win::Message& message) {

@@ -26,11 +26,16 @@ class ArrestScreen final : public TopAreaScreen {
   // Lists the persons in sight in every name selector, each selecting its remembered person.
   void FillNameSelectors();
   void SelectionChanged();
+  // A fresh role description of the role chosen, as a paint draws it.
+  Text300 DrawDescription();
+  std::u16string DescriptionSeen();
   // The background and the request form.
   void PaintSheet(DrawContext& dc);
   void OrderArrest();
 
   ArrestState state_;
+  // The role description on screen.
+  Text300 description_;
 };
 
 }  // namespace morvane::ui

@@ -17,15 +17,16 @@ using layout::DeskIcon;
 
 constexpr int kDatePoints = 7;
 
-// The icons as the keyboard, the pad and the speech know them, by the names the README gives.
+// The icons as the keyboard, the pad and the speech know them: by the words printed under them
+// or on them, which say what they do.
 struct OfferedIcon {
   DeskIcon icon;
   std::u16string_view label;
 };
 constexpr OfferedIcon kOfferedIcons[] = {
-    {DeskIcon::kGlobe, u"globe"},        {DeskIcon::kAgent, u"agent"},
-    {DeskIcon::kMemoTray, u"memo tray"}, {DeskIcon::kDispatchTray, u"dispatch tray"},
-    {DeskIcon::kNewDay, u"new day"},     {DeskIcon::kOptions, u"options"},
+    {DeskIcon::kGlobe, u"Map"},       {DeskIcon::kAgent, u"Arrest"},
+    {DeskIcon::kMemoTray, u"Memos"},  {DeskIcon::kDispatchTray, u"Dispatch"},
+    {DeskIcon::kNewDay, u"Next day"}, {DeskIcon::kOptions, u"Options"},
 };
 
 // A tray's label tells whether something waits in it.
@@ -73,6 +74,7 @@ void DeskBar::NewDay() {
   navigation_.CloseSuspectDialog();
   navigation_.GameChanged();
   navigation_.Open({.screen = ScreenId::kMap});
+  navigation_.KeepMission();
 }
 
 void DeskBar::Paint(DrawContext& dc) {
@@ -114,10 +116,17 @@ void DeskBar::MakeOffer(win::Offer& offer) {
     const layout::DeskZone& zone =
         *std::find_if(std::begin(layout::kDeskZones), std::end(layout::kDeskZones),
                       [&](const layout::DeskZone& z) { return z.icon == offered.icon; });
+    // The ring goes around the icon and its label, or the calendar; a tap at the middle lands
+    // in the icon's zone.
+    const gfx::Rect face =
+        offered.icon == DeskIcon::kNewDay
+            ? layout::kCalendar
+            : gfx::Rect{zone.first, layout::kDeskIconTop, zone.last + 1, layout::kDeskLabelBottom};
     offer.targets.push_back(
-        {.rect = {zone.first, layout::kDeskBar.top, zone.last + 1, layout::kDeskBar.bottom},
+        {.rect = face,
          .label = IconLabel(game, offered),
-         .kind = options ? win::Target::Kind::kOptionsIcon : win::Target::Kind::kDeskIcon});
+         .kind = options ? win::Target::Kind::kOptionsIcon : win::Target::Kind::kDeskIcon,
+         .tap = gfx::Point{(zone.first + zone.last) / 2, (face.top + face.bottom) / 2}});
   }
 }
 

@@ -118,8 +118,9 @@ void MapScreen::MakeOffer(win::Offer& offer) {
                                                (reached.top + reached.bottom) / 2}});
   }
   const std::int32_t free = CountFreeAgents(game.agents);
-  words += u", " + Count(static_cast<std::int32_t>(drawn.size()), u"person", u"persons") +
-           u" in sight, " + Count(free, u"free agent", u"free agents");
+  // The counts on a line of their own: they alone are said again as they change.
+  words += u".\n" + Count(static_cast<std::int32_t>(drawn.size()), u"person", u"persons") +
+           u" in sight, " + Count(free, u"free agent", u"free agents") + u".";
   offer.words = words;
 }
 

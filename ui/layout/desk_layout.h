@@ -25,6 +25,12 @@ inline constexpr gfx::Rect kDispatchTrayRect{108, 240, 144, 320};
 inline constexpr int kCalendarCentre = 164;
 inline constexpr int kDayTextTop = 243;
 inline constexpr int kMonthTextTop = 253;
+// The desk calendar, which the new-day icon is printed on: a little wider than the icon, so
+// that long month names printed from x = 142 still fall on paper.
+inline constexpr gfx::Rect kCalendar{137, 240, 190, 292};
+// The rows an icon and the label printed below it take, which the focus ring goes around.
+inline constexpr int kDeskIconTop = 243;
+inline constexpr int kDeskLabelBottom = 309;
 // Around the options icon once the mission is over.
 inline constexpr gfx::Rect kOptionsFrame{187, 242, 233, 309};
 

@@ -33,6 +33,12 @@ inline constexpr MenuBand kExitBand{"Exit", 240, {240, 260}};
 inline constexpr MenuBand kTitleBands[] = {kInstructionsBand, kNewMissionBand, kLoadBand, kSaveBand,
                                            kExitBand};
 
+// The paper strip of a menu band drawn from `top`: what a player reads as the band, and what
+// the focus ring goes around.
+constexpr gfx::Rect MenuStrip(int top) {
+  return {14, top + 2, 226, top + 19};
+}
+
 // The mission files: Back and Next take more than their strips, and a tap on the card starts
 // its mission.
 inline constexpr MenuBand kBackBand{"Back to the title", 40, {5, 80}};

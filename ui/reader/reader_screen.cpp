@@ -111,7 +111,8 @@ void ReaderScreen::Tap(win::Point) {
 void ReaderScreen::MakeOffer(win::Offer& offer) {
   const Event* event = ShownEvent();
   const bool memos = state_.family == ReaderFamily::kMemos;
-  std::u16string words = memos ? u"Memos. " : u"Dispatches. ";
+  // The item on a line of its own: turning to the next says only it.
+  std::u16string words = memos ? u"Memos.\n" : u"Dispatches.\n";
   if (!event) {
     // A tap on the empty tray goes nowhere: there is nothing to offer but the words.
     offer.words = words + u"The tray is empty.";

@@ -43,6 +43,10 @@ class Navigation {
   virtual void SaveMission() = 0;
   virtual void LoadMission() = 0;
   virtual void ExitGame() = 0;
+  // A new day is done: the mission under way is kept in the resume slot, as leaving keeps it
+  // (play entered and a save keep it too), so that a program killed loses at most the day in
+  // play.
+  virtual void KeepMission() = 0;
 
  protected:
   ~Navigation() = default;

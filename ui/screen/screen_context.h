@@ -34,6 +34,10 @@ win::Hwnd CreateTopAreaWindow(const ScreenContext& context, bool visible);
 // Starts a sound of the data folder, unless the context is quiet.
 void PlaySound(const ScreenContext& context, std::u16string_view name);
 
+// Says words that no window shows for long, with what the input being handled changed; not
+// while the context is quiet.
+void Announce(const ScreenContext& context, std::u16string words);
+
 // What a paint of `message` draws with.
 inline DrawContext PaintContext(const ScreenContext& context, const win::Message& message) {
   return DrawContext{*message.surface, context.game.data};

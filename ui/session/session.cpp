@@ -175,6 +175,7 @@ void Session::EnterPlay() {
   GameChanged();
   Show(ScreenId::kMap);
   RepaintScreen(true);
+  KeepMission();
 }
 
 void Session::LeavePlay() {
@@ -197,6 +198,10 @@ void Session::LoadMission() {
 
 void Session::ExitGame() {
   shell_.ExitGame();
+}
+
+void Session::KeepMission() {
+  shell_.KeepMission();
 }
 
 }  // namespace morvane::ui

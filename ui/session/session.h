@@ -35,6 +35,8 @@ class ShellTasks {
   // Asks for a saved mission and loads it; `loaded` runs only when one was.
   virtual void LoadMission(std::function<void()> loaded) = 0;
   virtual void ExitGame() = 0;
+  // Keeps the mission under way in the resume slot now; nothing when none is under way.
+  virtual void KeepMission() = 0;
   // The mission ended as `outcome` says: nothing is left to resume, and its record is kept.
   virtual void KeepEnding(MissionOutcome outcome) = 0;
 
@@ -88,6 +90,7 @@ class Session final : public Navigation {
   void SaveMission() override;
   void LoadMission() override;
   void ExitGame() override;
+  void KeepMission() override;
 
  private:
   struct Row {

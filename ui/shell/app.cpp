@@ -1,5 +1,7 @@
 #include "ui/shell/app.h"
 
+#include <iostream>
+
 #include "platform/win/window.h"
 #include "ui/shell/mission_files.h"
 #include "ui/shell/mission_records_kept.h"
@@ -78,9 +80,15 @@ void App::ExitGame() {
   LeaveGame(*this);
 }
 
+void App::KeepMission() {
+  KeepResumeSlot(*this, std::cerr);
+}
+
+// The ending is on record before the slot goes: a program killed between the two then offers
+// the mission's last day again rather than losing how it ended.
 void App::KeepEnding(MissionOutcome outcome) {
-  ForgetResumeSlot(*this);
   KeepMissionEnding(*this, outcome);
+  ForgetResumeSlot(*this);
 }
 
 }  // namespace morvane::ui

@@ -66,6 +66,7 @@ class App final : public ShellTasks {
   void SaveMission() override;
   void LoadMission(std::function<void()> loaded) override;
   void ExitGame() override;
+  void KeepMission() override;
   void KeepEnding(MissionOutcome outcome) override;
 
  private:

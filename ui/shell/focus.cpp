@@ -1,6 +1,7 @@
 #include "ui/shell/focus.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/utf.h"
 #include "platform/win/window_system.h"
@@ -48,6 +49,16 @@ std::set<std::uint32_t> ShownWindows(const win::WindowSystem& system) {
   };
   walk(walk, system.MainId());
   return shown;
+}
+
+// `now` from the line where it first differs from `before`: what a listener who heard
+// `before` has not heard yet.
+std::u16string FromFirstChange(std::u16string_view before, std::u16string_view now) {
+  std::size_t at = 0;
+  while (at < now.size() && at < before.size() && now[at] == before[at]) ++at;
+  if (at == now.size()) return {};
+  const std::size_t lineEnd = at == 0 ? std::u16string_view::npos : now.rfind(u'\n', at - 1);
+  return std::u16string(now.substr(lineEnd == std::u16string_view::npos ? 0 : lineEnd + 1));
 }
 
 }  // namespace
@@ -120,6 +131,13 @@ bool Focus::TakeKey(const win::InputEvent& event) {
   const bool typing = focused && focused->kind == Kind::kTextField;
   if (typing && (key == win::Key::kEnter || key == win::Key::kUp || key == win::Key::kDown))
     return false;
+  if (focused && focused->kind == Kind::kScrollText &&
+      (key == win::Key::kUp || key == win::Key::kDown)) {
+    // A notch of the wheel over the text: a line.
+    win::SendMessage(system_.Handle(focused_->window),
+                     {.kind = win::MessageKind::kWheel, .position = key == win::Key::kUp ? -1 : 1});
+    return true;
+  }
   switch (key) {
     case win::Key::kEnter:
     case win::Key::kSpace:
@@ -153,9 +171,29 @@ bool Focus::TakeKey(const win::InputEvent& event) {
     return true;
   }
   const std::vector<gfx::Rect> rects = RectsOf(targets);
-  if (std::optional<std::size_t> next = NearestToward(rects, focused->rect, *direction))
-    FocusOn(targets[*next], true);
+  const std::optional<std::size_t> next = NearestToward(rects, focused->rect, *direction);
+  const bool upOrDown = *direction == Direction::kUp || *direction == Direction::kDown;
+  if (upOrDown && (!next || targets[*next].window != focused_->window) &&
+      ScrollFocusedList(*direction == Direction::kDown))
+    return true;
+  if (next) FocusOn(targets[*next], true);
   return true;
+}
+
+// At the top or bottom row of a list that scrolls, Up or Down scrolls it a line: the focus
+// stays where it is, on the row that came there. False when nothing came.
+bool Focus::ScrollFocusedList(bool down) {
+  const Place was = *focused_;
+  const win::Message wheel{.kind = win::MessageKind::kWheel, .position = down ? 1 : -1};
+  if (win::SendMessage(system_.Handle(was.window), wheel) == 0) return false;
+  offers_ = win::CollectOffers(system_);
+  for (const Flat& f : Targets()) {
+    if (f.window == was.window && f.target->rect == was.rect && f.target->label != was.label) {
+      FocusOn(f, true);
+      return true;
+    }
+  }
+  return false;
 }
 
 void Focus::Refresh(const win::InputEvent* handled) {
@@ -166,6 +204,12 @@ void Focus::Refresh(const win::InputEvent* handled) {
       if (f.target->rect.Contains(handled->point)) FocusOn(f, false);
     }
   }
+  // The stylus, the mouse or a finger: the ring goes until a key or a button again.
+  if (handled && handled->kind != win::InputEvent::Kind::kKey &&
+      handled->kind != win::InputEvent::Kind::kPad &&
+      handled->kind != win::InputEvent::Kind::kText &&
+      handled->kind != win::InputEvent::Kind::kDialogAnswer)
+    keysUsed_ = false;
   offers_ = win::CollectOffers(system_);
   // What came into view: a screen, a dialog, a dropped list; not a control enabled, nor a
   // screen seen again as a list or a dialog over it goes.
@@ -174,11 +218,18 @@ void Focus::Refresh(const win::InputEvent* handled) {
   for (const win::WindowOffer& o : offers_) {
     if (!o.offer.targets.empty() && !shown_.contains(o.window)) arrived.push_back(o.window);
   }
-  shown_ = shown;
-  const bool newPage = game_.phase != phase_;
-  phase_ = game_.phase;
-  SayNewWords();
-  PlaceFocus(arrived, newPage, handled != nullptr);
+  const std::set<std::uint32_t> shownBefore = std::exchange(shown_, shown);
+  const GamePhase phaseBefore = std::exchange(phase_, game_.phase);
+  const std::vector<std::u16string> words = NewWords();
+  PlaceFocus(arrived, phase_ != phaseBefore, handled != nullptr, shownBefore, phaseBefore);
+  // A label just heard as words (a scrolling text's) is not said twice.
+  std::erase_if(toSay_, [&](const std::u16string& label) {
+    return std::find(words.begin(), words.end(), label) != words.end();
+  });
+  // What the input brought that no window shows, after what came into view.
+  toSay_.insert(toSay_.begin(), announced_.begin(), announced_.end());
+  announced_.clear();
+  toSay_.insert(toSay_.begin(), words.begin(), words.end());
 
   const win::Target* focused = Focused();
   system_.focusRing = keysUsed_ && focused ? std::optional(focused->rect) : std::nullopt;
@@ -190,10 +241,10 @@ void Focus::Refresh(const win::InputEvent* handled) {
   toSay_.clear();
 }
 
-void Focus::SayNewWords() {
-  // The words of windows that came into view or changed, in window order, come first. A window
-  // under a dropped list or a dialog still shows: it keeps what it said, so that it does not
-  // say it again when the list or the dialog goes.
+std::vector<std::u16string> Focus::NewWords() {
+  // The words of windows that came into view or changed, in window order. A window under a
+  // dropped list or a dialog still shows: it keeps what it said, so that it does not say it
+  // again when the list or the dialog goes. Of words that changed, only what changed is said.
   std::vector<std::u16string> words;
   std::map<std::uint32_t, std::u16string> said;
   for (const auto& [window, text] : said_) {
@@ -201,41 +252,89 @@ void Focus::SayNewWords() {
   }
   for (const win::WindowOffer& o : offers_) {
     if (o.offer.words.empty()) continue;
-    auto last = said_.find(o.window);
-    if (last == said_.end() || last->second != o.offer.words) words.push_back(o.offer.words);
+    auto last = said.find(o.window);
+    if (last == said.end()) {
+      words.push_back(o.offer.words);
+    } else if (last->second != o.offer.words) {
+      std::u16string changed = FromFirstChange(last->second, o.offer.words);
+      if (!changed.empty()) words.push_back(std::move(changed));
+    }
     said[o.window] = o.offer.words;
   }
   said_ = std::move(said);
-  toSay_.insert(toSay_.begin(), words.begin(), words.end());
+  return words;
 }
 
-void Focus::PlaceFocus(const std::vector<std::uint32_t>& arrived, bool newPage, bool handled) {
+void Focus::PlaceFocus(const std::vector<std::uint32_t>& arrived, bool newPage, bool handled,
+                       const std::set<std::uint32_t>& shownBefore, GamePhase phaseBefore) {
   const std::vector<Flat> targets = Targets();
+  const std::optional<std::size_t> at = focused_ ? Find(targets, *focused_) : std::nullopt;
+  const Flat* still = at ? &targets[*at] : nullptr;
+  if (handled && (!still || newPage)) {
+    if (std::optional<std::size_t> back = ReturnTo(targets, arrived)) {
+      FocusOn(targets[*back], true);
+      return;
+    }
+  }
   if (!targets.empty() && (!arrived.empty() || newPage || !handled)) {
-    // A new page, screen or dialog: its text field, else its first target.
-    if (!arrived.empty() && !newPage && focused_) beneath_ = focused_;
+    // A new page, screen, dialog or list: its text field, else its current choice, else its
+    // first target.
+    constexpr std::size_t kMostRemembered = 16;
+    if (handled && focused_) {
+      left_.push_back({*focused_, phaseBefore, shownBefore,
+                       std::set<std::uint32_t>(arrived.begin(), arrived.end()), phase_});
+      if (left_.size() > kMostRemembered) left_.erase(left_.begin());
+    }
     std::vector<Flat> fresh = targets;
     if (!arrived.empty() && !newPage) {
       std::erase_if(fresh, [&](const Flat& f) {
         return std::find(arrived.begin(), arrived.end(), f.window) == arrived.end();
       });
     }
-    auto field = std::find_if(fresh.begin(), fresh.end(),
+    auto first = std::find_if(fresh.begin(), fresh.end(),
                               [](const Flat& f) { return f.target->kind == Kind::kTextField; });
-    FocusOn(field != fresh.end() ? *field : fresh.front(), true);
-  } else if (std::optional<std::size_t> at = focused_ ? Find(targets, *focused_) : std::nullopt) {
+    if (first == fresh.end())
+      first =
+          std::find_if(fresh.begin(), fresh.end(), [](const Flat& f) { return f.target->chosen; });
+    FocusOn(first != fresh.end() ? *first : fresh.front(), true);
+  } else if (still) {
     // Still there; a label that tells a state (a name field walked through its list, a choice
     // ticked) is said again once it changes.
-    FocusOn(targets[*at], targets[*at].target->label != focused_->label);
-  } else if (std::optional<std::size_t> back = beneath_ ? Find(targets, *beneath_) : std::nullopt) {
-    // Back from a dropped list or a dialog, to where the focus was beneath it.
-    FocusOn(targets[*back], true);
-    beneath_.reset();
+    FocusOn(*still, still->target->label != focused_->label);
   } else if (!targets.empty()) {
     FocusOn(targets.front(), true);
   } else {
     focused_.reset();
   }
+}
+
+// Back from what came over a place, to the place, once what came has gone and what shows now
+// showed then; places whose targets went too are passed over.
+std::optional<std::size_t> Focus::ReturnTo(const std::vector<Flat>& targets,
+                                           const std::vector<std::uint32_t>& arrived) {
+  while (!left_.empty()) {
+    const Left& left = left_.back();
+    const bool stays = left.came.empty()
+                           ? phase_ == left.cameInPhase
+                           : std::any_of(left.came.begin(), left.came.end(),
+                                         [&](std::uint32_t w) { return shown_.contains(w); });
+    const bool elsewhere = phase_ != left.phase ||
+                           std::any_of(arrived.begin(), arrived.end(),
+                                       [&](std::uint32_t w) { return !left.shown.contains(w); });
+    if (stays || elsewhere) return std::nullopt;
+    // The title's bands are offered by whichever window a tap on them reaches.
+    std::optional<std::size_t> at = Find(targets, left.place);
+    for (std::size_t i = 0; !at && i < targets.size(); ++i) {
+      if (targets[i].target->label == left.place.label) at = i;
+    }
+    left_.pop_back();
+    if (at) return at;
+  }
+  return std::nullopt;
+}
+
+void Focus::Announce(std::u16string words) {
+  if (!words.empty()) announced_.push_back(std::move(words));
 }
 
 void Focus::Say(const std::u16string& text) {

@@ -28,8 +28,13 @@ void Save(App& app, const std::filesystem::path& path) {
     Tell(app, SaveFailure(saved.error()));
     return;
   }
-  services::WhenKept(path, [&app](const std::optional<std::string>& failure) {
-    if (failure) Tell(app, MissionNotSaved(Utf8ToUtf16(*failure)));
+  app.KeepMission();
+  services::WhenKept(path, [&app, path](const std::optional<std::string>& failure) {
+    if (failure) {
+      Tell(app, MissionNotSaved(Utf8ToUtf16(*failure)));
+      return;
+    }
+    Announce(app.context, MissionSaved(Utf8ToUtf16(path.stem().string())));
   });
 }
 

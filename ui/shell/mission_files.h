@@ -30,8 +30,9 @@ std::optional<std::u16string> ImportRefusal(const App& app, std::u16string_view 
                                             const std::filesystem::path& file);
 
 // The resume slot: a mission under way when the program ends (Exit, the window closed, or a
-// stop signal) is kept as an ordinary saved mission of this name in the saves folder, and the
-// next start opens on the continue screen with it loaded.
+// stop signal), and before that at its start, its load, its saves and each new day, is kept as
+// an ordinary saved mission of this name in the saves folder, and the next start opens on the
+// continue screen with it loaded.
 inline constexpr std::u16string_view kResumeSlotName = u"resume.VQM";
 std::filesystem::path ResumeSlotPath(const App& app);
 // Keeps the mission in hand in the slot if it is under way; else leaves the slot as it is.

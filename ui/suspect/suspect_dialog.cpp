@@ -156,20 +156,41 @@ void InitDialog(GameState& game, win::Hwnd dialog, OpenDialog& state) {
   ShowOnOneLine(Item(dialog, kLocationName), game.locations[person.location].name, kPlaceLook);
 }
 
-void WalkDossier(GameState& game, win::Hwnd dialog, OpenDialog& state, DossierMove move) {
+// What a move that finds no entry says: the display stays as it was.
+struct DossierEnd {
+  DossierMove move;
+  std::u16string_view words;
+};
+constexpr DossierEnd kDossierEnds[] = {
+    {DossierMove::kFirst, u"The dossier is empty."},
+    {DossierMove::kNext, u"No later entry."},
+    {DossierMove::kBack, u"No earlier entry."},
+};
+
+void WalkDossier(ScreenContext& context, win::Hwnd dialog, OpenDialog& state, DossierMove move) {
+  GameState& game = context.game;
   std::optional<std::int32_t> event = MoveInDossier(game.log, state.person, state.dossier, move);
-  if (!event) return;
+  if (!event) {
+    // View dossier again after an entry was shown keeps it on display.
+    const bool shown = state.dossier.shown >= 0;
+    for (const DossierEnd& end : kDossierEnds) {
+      if (end.move == move && !(shown && move == DossierMove::kFirst))
+        Announce(context, std::u16string(end.words));
+    }
+    return;
+  }
   win::SetWindowText(Item(dialog, kDossierText),
                      DossierEntry(game.missionIndex, game.log.events[*event]));
 }
 
-void Command(GameState& game, Navigation& navigation, win::Hwnd dialog, OpenDialog& state,
+void Command(ScreenContext& context, Navigation& navigation, win::Hwnd dialog, OpenDialog& state,
              int control) {
+  GameState& game = context.game;
   if (control == kViewDossier || control == kBackToAgents) {
     ShowView(dialog, control == kViewDossier);
   }
   for (const DossierButton& button : kDossierButtons) {
-    if (button.control == control) WalkDossier(game, dialog, state, button.move);
+    if (button.control == control) WalkDossier(context, dialog, state, button.move);
   }
   Person& person = game.PersonAt(state.person);
   const std::int32_t before = AgentsOn(game, person);
@@ -208,22 +229,24 @@ std::u16string Number(std::int32_t n) {
   return Utf8ToUtf16(std::to_string(n));
 }
 
-// What the dialog says as it opens and whenever it changes: the person, their place and the
-// agents on them. The dossier's entry, a control of its own, says itself as it turns.
+// What the dialog says as it opens: the person and their place, then the agents on them, the
+// one line said again whenever they change. The dossier's entry, a control of its own, says
+// itself as it turns.
 std::u16string DialogWords(const GameState& game, win::Hwnd dialog, const OpenDialog& state) {
   const Person& person = game.PersonAt(state.person);
   std::u16string words(person.name.View());
   words += u", ";
   words += game.locations[person.location].name.View();
-  words += u". ";
+  words += u".\n";
   words += win::WindowText(dialog);
   words += u": " + Number(CountWatchers(game.agents, person)) + u" watching, " +
            Number(CountDiggers(game.agents, person)) + u" digging.";
   return words;
 }
 
-std::intptr_t SuspectDialogProc(GameState& game, Navigation& navigation, OpenDialog& state,
+std::intptr_t SuspectDialogProc(ScreenContext& context, Navigation& navigation, OpenDialog& state,
                                 win::Hwnd dialog, const win::Message& message) {
+  GameState& game = context.game;
   switch (message.kind) {
     case win::MessageKind::kInitDialog:
       state.person = static_cast<std::int32_t>(message.value);
@@ -231,7 +254,7 @@ std::intptr_t SuspectDialogProc(GameState& game, Navigation& navigation, OpenDia
       return 1;
     case win::MessageKind::kCommand:
       if (message.code != win::kClicked) return 0;
-      Command(game, navigation, dialog, state, message.id);
+      Command(context, navigation, dialog, state, message.id);
       return 1;
     case win::MessageKind::kOffer:
       // The controls offer themselves; these words stand for the dialog's caption.
@@ -258,7 +281,7 @@ void SuspectDialog::Open(win::Hwnd map, std::int32_t person) {
   win::Hwnd dialog = win::CreateDialogFromTemplate(
       map, kSuspectDialogTemplate,
       [this, state](win::Hwnd d, const win::Message& m) {
-        std::intptr_t result = SuspectDialogProc(context_.game, navigation_, *state, d, m);
+        std::intptr_t result = SuspectDialogProc(context_, navigation_, *state, d, m);
         if (m.kind == win::MessageKind::kDestroy && dialog_ == d) dialog_ = {};
         return result;
       },

@@ -26,6 +26,9 @@ constexpr int kInstructionsPictureEnd = 2500;
 // How far a line and a page move the instructions.
 constexpr int kInstructionsLine = 10;
 constexpr int kInstructionsPage = 200;
+// The last page of the instructions the scroll position can reach.
+constexpr int kLastInstructionsPage =
+    (kInstructionsPictureEnd - kInstructionsPicturePage) / kInstructionsPage;
 
 // The keys act as the scroll bar's parts do: the arrows a line, Page Up/Down a page.
 struct ScrollStep {
@@ -52,9 +55,10 @@ using layout::kSaveBand;
 using layout::kStartBand;
 
 // What the keyboard, the pad and the speech are offered on each picture: its bands, labelled
-// with the words printed on them. A band's target spans the whole width, inside its bounds.
+// with the words printed on them, each around the paper strip drawn in it; a tap at the strip's
+// middle lies in the band.
 win::Target BandTarget(const layout::MenuBand& band) {
-  return {.rect = {0, band.taps.top + 1, 240, band.taps.bottom}, .label = Utf8ToUtf16(band.label)};
+  return {.rect = layout::MenuStrip(band.drawnAt), .label = Utf8ToUtf16(band.label)};
 }
 
 // How a mission played before went, on the slip under the Next band and in words: by outcome,
@@ -110,9 +114,15 @@ std::u16string RecordWords(const MissionRecord& record, const RecordPhrasing& p)
   return words + std::u16string(p.end);
 }
 
+// The mission card by its number and country, and what a tap on it does.
+std::u16string CardLabel(const GameState& game) {
+  return u"Mission " + Number(game.missionIndex + 1) + u", " +
+         std::u16string(kCountries[game.CurrentMission().country].name) + u", take the case";
+}
+
 // The mission card as its face reads: number, country and first day, then the briefing, then
 // how it went when it was played before.
-std::u16string CardLabel(const GameState& game, const MissionRecords& records) {
+std::u16string CardWords(const GameState& game, const MissionRecords& records) {
   const Mission& mission = game.CurrentMission();
   std::u16string label = u"Mission " + Number(game.missionIndex + 1) + u", ";
   label += kCountries[mission.country].name;
@@ -126,9 +136,8 @@ std::u16string CardLabel(const GameState& game, const MissionRecords& records) {
   return label;
 }
 
-// The card's band is Start's, clipped to the card the player sees.
-constexpr gfx::Rect kMissionCardTarget{layout::kMissionCard.left, kStartBand.top + 1,
-                                       layout::kMissionCard.right, kStartBand.bottom};
+// A tap on the card at its middle lies in Start's band.
+static_assert(kStartBand.Holds((layout::kMissionCard.top + layout::kMissionCard.bottom) / 2));
 
 }  // namespace
 
@@ -137,6 +146,8 @@ void TitleScreens::RepaintInstructions() {
 }
 
 void TitleScreens::OpenInstructions() {
+  if (!guideRead_) guide_ = ReadGuideWords(context_.game.data);
+  guideRead_ = true;
   navigation_.OpenInstructions();
   instructionsScrollBar_ = win::CreateControl(
       context_.main, {.kind = win::ControlKind::kScrollBar, .rect = {225, 0, 245, 300}});
@@ -262,22 +273,24 @@ void TitleScreens::MakeOffer(win::Offer& offer) {
     case GamePhase::kContinue:
       offer.words = context_.game.phase == GamePhase::kTitle ? u"Morvane, title page"
                                                              : u"Morvane, continue page";
-      for (const layout::MenuBand& band : layout::kTitleBands) {
-        offer.targets.push_back(BandTarget(band));
+      for (const layout::MenuBand& b : layout::kTitleBands) {
+        offer.targets.push_back(BandTarget(b));
       }
       if (context_.game.phase == GamePhase::kContinue)
         offer.targets.push_back(BandTarget(kContinueBand));
       break;
     case GamePhase::kMissionSelect:
-      // The card changes with Next: the words carry it, so that it is heard at once.
-      offer.words = u"Mission files. " + CardLabel(context_.game, context_.records);
+      // The card changes with Next: the words carry it, on a line of its own, so that it
+      // alone is heard at once. The card's own label names it and what a tap on it does.
+      offer.words = u"Mission files.\n" + CardWords(context_.game, context_.records);
       offer.targets.push_back(BandTarget(kBackBand));
-      offer.targets.push_back(
-          {.rect = kMissionCardTarget, .label = CardLabel(context_.game, context_.records)});
+      offer.targets.push_back({.rect = layout::kMissionCard, .label = CardLabel(context_.game)});
       offer.targets.push_back(BandTarget(kNextBand));
       break;
     case GamePhase::kInstructions:
-      offer.words = u"How to play. Up and Down scroll, Page Up and Page Down by the page.";
+      // The page scrolled to on a line of its own: each page is said as it is reached.
+      offer.words =
+          u"How to play. Up and Down scroll, Page Up and Page Down by the page." + GuidePageWords();
       offer.targets.push_back({.rect = {0, 0, 225, 320}, .label = u"Close this guide"});
       for (const ScrollStep& step : kScrollSteps) offer.ownKeys.push_back(step.key);
       break;
@@ -285,6 +298,23 @@ void TitleScreens::MakeOffer(win::Offer& offer) {
     case GamePhase::kMissionOver:
       break;
   }
+}
+
+// The guide is said a page at a time, a page being as far as Page Down scrolls: the page the
+// scroll position lies on, and on it every block starting there; the last page the position
+// can reach holds the rest.
+std::u16string TitleScreens::GuidePageWords() const {
+  if (guide_.empty()) return {};
+  auto pageOf = [](int row) {
+    return std::clamp(row / kInstructionsPage, 0, kLastInstructionsPage);
+  };
+  const int page = pageOf(win::ScrollPos(instructionsScrollBar_));
+  std::u16string words =
+      u"\nPage " + Number(page + 1) + u" of " + Number(kLastInstructionsPage + 1) + u".";
+  for (const GuideBlock& block : guide_) {
+    if (pageOf(block.top) == page) words += u" " + block.words;
+  }
+  return words;
 }
 
 void TitleScreens::Scroll(const win::Message& message) {
@@ -305,6 +335,11 @@ void TitleScreens::ScrollInstructionsBy(int amount) {
 }
 
 void TitleScreens::Key(win::Key key) {
+  // Escape goes back from the mission files as their first band does.
+  if (context_.game.phase == GamePhase::kMissionSelect && key == win::Key::kEscape) {
+    navigation_.BackToTitle();
+    return;
+  }
   if (context_.game.phase != GamePhase::kInstructions) return;
   if (key == win::Key::kEscape) {
     CloseInstructions();

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include "ui/screen/navigation.h"
 #include "ui/screen/screen.h"
 #include "ui/screen/screen_context.h"
+#include "ui/titles/guide_words.h"
 
 namespace morvane::ui {
 
@@ -35,10 +38,14 @@ class TitleScreens final : public Screen {
   void ScrollInstructionsBy(int amount);
   void RepaintCard();
   void PaintRecord(DrawContext& dc);
+  std::u16string GuidePageWords() const;
 
   ScreenContext& context_;
   Navigation& navigation_;
   win::Hwnd instructionsScrollBar_;  // only while the instructions are shown
+  // What the instructions say, read as they first open.
+  std::vector<GuideBlock> guide_;
+  bool guideRead_ = false;
   // The index of the mission in hand while the mission select shows others.
   std::int32_t missionInHand_ = 0;
 };

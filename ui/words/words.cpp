@@ -99,6 +99,10 @@ std::u16string FileNameOf(const std::filesystem::path& path) {
 
 }  // namespace
 
+std::u16string MissionSaved(std::u16string_view name) {
+  return u"Saved as " + std::u16string(name) + u".";
+}
+
 std::u16string MissionNotSaved(std::u16string_view why) {
   return u"The mission could not be saved: " + std::u16string(why) + u".";
 }

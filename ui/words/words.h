@@ -37,6 +37,8 @@ std::u16string FolderInPlaceOf(std::u16string_view name);
 
 // ---- Whole sentences -------------------------------------------------------------------------
 
+// A save that succeeded, as it is said: "Saved as NAME."
+std::u16string MissionSaved(std::u16string_view name);
 // A save that failed: "The mission could not be saved: WHY."
 std::u16string MissionNotSaved(std::u16string_view why);
 std::u16string SaveFailure(const FileError& error);

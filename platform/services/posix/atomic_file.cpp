@@ -10,6 +10,27 @@
 
 namespace morvane::services {
 
+namespace {
+
+// Flushes the folder's own entries to the disk; why not, as an errno, or 0. A rename changes
+// only the folder, so until the folder is flushed a crash or a power cut can lose the new name
+// (and, on some file systems, leave neither file under it). A folder the game may write but not
+// open, or a file system that cannot flush folders, leaves the write as durable as it allows.
+int FlushFolder(const std::filesystem::path& folder) {
+  int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return 0;
+  int error = 0;
+  while (fsync(fd) != 0) {
+    if (errno == EINTR) continue;
+    if (errno != EINVAL && errno != ENOTSUP) error = errno;
+    break;
+  }
+  close(fd);
+  return error;
+}
+
+}  // namespace
+
 FileExpected<void> WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
   std::filesystem::path temp = path;
   temp += ".tmp-XXXXXX";
@@ -31,6 +52,7 @@ FileExpected<void> WriteFileAtomically(const std::filesystem::path& path, std::s
   if (error == 0 && step(fchmod(fd, 0644) == 0)) step(fsync(fd) == 0);
   step(close(fd) == 0);
   if (error == 0) step(std::rename(pattern.c_str(), path.c_str()) == 0);
+  if (error == 0) error = FlushFolder(path.parent_path());
   if (error == 0) return {};
   unlink(pattern.c_str());
   return Unexpected{FileError::FromErrno(error)};

@@ -115,6 +115,47 @@ TEST_F(ControlTest, AListBoxShowsItsScrollBarOnlyWhileItemsLieOutOfSight) {
   EXPECT_FALSE(barShown());
 }
 
+// A list longer than its rows scrolls as far as its last item and no further: with the thumb
+// dragged to the bottom the last item fills the last row and a tap there picks it. An item
+// picked from code just below the shown rows is scrolled into view; a tap on the frame's top
+// row picks nothing.
+TEST_F(ControlTest, AListBoxScrollsToItsLastItemAndNoFurther) {
+  const int h = ListBoxItemHeight(morvane::testing::ShippedFonts());
+  const Rect box{10, 10, 150, 10 + 4 * h + 2};
+  Hwnd list = CreateListBox(screen, 5, box, screen, true);
+  ShowWindow(list, true);
+  std::vector<ListItem> items;
+  for (int i = 0; i < 10; ++i) items.push_back({u"save.VQM", i});
+  SetListBoxItems(list, std::move(items));
+  Settle();
+  const ListBoxState* state = StateOf<ListBoxState>(list);
+  ASSERT_TRUE(state);
+
+  Tap(system, 20, box.top);
+  EXPECT_EQ(ListBoxSelection(list), -1);
+  EXPECT_TRUE(log.empty());
+
+  SelectListBoxItem(list, 4);
+  EXPECT_EQ(state->top, 1);
+  SelectListBoxItem(list, 0);
+  EXPECT_EQ(state->top, 0);
+
+  const int barX = box.right - 6;
+  const int thumbY = box.top + 13 + 2;  // below the up arrow, a square of the bar's width
+  DeliverInput(system, testing::Down(barX, thumbY));
+  DeliverInput(system, {.kind = InputEvent::Kind::kMove, .point = {barX, 319}});
+  DeliverInput(system, testing::Up(barX, 319));
+  EXPECT_EQ(state->top, 6);
+  Tap(system, barX, box.bottom - 3);  // the down arrow
+  HandleInput(system, {.kind = InputEvent::Kind::kWheel, .point = {20, 20}, .notches = 3});
+  EXPECT_EQ(state->top, 6);
+
+  log.clear();
+  Tap(system, 20, box.top + 1 + 3 * h + h / 2);
+  EXPECT_EQ(ListBoxSelection(list), 9);
+  EXPECT_EQ(log, std::vector<std::string>{"command 5 1"});
+}
+
 TEST_F(ControlTest, ScrollBarKeepsItsPositionWithinRangeLessPagePlusOne) {
   Hwnd bar = CreateControl(screen, {.kind = ControlKind::kScrollBar, .rect = {225, 0, 245, 300}});
   SetScrollRange(bar, 0, 2500, 300);
@@ -141,11 +182,14 @@ TEST_F(ControlTest, ScrollBarPartsSendTheirRequests) {
   Tap(system, 210, 295);  // down arrow
   Tap(system, 210, 30);   // trough above the thumb
   Tap(system, 210, 270);  // trough below the thumb
-  EXPECT_EQ(log,
-            (std::vector<std::string>{"vscroll 0 0", "vscroll 1 0", "vscroll 2 0", "vscroll 3 0"}));
+  // The thumb: 31 of the trough's 260 pixels, below the 20-pixel arrow, placed for 1000 of 2201.
+  const int thumbTop = ScreenRect(bar).top + 20 + (260 - 31) * 1000 / 2201;
+  Tap(system, 210, thumbTop - 1);   // just above it
+  Tap(system, 210, thumbTop + 31);  // just below it
+  EXPECT_EQ(log, (std::vector<std::string>{"vscroll 0 0", "vscroll 1 0", "vscroll 2 0",
+                                           "vscroll 3 0", "vscroll 2 0", "vscroll 3 0"}));
   // The thumb follows the stylus and reports where it is let go; the bar never moves itself.
-  Rect thumbArea = ScreenRect(bar);
-  int y = thumbArea.top + 20 + (260 - 31) * 1000 / 2201 + 5;
+  int y = thumbTop + 5;
   log.clear();
   DeliverInput(system, testing::Down(210, y));
   DeliverInput(system, {.kind = InputEvent::Kind::kMove, .point = {210, 319}});

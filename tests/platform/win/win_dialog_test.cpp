@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/win/control_look.h"
 #include "platform/win/dialog.h"
 #include "platform/win/input.h"
 #include "platform/win/multi_line_text.h"
@@ -74,8 +75,11 @@ TEST(DialogTest, BuiltFromTemplateInDialogUnitsAtTheGivenPlace) {
   EXPECT_FALSE(IsRadioTicked(GetDlgItem(dialog, 1006)));
   SetRadioTick(GetDlgItem(dialog, 1006), true);
 
-  Rect close = CloseBoxRect(dialog).Offset(48, 48);
-  testing::Tap(system, close.left + 2, close.top + 2);
+  // The close box is the caption's square at its right end, inside the frame: a tap on its
+  // left column closes the dialog.
+  const Rect shown = WindowRect(dialog);
+  EXPECT_EQ(CloseBoxRect(dialog).Offset(48, 48).left, shown.right - 1 - kCaptionHeight);
+  testing::Tap(system, shown.right - 1 - kCaptionHeight, shown.top + 1 + kCaptionHeight / 2);
   EXPECT_FALSE(IsWindow(dialog));
   EXPECT_EQ(seen, (std::vector<std::string>{"init 17 with controls", "command 1005", "command 1001",
                                             "destroy, research"}));
@@ -95,28 +99,52 @@ TEST(DialogTest, NeighboursInDialogUnitsTouchInPixels) {
   EXPECT_EQ(DialogUnitsToPixels(units, 0, 31, 10, 17).bottom, 72);
 }
 
-// The wheel scrolls a multi-line text by a line a notch; over what cannot scroll it does
-// nothing.
-TEST(DialogTest, TheWheelScrollsAMultiLineText) {
+// The wheel scrolls a multi-line text by a line a notch, as far as the text's last line at the
+// bottom of the box and never a line past it; the arrow that says more lies below shows until
+// then. Over what cannot scroll the wheel does nothing.
+TEST(DialogTest, TheWheelScrollsAMultiLineTextToItsEnd) {
   WindowSystem system;
   Hwnd map = CreateMapWindow(system);
   Hwnd dialog = CreateDialogFromTemplate(map, kTemplate, nullptr, 0);
   ShowWindow(dialog, true);
   Hwnd text = GetDlgItem(dialog, 1017);
   ShowWindow(text, true);
-  std::u16string lines;
-  for (int i = 0; i < 30; ++i) lines += u"line " + std::u16string(1, u'a' + i % 26) + u"\r\n";
+  constexpr int kLines = 30;
+  std::u16string lines = u"line a";
+  for (int i = 1; i < kLines; ++i) lines += u"\r\nline " + std::u16string(1, u'a' + i % 26);
   SetWindowText(text, lines);
   RunPendingPaints(system);
-  Rect r = ScreenRect(text);
+  const Rect r = ScreenRect(text);
+  const gfx::Font* font = DialogFont(system.fontFolder);
+  ASSERT_TRUE(font);
+  const int shown = (r.Height() - 4) / font->LineHeight();  // whole lines inside the inset
+  // The arrow's corner of the box: the column kept for the arrows, at the bottom.
+  auto moreBelow = [&] {
+    RunPendingPaints(system);
+    for (int y = r.bottom - 16; y < r.bottom - 2; ++y) {
+      for (int x = r.right - 12; x < r.right - 2; ++x) {
+        if (system.Frame().At(x, y) == gfx::kBlack) return true;
+      }
+    }
+    return false;
+  };
   auto wheel = [&](Point p, int notches) {
     HandleInput(system, {.kind = InputEvent::Kind::kWheel, .point = p, .notches = notches});
   };
   const MultiLineTextState* state = StateOf<MultiLineTextState>(text);
   ASSERT_TRUE(state);
+  EXPECT_TRUE(moreBelow());
   wheel({r.left + 5, r.top + 5}, 3);
   EXPECT_EQ(state->topLine, 3);
-  wheel({r.left + 5, r.top + 5}, -5);
+  wheel({r.left + 5, r.top + 5}, kLines - shown - 4);
+  EXPECT_EQ(state->topLine, kLines - shown - 1);
+  EXPECT_TRUE(moreBelow());
+  wheel({r.left + 5, r.top + 5}, 1);
+  EXPECT_EQ(state->topLine, kLines - shown);
+  EXPECT_FALSE(moreBelow());
+  wheel({r.left + 5, r.top + 5}, 1);
+  EXPECT_EQ(state->topLine, kLines - shown);
+  wheel({r.left + 5, r.top + 5}, -kLines);
   EXPECT_EQ(state->topLine, 0);
   wheel({2, 2}, 3);
   EXPECT_EQ(state->topLine, 0);

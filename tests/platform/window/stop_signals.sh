@@ -41,7 +41,9 @@ stop_with() {
 for signal in HUP TERM INT; do
   saves=$scratch/saves-$signal
   start_mission "$saves"
-  [ ! -e "$saves/resume.VQM" ] || fail "a slot before SIG$signal"
+  # The start keeps the mission at once; the signal must keep it again.
+  [ "$(head -n 1 "$saves/resume.VQM" 2>/dev/null)" = 12345 ] || fail "no mission kept at its start"
+  rm "$saves/resume.VQM"
   stop_with "$signal"
   [ "$(head -n 1 "$saves/resume.VQM" 2>/dev/null)" = 12345 ] ||
     fail "no mission kept after SIG$signal: $(cat "$scratch/err")"
@@ -51,6 +53,7 @@ done
 # A folder in the slot's place: nobody to ask, so the failure is said and the folder stays.
 saves=$scratch/saves-blocked
 start_mission "$saves"
+rm "$saves/resume.VQM"
 mkdir -p "$saves/resume.VQM/inside"
 stop_with HUP
 grep -q "could not be kept in $saves/resume.VQM: a folder named resume.VQM" "$scratch/err" ||

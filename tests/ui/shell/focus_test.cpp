@@ -89,6 +89,9 @@ class FocusTest : public ::testing::Test {
       case win::MessageKind::kKey:
         log.push_back(name + " key");
         return 0;
+      case win::MessageKind::kWheel:
+        log.push_back(name + " wheel " + std::to_string(m.position));
+        return 1;
       default:
         return win::DefaultProc(h, m);
     }
@@ -251,6 +254,30 @@ TEST_F(FocusTest, KeysAPageKeepsGoOnToItsWindow) {
   Pad(win::PadButton::kRightShoulder);
   EXPECT_EQ(FocusedLabel(), u"first");
   EXPECT_EQ(log, (std::vector<std::string>{"main key", "main key"}));
+}
+
+TEST_F(FocusTest, ATapHidesTheRingUntilAKeyOrAButton) {
+  Press(Key::kTab);
+  ASSERT_TRUE(system.focusRing);
+  win::HandleInput(system, {.kind = win::InputEvent::Kind::kDown, .point = {20, 70}});
+  win::HandleInput(system, {.kind = win::InputEvent::Kind::kUp, .point = {20, 70}});
+  EXPECT_FALSE(system.focusRing);
+  win::HandleInput(system, {.kind = win::InputEvent::Kind::kWheel, .point = {20, 70}});
+  EXPECT_FALSE(system.focusRing);
+  Pad(win::PadButton::kDpRight);
+  EXPECT_TRUE(system.focusRing);
+}
+
+TEST_F(FocusTest, AFocusedTextThatScrollsKeepsUpAndDownAndTurnsThemIntoLines) {
+  mainTargets.insert(mainTargets.begin(),
+                     {{0, 0, 100, 8}, u"a long text", Target::Kind::kScrollText});
+  focus.Refresh(nullptr);
+  ASSERT_EQ(FocusedLabel(), u"a long text");
+  Press(Key::kDown);
+  Pad(win::PadButton::kDpUp);
+  EXPECT_EQ(log, (std::vector<std::string>{"main wheel 1", "main wheel -1"}));
+  Press(Key::kRight);
+  EXPECT_EQ(FocusedLabel(), u"Open") << "the other arrows move on";
 }
 
 TEST_F(FocusTest, ATargetCoveredByAnotherWindowIsNoTarget) {

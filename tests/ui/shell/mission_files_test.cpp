@@ -278,6 +278,7 @@ TEST(ResumeSlot, LeavingAMissionThatCannotBeKeptAsksFirst) {
   const Case cases[] = {
       {"folder_in_the_way",
        [](const std::filesystem::path& saves) {
+         std::filesystem::remove(saves / "resume.VQM");  // kept when the mission started
          std::filesystem::create_directory(saves / "resume.VQM");
        },
        u"a folder named resume.VQM stands in its place"},
@@ -316,6 +317,40 @@ TEST(ResumeSlot, LeavingAMissionThatCannotBeKeptAsksFirst) {
     EXPECT_FALSE(game.Running());
     EXPECT_EQ(game.system.quitCode, 0);
   }
+}
+
+// The mission under way is kept in the slot as leaving would keep it: at its start, at each new
+// day, at a save and at a load, so that a program killed loses at most the day in play. Once it
+// ends, the slot goes.
+TEST(ResumeSlot, TheMissionIsKeptAtItsStartEachDayASaveAndALoad) {
+  const auto dir = TestDir();
+  const auto saves = dir / "saves";
+  const auto slot = saves / "resume.VQM";
+  constexpr win::Point kNewDay{160, 280};
+  Game game(MORVANE_TEST_DATA_DIR, saves);
+  ASSERT_TRUE(game.Start());
+  EXPECT_FALSE(std::filesystem::exists(slot));
+  StartFirstMission(game);
+  const std::string firstDay = SavedMissionText(game.app.game);
+  EXPECT_EQ(FileBytes(slot), firstDay);
+  game.Tap(kNewDay.x, kNewDay.y);
+  ASSERT_EQ(game.app.game.day, 2);
+  EXPECT_EQ(FileBytes(slot), SavedMissionText(game.app.game));
+
+  std::filesystem::remove(slot);
+  game.Play("tap 210 280\ntap 120 210\ndialog kept.VQM\n");
+  EXPECT_EQ(FileBytes(slot), FileBytes(saves / "kept.VQM"));
+
+  std::ofstream(saves / "first.VQM", std::ios::binary) << firstDay;
+  game.Play("tap 120 190\ndialog first.VQM\n");
+  ASSERT_EQ(game.app.game.day, 1);
+  EXPECT_EQ(FileBytes(slot), firstDay);
+
+  for (int day = 1; day <= kLastDay && game.app.game.phase == GamePhase::kPlaying; ++day) {
+    game.Tap(kNewDay.x, kNewDay.y);
+  }
+  ASSERT_EQ(game.app.game.phase, GamePhase::kMissionOver);
+  EXPECT_FALSE(std::filesystem::exists(slot));
 }
 
 // Closing the window keeps the mission under way, as Exit does; with none under way it only

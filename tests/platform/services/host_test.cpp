@@ -118,10 +118,17 @@ TEST(WriteFileAtomically, ReplacesWholeOrNotAtAll) {
 class InstanceLockTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = testing::ScratchFolder("lock");
+    // The lock's socket lives in this folder, and a socket's path must stay short (108 bytes),
+    // wherever the build tree lies: a folder of its own under /tmp.
+    std::string pattern = "/tmp/morvane-lock-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
     runtime_.emplace("XDG_RUNTIME_DIR", dir_.c_str());
   }
-  void TearDown() override { runtime_.reset(); }
+  void TearDown() override {
+    runtime_.reset();
+    std::filesystem::remove_all(dir_);
+  }
   std::filesystem::path dir_;
   std::optional<ScopedVariable> runtime_;
 };

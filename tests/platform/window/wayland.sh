@@ -24,8 +24,11 @@ for _ in $(seq 100); do
 done
 [ -n "$xwayland" ] || fail "XWayland did not start: $(cat "$scratch/wl-desk.log")"
 
+# Under the leak checker the native window's libraries (libwayland, libdecor and its plugin,
+# fontconfig) keep memory the game cannot free, and the plugin is unloaded before the check, so
+# its reports cannot be named in the suppressions: no leak check for this copy.
 WAYLAND_DISPLAY=wl-desk DISPLAY=$xwayland WAYLAND_DEBUG=client \
-  "$game" --data "$data" --scale 2 --windowed >"$scratch/out" 2>"$scratch/protocol" &
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$game" --data "$data" --scale 2 --windowed >"$scratch/out" 2>"$scratch/protocol" &
 pid=$!
 for _ in $(seq 100); do
   grep -q 'xdg_surface@[0-9]*\.ack_configure' "$scratch/protocol" && break

@@ -9,6 +9,7 @@ Module.morvane = {
   focus() {},
   hush() {},
   say() {},
+  tell() {},
   speech() {},
   loadSetting: () => null,
   saveSetting: () => false,

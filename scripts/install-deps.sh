@@ -38,9 +38,10 @@ test=(
   desktop-file-utils appstream man-db groff-base fakeroot lintian
 )
 
-# emscripten's optimizer needs node-acorn; the machine may bring its own node and npm. The
-# browser checks make and read zips of saves with zip and unzip.
-web=(emscripten node-acorn chromium xz-utils zip unzip)
+# emscripten's optimizer needs node-acorn; the machine may bring its own node and npm. esbuild
+# bundles and minifies the page. The browser checks make and read zips of saves with zip and
+# unzip.
+web=(emscripten node-acorn esbuild chromium xz-utils zip unzip)
 command -v npm >/dev/null || web+=(nodejs npm)
 
 packages=("${play[@]}")

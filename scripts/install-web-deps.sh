@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the browser build needs: the Debian packages (emscripten, node-acorn for its
-# optimizer, chromium for the browser tests) and puppeteer-core from the lock file of the
-# browser checks (tests/browser).
+# optimizer, esbuild for the page, chromium for the browser tests) and puppeteer-core and
+# lighthouse from the lock file of the browser checks (tests/browser).
 # Installs only what is missing; safe to run again. Uses apt-get as root, or through sudo otherwise.
 set -euo pipefail
 cd "$(dirname "$0")/.."

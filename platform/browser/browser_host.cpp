@@ -11,6 +11,7 @@
 #include "platform/browser/kept_files.h"
 #include "platform/browser/page_hooks.h"
 #include "platform/script/script.h"
+#include "platform/win/file_dialog.h"
 #include "platform/win/input.h"
 #include "platform/win/window.h"
 
@@ -20,7 +21,8 @@ namespace {
 win::WindowSystem* running = nullptr;
 std::function<void()> onLeave;
 bool quitSent = false;
-bool textWanted = false;
+// The field typed text goes to, as the page was last told of it; none while no text is wanted.
+std::optional<win::Rect> textField;
 // The focus ring the page was last told of; none until the player uses a key or a button.
 std::optional<win::Rect> ringShown;
 // Input that came while a save waited for the browser's storage, handled once it has answered,
@@ -41,18 +43,30 @@ void TellFocusRing(const std::optional<win::Rect>& ring) {
     morvane_page_focus(0, 0, 0, 0);
 }
 
+// Where typed text goes while the open dialog takes it: its name field, or the whole screen
+// where it shows none.
+std::optional<win::Rect> TextField(const win::WindowSystem& system) {
+  if (!win::WantsText(system)) return std::nullopt;
+  if (win::Hwnd field = win::FindShownControl(system, win::kFileDialogName)) {
+    return win::ScreenRect(field);
+  }
+  return win::Rect{0, 0, system.Frame().Width(), system.Frame().Height()};
+}
+
 // What every call ends with: the paints the input asked for, the frame shown with the focus
-// ring over it, and the page told whether typing is wanted (a file dialog's name field) and
-// whether the program ended.
+// ring over it, and the page told whether typing is wanted and where its field lies (a file
+// dialog's name field: a tap there brings up a phone's keyboard) and whether the program ended.
 void Finish() {
   win::WindowSystem& system = *running;
   win::RunPendingPaints(system);
   morvane_page_present(system.Frame().Row(0));
   TellFocusRing(system.focusRing);
-  bool wantText = win::WantsText(system);
-  if (wantText != textWanted) {
-    textWanted = wantText;
-    morvane_page_text_input(wantText ? 1 : 0);
+  if (std::optional<win::Rect> field = TextField(system); field != textField) {
+    textField = field;
+    if (field)
+      morvane_page_text_input(1, field->left, field->top, field->Width(), field->Height());
+    else
+      morvane_page_text_input(0, 0, 0, 0, 0);
   }
   if (system.quitCode && !quitSent) {
     quitSent = true;

@@ -17,10 +17,10 @@ mergeInto(LibraryManager.library, {
   morvane_page_saved: function (path) {
     Module.morvane.saved(UTF8ToString(path));
   },
-  // The program wants typed text (a file name field has the focus) or no longer does; on a
-  // phone this brings up the on-screen keyboard.
-  morvane_page_text_input: function (on) {
-    Module.morvane.textInput(on !== 0);
+  // The program wants typed text (a file dialog is open) or no longer does, and where its name
+  // field lies in game pixels: on a phone a tap there brings up the on-screen keyboard.
+  morvane_page_text_input: function (on, x, y, width, height) {
+    Module.morvane.textInput(on !== 0, x, y, width, height);
   },
   // The program ended through its own Exit.
   morvane_page_quit: function (code) {
@@ -37,6 +37,12 @@ mergeInto(LibraryManager.library, {
   // Words of the game to say, UTF-8.
   morvane_page_say: function (text) {
     Module.morvane.say(UTF8ToString(text));
+  },
+  // Something went wrong that the player must know of and the game's picture may not show
+  // (the mission could not be kept as the page went away, the game could not start): a sentence
+  // for the page's notice, UTF-8.
+  morvane_page_tell: function (text) {
+    Module.morvane.tell(UTF8ToString(text));
   },
   // Whether the page speaks the words as well as showing them: the player's speech setting.
   morvane_page_speech: function (on) {

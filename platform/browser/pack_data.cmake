@@ -26,4 +26,6 @@ string(REGEX REPLACE "^(........)(....)(....)(....)(............).*$" "\\1-\\2-\
   ${hash})
 file(READ ${SITE}/data.js js)
 string(REGEX REPLACE "\"package_uuid\": \"[-0-9a-f]+\"" "\"package_uuid\": \"${id}\"" js "${js}")
-file(WRITE ${SITE}/data.js "${js}")
+# The packager writes a script for a global Module; the page imports it as a module instead,
+# calling it with the program's object before the program starts.
+file(WRITE ${SITE}/data.js "export default function joinData(Module) {\n${js}\n}\n")

@@ -1,8 +1,9 @@
 # Writes SITE/sw.js from TEMPLATE with the list of the files it caches (FILES, comma-separated
-# names in SITE), each with the SHA-256 of
-# its contents, and a version made from them all; then compresses every file of the site with
-# gzip -9 beside it (NAME.gz) for a host that sends them as they are. The page (index.html) is
-# cached as the folder's address, ./, which is how a player opens it.
+# names in SITE), each with the SHA-256 of its contents, and a version made from them all; then
+# compresses every file of the site with gzip -9 beside it (NAME.gz) for a host that sends them
+# as they are. The page (index.html) is cached as the folder's address, ./, which is how a
+# player opens it.
+cmake_minimum_required(VERSION 3.20)
 string(REPLACE "," ";" files "${FILES}")
 list(SORT files)
 set(all "")
@@ -20,7 +21,14 @@ string(SUBSTRING ${MORVANE_WEB_VERSION} 0 16 MORVANE_WEB_VERSION)
 set(MORVANE_WEB_FILES "${entries}\n")
 configure_file(${TEMPLATE} ${SITE}/sw.js @ONLY)
 
-file(GLOB stale ${SITE}/*.gz)
+# What an earlier build left that this one does not serve goes, with every compressed copy.
+file(GLOB present RELATIVE ${SITE} ${SITE}/*)
+set(stale)
+foreach(name ${present})
+  if(name MATCHES "\\.gz$" OR (NOT name IN_LIST files AND NOT name STREQUAL "sw.js"))
+    list(APPEND stale ${SITE}/${name})
+  endif()
+endforeach()
 if(stale)
   file(REMOVE ${stale})
 endif()

@@ -38,6 +38,10 @@ void ChooseFile(Hwnd owner, FileDialogMode mode, const FileFilter& filter,
 std::vector<std::u16string> MatchingFiles(const std::filesystem::path& folder,
                                           const FileFilter& filter);
 
+// Whether a file of this name is one the dialog lists with `filter`: a plain name (no folder,
+// no control character, at most 255 bytes) with the filter's extension.
+bool ListedName(std::u16string_view name, const FileFilter& filter);
+
 // What an answer names: a relative path lies in `folder`; a save without the filter's
 // extension gets it; an open of a name that does not exist, with or without that extension,
 // answers nothing.

@@ -55,6 +55,16 @@ std::vector<std::u16string> MatchingFiles(const std::filesystem::path& folder,
   return names;
 }
 
+bool ListedName(std::u16string_view name, const FileFilter& filter) {
+  const bool plain = !name.empty() && name != u"." && name != u".." &&
+                     std::none_of(name.begin(), name.end(), [](char16_t c) {
+                       return c == u'/' || c == u'\\' || c < 0x20 || c == 0x7f;
+                     });
+  // A name longer than a file system's names can be (255 bytes) would not be kept either.
+  const std::string bytes = Utf16ToUtf8(name);
+  return plain && bytes.size() <= 255 && HasExtension(std::filesystem::path(bytes), filter);
+}
+
 std::optional<std::filesystem::path> ResolveAnswer(const std::filesystem::path& answer,
                                                    FileDialogMode mode, const FileFilter& filter,
                                                    const std::filesystem::path& folder) {

@@ -13,12 +13,14 @@ import { serve } from './serve.mjs';
 
 const kViewport = { width: 240, height: 320, deviceScaleFactor: 1 };
 
-// The program's export `exported` is only recorded from now on (window.__sent, the names it
-// was given), so that the game is left as it was.
+// The page's calls of the program's export `exported` are only recorded from now on
+// (window.__sent, the names it was given), so that the game is left as it was.
 async function recorder(page, exported) {
   await page.evaluate((name) => {
     window.__sent = [];
-    Module['_' + name] = (text) => window.__sent.push(UTF8ToString(text));
+    const ccall = Module.ccall;
+    Module.ccall = (called, returns, types, args) =>
+      called === name ? window.__sent.push(args[0]) : ccall(called, returns, types, args);
   }, exported);
 }
 const sent = (page) => page.evaluate(() => window.__sent.splice(0));
@@ -106,6 +108,18 @@ async function checkRing(browser, url) {
   check(at3 === '30,60,90,120' && at2 === '20,40,60,80' && none === null,
     `the ring follows the picture's scale and hides (${at3} / ${at2} / ${none})`);
   await page.close();
+
+  // Played by touch, the ring goes; a key brings it back.
+  const phone = await open(browser, url, { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  const shown = () => phone.$eval('#ring', (r) => !r.hidden);
+  await phone.keyboard.press('Tab');
+  const byKeys = await shown();
+  const pic = await phone.$eval('#screen', (c) => c.getBoundingClientRect().toJSON());
+  await phone.touchscreen.tap(pic.left + 2, pic.bottom - 2);
+  const byTouch = await shown();
+  await phone.keyboard.press('Tab');
+  check(byKeys && !byTouch && (await shown()), `a touch hides the focus ring, a key shows it again (${byKeys} ${byTouch})`);
+  await phone.close();
 }
 
 // The game's words: in the live region always, spoken only after F2, remembered across visits;

@@ -4,7 +4,8 @@
 // bytes the program wrote (one file, or a zip that unzip reads); an import stores desktop-made
 // saved missions and zips of them, refuses what is no saved mission and stores nothing of it,
 // and asks before replacing a save; a desktop-made mission imported on a fresh page opens
-// through the game's own Load dialog, showing what the desktop shows.
+// through the game's own Load dialog, showing what the desktop shows, and typed by name with a
+// composing keyboard.
 //
 //   node tests/browser/check-phone.mjs PROGRAM DATA_DIR SITE_DIR SCRIPT DESKTOP_SCRIPT LOAD_SCRIPT
 //
@@ -15,13 +16,14 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { execFileSync } from 'node:child_process';
-import { check, launch, open, playUntilDialog, runChecks, save, storedEntries } from './chromium.mjs';
+import { check, launch, open, playUntilDialog, runChecks, save, storedEntries, tapElement } from './chromium.mjs';
 import { pngPixels } from './compare.mjs';
 import { parseScript } from './script.mjs';
 import { serve } from './serve.mjs';
 
 const kPhone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const kLying = { ...kPhone, width: 844, height: 390 };
+const kNarrow = { ...kPhone, width: 360, height: 740 };
 const kWidth = 240;
 const kHeight = 320;
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
@@ -36,33 +38,39 @@ const stubPersist = (page) => page.evaluateOnNewDocument(() => {
   };
 });
 
-async function tapElement(page, selector) {
-  const r = await page.$eval(selector, (e) => e.getBoundingClientRect().toJSON());
-  await page.touchscreen.tap(r.left + r.width / 2, r.top + r.height / 2);
-}
-
 // Counts what the saves' status line and the storage note say, from now on.
 const watchLines = (page) => page.evaluate(() => {
-  window.__lines = { said: 0, note: 0 };
-  for (const [id, key] of [['saves-said', 'said'], ['keep-note', 'note']])
-    new MutationObserver(() => ++window.__lines[key]).observe(document.getElementById(id), { childList: true, characterData: true, subtree: true });
+  window.__lines = { said: 0, note: 0, saidTexts: [] };
+  for (const [id, key] of [['saves-said', 'said'], ['keep-note', 'note']]) {
+    const line = document.getElementById(id);
+    new MutationObserver(() => {
+      ++window.__lines[key];
+      if (key === 'said') window.__lines.saidTexts.push(line.textContent);
+    }).observe(line, { childList: true, characterData: true, subtree: true });
+  }
 });
 const statusText = (page) => page.$eval('#saves-said', (e) => e.textContent);
 
-// Runs `act` and resolves with what the status line says after it.
-async function said(page, act) {
+// Runs `act` and resolves with what the status line says after it has said `lines` lines.
+async function said(page, act, lines = 1) {
   const before = await page.evaluate(() => window.__lines.said);
   await act();
-  await page.waitForFunction((n) => window.__lines.said > n, { timeout: 20000 }, before);
+  await page.waitForFunction((n) => window.__lines.said >= n, { timeout: 20000 }, before + lines);
   return statusText(page);
 }
 
-// Imports the files at `paths` through the Import button and the file chooser.
-function importFiles(page, paths) {
-  return said(page, async () => {
+// Imports the files at `paths` through the Import button and the file chooser: the status line
+// says at once what is being imported, then what came of it.
+async function importFiles(page, paths) {
+  const before = await page.evaluate(() => window.__lines.said);
+  const result = await said(page, async () => {
     const [chooser] = await Promise.all([page.waitForFileChooser(), tapElement(page, '#import')]);
     await chooser.accept(paths);
-  });
+  }, 2);
+  const first = await page.evaluate((n) => window.__lines.saidTexts[n], before);
+  const chosen = paths.length === 1 ? `Importing ${path.basename(paths[0])}…` : `Importing ${paths.length} files…`;
+  check(first === chosen, `choosing files to import says so at once: "${first}"`);
+  return result;
 }
 
 const filesIn = (page) => page.evaluate(() => Module.FS.readdir('/saves').filter((n) => n !== '.' && n !== '..').sort());
@@ -137,6 +145,101 @@ async function playByTouch(page, lines, shots) {
   return results;
 }
 
+// A keyboard the page cannot see, as a phone's takes part of the window: window.__keyboard CSS
+// pixels off the bottom of the visual viewport, told by its resize event.
+const stubKeyboard = (page) => page.evaluateOnNewDocument(() => {
+  window.__keyboard = 0;
+  const viewport = new EventTarget();
+  Object.defineProperties(viewport, {
+    width: { get: () => innerWidth }, height: { get: () => innerHeight - window.__keyboard },
+    offsetLeft: { get: () => 0 }, offsetTop: { get: () => 0 }, scale: { get: () => 1 },
+  });
+  Object.defineProperty(window, 'visualViewport', { value: viewport });
+});
+
+// Types a name into the Load dialog as a phone player does: the keyboard comes only once the
+// name field is tapped, and again on a tap after it was put away; a composing keyboard's steps
+// reach the game once, as committed, its corrections and deletions too; the dialog stays above
+// the keyboard; and the typed name opens the desktop's saved mission, as the desktop shows it.
+async function composedName(browser, url, deskSave, lines, shots) {
+  const context = await browser.createBrowserContext();
+  const page = await open(context, url, kNarrow, stubKeyboard);
+  await page.evaluate((bytes) => Module.FS.writeFile('/saves/Abcde.VQM', new Uint8Array(bytes)), [...fs.readFileSync(deskSave)]);
+  await page.evaluate(() => {
+    window.__focused = 0;
+    document.getElementById('keys').addEventListener('focus', () => ++window.__focused);
+  });
+  const box = await page.$eval('#screen', (c) => c.getBoundingClientRect().toJSON());
+  const tap = async (x, y) => {
+    await page.touchscreen.tap(box.left + ((x + 0.5) * box.width) / kWidth, box.top + ((y + 0.5) * box.height) / kHeight);
+    await sleep(450);
+  };
+  const tapControl = async (id) => {
+    const c = await page.evaluate((n) => Module._morvane_control_centre(n), id);
+    if (c < 0) throw new Error(`no control ${id} is shown`);
+    await tap(c >> 16, c & 0xffff);
+  };
+  const focused = () => page.evaluate(() => window.__focused);
+  await tap(120, 190);  // the title's Load band
+  const byItself = await focused();
+  await tapControl(100);  // the dialog's name field
+  const onTap = await focused();
+  check(byItself === 0 && onTap === 1, `the Load dialog brings up no keyboard (${byItself}); a tap on its name field does (${onTap})`);
+  await tapControl(100);
+  check(await focused() === 2, 'a tap on the name field brings the keyboard back after it was put away');
+
+  await page.evaluate(() => {
+    window.__sent = [];
+    const ccall = Module.ccall;
+    Module.ccall = (name, returns, types, args) => {
+      if (name === 'morvane_text' || name === 'morvane_key') window.__sent.push(`${name.slice(8)} ${args[0]}`);
+      return ccall(name, returns, types, args);
+    };
+  });
+  const cdp = await page.createCDPSession();
+  const compose = (text, replaced) => cdp.send('Input.imeSetComposition', {
+    text, selectionStart: text.length, selectionEnd: text.length,
+    ...(replaced ? { replacementStart: replaced[0], replacementEnd: replaced[1] } : {}),
+  });
+  await cdp.send('Input.insertText', { text: 'Ab' });
+  for (const step of ['c', 'cd', 'cdx']) await compose(step);
+  await cdp.send('Input.insertText', { text: 'cdx' });
+  // The keyboard's correction of the word it wrote, then a letter deleted with its Backspace.
+  await compose('cde', [2, 5]);
+  await cdp.send('Input.insertText', { text: 'cde' });
+  await cdp.send('Input.insertText', { text: 'x' });
+  await page.keyboard.press('Backspace');
+  const sent = await page.evaluate(() => window.__sent);
+  const name = await page.$eval('#keys', (k) => k.value);
+  check(JSON.stringify(sent) === JSON.stringify(['text Ab', 'text cdx', 'key Backspace', 'text e', 'text x', 'key Backspace']),
+    `a composing keyboard's text reaches the game once, as committed, with its correction and deletion (${sent.join(' | ')}; the field: ${name})`);
+
+  // The keyboard takes the bottom of the window: the dialog moves up above it, OK in sight.
+  const room = kNarrow.height - 300;
+  await page.evaluate(() => {
+    window.__keyboard = 300;
+    window.visualViewport.dispatchEvent(new Event('resize'));
+  });
+  const pic = await page.$eval('#screen', (c) => c.getBoundingClientRect().toJSON());
+  const ok = await page.evaluate(() => Module._morvane_control_centre(1));
+  const okY = pic.top + (((ok & 0xffff) + 0.5) * pic.height) / kHeight;
+  check(ok >= 0 && pic.bottom <= room + 0.01 && okY < room, `with the keyboard up the dialog lies above it (picture to ${pic.bottom}, OK at ${Math.round(okY)} of ${room})`);
+  await page.evaluate(() => {
+    window.__keyboard = 0;
+    window.visualViewport.dispatchEvent(new Event('resize'));
+  });
+
+  // Load by the typed name, with OK: the desktop's picture of that mission loaded.
+  const after = await page.$eval('#screen', (c) => c.getBoundingClientRect().toJSON());
+  Object.assign(box, after);
+  await tapControl(1);
+  const shot = lines.find((l) => l.verb === 'shot');
+  const results = await playByTouch(page, [shot], shots);
+  check(results[0].same && await page.evaluate(() => Module._morvane_control_centre(100)) < 0,
+    `the typed name opens the saved mission: ${shot.file} is the desktop's`);
+  await context.close();
+}
+
 async function main() {
   const [program, data, site, scriptFile, desktopScript, loadScript] = process.argv.slice(2).map((a) => path.resolve(a));
   const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'morvane-phone-'));
@@ -158,6 +261,8 @@ async function main() {
   // Chosen files the import must refuse: no saved mission by its name, or by its first line.
   fs.writeFileSync(path.join(made, 'notes.txt'), '12345\nnot a saved mission, by its name\n');
   fs.writeFileSync(path.join(made, 'fake.VQM'), '54321\n' + fs.readFileSync(deskFile(deskSaves[0]), 'latin1').slice(6), 'latin1');
+  // One that begins as a saved mission does but is cut short: the game's own reader refuses it.
+  fs.writeFileSync(path.join(made, 'cut.VQM'), fs.readFileSync(deskFile(deskSaves[0])).subarray(0, 40));
   // A zip a player makes of a folder, deflated: the mission is taken by its own name.
   fs.mkdirSync(path.join(made, 'sub'));
   fs.copyFileSync(deskFile(deskSaves[1]), path.join(made, 'sub', 'carried.VQM'));
@@ -195,11 +300,14 @@ async function main() {
 
     const phoneBytes = await fileIn(page, 'phone.VQM');
 
-    const imported = await importFiles(page, [...deskSaves.map(deskFile), path.join(made, 'notes.txt'), path.join(made, 'fake.VQM')]);
+    const imported = await importFiles(page, [...deskSaves.map(deskFile), ...['notes.txt', 'fake.VQM', 'cut.VQM'].map((n) => path.join(made, n))]);
     const names = await filesIn(page);
     const stored = await storedFiles(page);
-    check(imported === `${deskSaves.length} saved missions imported. notes.txt is not a saved mission. fake.VQM is not a saved mission.`,
-      `desktop saves imported, the others refused with a word: "${imported}"`);
+    check(imported === `${deskSaves.length} saved missions imported. ` +
+      'notes.txt is not a saved mission: the game lists only files named *.VQM. ' +
+      'fake.VQM is not a saved mission: it does not begin as one does. ' +
+      'cut.VQM is not a saved mission: it is damaged or cut short. It ends after line 11.',
+      `desktop saves imported, the others refused in the game's words: "${imported}"`);
     // The mission under way is kept beside them, in the resume slot.
     check(JSON.stringify(names) === JSON.stringify([...deskSaves, 'phone.VQM', 'resume.VQM'].sort()) &&
       JSON.stringify(Object.keys(stored).sort()) === JSON.stringify(names) &&
@@ -244,12 +352,14 @@ async function main() {
     // taken back out of the folder; the old save is still there.
     page.once('dialog', (d) => d.accept());
     await page.evaluate(() => {
-      window.__realStore = SaveStorage.store;
-      SaveStorage.store = (FS, paths, done) => done('the disk is full');
+      window.__realPut = IDBObjectStore.prototype.put;
+      IDBObjectStore.prototype.put = () => {
+        throw new DOMException('NO_SPACE: no space left on the device', 'UnknownError');
+      };
     });
     fs.copyFileSync(deskFile(deskSaves[1]), path.join(made, 'new.VQM'));
     const failed = await importFiles(page, [path.join(made, 'phone.VQM'), path.join(made, 'new.VQM')]);
-    await page.evaluate(() => (SaveStorage.store = window.__realStore));
+    await page.evaluate(() => (IDBObjectStore.prototype.put = window.__realPut));
     check(failed === 'The saved missions could not be imported: the disk is full.' &&
       (await fileIn(page, 'phone.VQM')).equals(phoneBytes) && !(await filesIn(page)).includes('new.VQM'),
       `an import the storage fails leaves the folder as it was: "${failed}"`);
@@ -257,7 +367,7 @@ async function main() {
     // A player's deflated zip of a folder: the mission by its own name, the rest refused.
     const zipped = await importFiles(page, [path.join(made, 'carried.zip')]);
     const carried = (await filesIn(page)).includes('carried.VQM') && (await fileIn(page, 'carried.VQM')).equals(fs.readFileSync(deskFile(deskSaves[1])));
-    check(carried && zipped === '1 saved mission imported. readme.txt in carried.zip is not a saved mission.',
+    check(carried && zipped === '1 saved mission imported. readme.txt in carried.zip is not a saved mission: the game lists only files named *.VQM.',
       `a deflated zip's saved mission is imported by its own name: "${zipped}"`);
     await page.close();
 
@@ -304,6 +414,8 @@ async function main() {
     for (const r of await playByTouch(cards, parseScript(fs.readFileSync(selectScript, 'utf8')).lines, recs))
       check(r.same, `the mission files show the record as the desktop does (${r.file})`);
     await third.close();
+
+    await composedName(browser, url, deskFile(deskSaves[0]), loadLines, load);
   } finally {
     await browser.close();
     server.close();

@@ -6,9 +6,9 @@
 //
 //   node tests/browser/check-site.mjs SITE_DIR CMAKE
 //
-// The versions are copies of SITE_DIR whose page.js, data.js and game.js each record the name
-// of their version as they run, with the service worker written anew for each by the build's
-// own script (CMAKE runs it).
+// The versions are copies of SITE_DIR whose page (index.html), data.js and game.js each record
+// the name of their version as they run, with the service worker written anew for each by the
+// build's own script (CMAKE runs it).
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -18,7 +18,7 @@ import { check, launch, open, runChecks } from './chromium.mjs';
 import { serve } from './serve.mjs';
 
 const kSources = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../platform/browser');
-const kMarked = ['page.js', 'data.js', 'game.js'];
+const kMarked = ['index.html', 'data.js', 'game.js'];
 const kViewport = { width: 240, height: 320, deviceScaleFactor: 1 };
 
 // The files the site's worker caches, as the site names them.
@@ -35,8 +35,9 @@ function writeWorker(site, cmake) {
 // A copy of `site` as version `name`.
 function version(site, dir, name, cmake) {
   fs.cpSync(site, dir, { recursive: true });
+  const mark = `(window.__versions = window.__versions || []).push('${name}');`;
   for (const file of kMarked) {
-    fs.appendFileSync(path.join(dir, file), `\n;(window.__versions = window.__versions || []).push('${name}');\n`);
+    fs.appendFileSync(path.join(dir, file), file.endsWith('.html') ? `\n<script>${mark}</script>\n` : `\n;${mark}\n`);
   }
   writeWorker(dir, cmake);
   return dir;
@@ -86,7 +87,7 @@ async function host(name, sites, maxAge) {
     check(twice.length === 0 && missing.length === 0,
       `${name}: a first visit sends each file once (twice: ${twice.join(' ') || 'none'}; never: ${missing.join(' ') || 'none'})`);
 
-    // Half of a new version on the server (its worker, an old page.js): nothing is offered.
+    // Half of a new version on the server (its worker, an old page): nothing is offered.
     server.site = sites.half;
     await reloaded(page);
     const half = await nextInstall(page);
@@ -131,7 +132,7 @@ async function main() {
     };
     sites.half = path.join(work, 'half');
     fs.cpSync(sites.new, sites.half, { recursive: true });
-    for (const file of ['page.js', 'page.js.gz']) fs.copyFileSync(path.join(sites.old, file), path.join(sites.half, file));
+    for (const file of ['index.html', 'index.html.gz']) fs.copyFileSync(path.join(sites.old, file), path.join(sites.half, file));
     await host('plain host', sites, null);
     await host('max-age host', sites, 86400);
   } finally {

@@ -2,6 +2,8 @@
 // damaged or full, in headless Chromium:
 // - records of unexpected shapes placed in the storage before the page loads: the good ones
 //   load, the page names the others and leaves them, and saves are stored and reloaded;
+// - a folder where the resume slot goes: the program's words why it cannot keep the mission
+//   reach the page's notice, and leaving asks first;
 // - a browser killed mid-mission (SIGKILL): the mission of its last new day is in the storage
 //   and the next visit continues it;
 // - the disk of a profile on a small file system filled up: a save that cannot be stored is said
@@ -99,6 +101,31 @@ async function damagedRecords(browser, url, lines) {
     `damaged records: after a reload the saves are there (${after.join(' ')})`);
   check(kRecords.every((r) => r.name in stored), 'damaged records: every record is left in the storage');
   await page.close();
+}
+
+// A folder standing where the resume slot goes: as the page goes away the program cannot keep
+// the mission, and tells the page so through its hook, which the notice says, and leaving asks.
+async function slotInTheWay(browser, url, lines) {
+  const page = await open(browser, url, kViewport);
+  await playUntilDialog(page, lines, '/saves/slot.VQM');
+  await page.waitForFunction(() => window.__stored > 0, { timeout: 40000 });
+  await page.evaluate(() => {
+    try {
+      Module.FS.unlink('/saves/resume.VQM');
+    } catch {
+      // none kept from before
+    }
+    Module.FS.mkdir('/saves/resume.VQM');
+  });
+  await page.evaluate(() => window.dispatchEvent(new Event('pagehide')));
+  const told = await notice(page);
+  await page.mouse.click(2, 2);
+  const asked = new Promise((resolve) => page.once('dialog', (d) => d.dismiss().then(() => resolve(d.type()))));
+  await page.close({ runBeforeUnload: true });
+  const type = await Promise.race([asked, new Promise((r) => setTimeout(() => r('none'), 10000))]);
+  check(told === 'The mission could not be kept: a folder named resume.VQM stands in its place.' && type === 'beforeunload',
+    `a slot the program cannot write: the page says the program's words ("${told}") and leaving asks (${type})`);
+  if (!page.isClosed()) await page.close();
 }
 
 // A browser killed in the middle of a mission, as a phone kills a tab in the background, never
@@ -202,7 +229,9 @@ async function fullStorage(url, lines) {
     check(error !== null && told.startsWith('The mission could not be saved:'),
       `${name}: a save that cannot be stored is said on the page: "${told}"`);
     const ok = await gameNotice(page);
-    check(ok >= 0, `${name}: the game says so too, in its message box`);
+    const heard = await page.$eval('#words', (w) => w.textContent);
+    check(ok >= 0 && /could not be saved: the disk is full/.test(heard),
+      `${name}: the game says so too, in its message box, which the live region reads ("${heard}")`);
     await page.evaluate((c) => {
       Module._morvane_input(0, c >> 16, c & 0xffff);
       Module._morvane_input(2, c >> 16, c & 0xffff);
@@ -265,6 +294,7 @@ async function main() {
     const browser = await launch(profile);
     try {
       await damagedRecords(browser, url, lines);
+      await slotInTheWay(browser, url, lines);
     } finally {
       await browser.close();
     }

@@ -2,7 +2,11 @@
 // profile folder, the page opened and counting what it announces, a script played up to its
 // first save, and what the page's storage holds.
 import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
 import puppeteer from 'puppeteer-core';
+import { serve } from './serve.mjs';
 
 let failures = 0;
 
@@ -21,6 +25,29 @@ export function runChecks(main) {
     });
 }
 
+// Serves the site and starts Chromium on a fresh profile: { url, browser, server, close() }.
+export async function servedBrowser(site) {
+  const server = await serve(site);
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'morvane-chromium-'));
+  const browser = await launch(profile);
+  return {
+    url: `http://localhost:${server.address().port}/`,
+    browser,
+    server,
+    async close() {
+      await browser.close();
+      server.close();
+      fs.rmSync(profile, { recursive: true, force: true });
+    },
+  };
+}
+
+// Taps the middle of the page's element `selector` by touch.
+export async function tapElement(page, selector) {
+  const r = await page.$eval(selector, (e) => e.getBoundingClientRect().toJSON());
+  await page.touchscreen.tap(r.left + r.width / 2, r.top + r.height / 2);
+}
+
 export function launch(profile) {
   return puppeteer.launch({
     executablePath: execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim(),
@@ -31,6 +58,15 @@ export function launch(profile) {
   });
 }
 
+// Makes the program the page runs reachable as window.Module in every document `page` opens,
+// for the checks to call its exports and read its file system: the page shares no global of
+// its own, but hands its program to whoever listens for it as the program starts.
+export function reachProgram(page) {
+  return page.evaluateOnNewDocument(() => {
+    window.addEventListener('morvane-program', (e) => (window.Module = e.detail.program));
+  });
+}
+
 // Opens the page and waits for its first frame; the page counts its frames (__presents) and
 // its write-backs (__stored, the last one's error in __storeError). `before` prepares the page
 // (a stub) before its scripts run.
@@ -38,6 +74,7 @@ export async function open(browser, url, viewport, before) {
   const page = await browser.newPage();
   await page.setViewport(viewport);
   if (before) await before(page);
+  await reachProgram(page);
   await page.evaluateOnNewDocument(() => {
     window.__presents = 0;
     window.__stored = 0;

@@ -16,7 +16,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { execFileSync } from 'node:child_process';
 import puppeteer from 'puppeteer-core';
-import { pressPad, stubGamepad } from './chromium.mjs';
+import { pressPad, reachProgram, stubGamepad } from './chromium.mjs';
 import { parseScript } from './script.mjs';
 import { serve } from './serve.mjs';
 
@@ -96,6 +96,7 @@ function answeredAhead(lines) {
 async function play(browser, url, lines, scriptFile, speech) {
   const page = await browser.newPage();
   if (lines.some((l) => l.verb === 'pad')) await stubGamepad(page);
+  await reachProgram(page);
   // The picture at scale 1, and room below it for the page's saves strip.
   await page.setViewport({ width: kWidth, height: 2 * kHeight, deviceScaleFactor: 1 });
   let crashed = null;

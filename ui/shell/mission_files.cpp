@@ -6,6 +6,7 @@
 
 #include "base/utf.h"
 #include "platform/services/services.h"
+#include "platform/win/file_dialog.h"
 #include "platform/win/message_box.h"
 #include "platform/win/window.h"
 #include "save/saved_mission.h"
@@ -48,6 +49,21 @@ std::optional<std::u16string> WriteResumeSlot(const App& app, const std::filesys
 }
 
 }  // namespace
+
+std::optional<std::u16string> ImportRefusal(const App& app, std::u16string_view name,
+                                            std::u16string_view shown,
+                                            const std::filesystem::path& file) {
+  if (!win::ListedName(name, kSavedMissionFilter)) return NotASavedMissionName(shown);
+  // Loaded as the Load dialog would load it, into a game of its own: the one in hand stays.
+  GameState scratch;
+  scratch.data = app.game.data;
+  scratch.random = app.game.random;
+  scratch.templates = app.game.templates;
+  if (LoadExpected load = LoadMissionFrom(scratch, file); !load) {
+    return LoadFailure(shown, load.error());
+  }
+  return std::nullopt;
+}
 
 void SaveFromDialog(App& app) {
   SavesChooser chooser(app);

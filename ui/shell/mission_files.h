@@ -21,6 +21,14 @@ void SaveFromDialog(App& app);
 // Asks for a saved mission and loads it; `loaded` runs only when one was.
 void LoadFromDialog(App& app, std::function<void()> loaded);
 
+// Why a file brought in from outside the game (the browser's import: its bytes at `file`, its
+// own name `name`, shown to the player as `shown`) may not join the saved missions, as a
+// sentence for the player; nothing when it may: a name the Load dialog lists, holding a mission
+// that loads.
+std::optional<std::u16string> ImportRefusal(const App& app, std::u16string_view name,
+                                            std::u16string_view shown,
+                                            const std::filesystem::path& file);
+
 // The resume slot: a mission under way when the program ends (Exit, the window closed, or a
 // stop signal), and before that at its start, its load, its saves and each new day, is kept as
 // an ordinary saved mission of this name in the saves folder, and the next start opens on the

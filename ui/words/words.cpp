@@ -115,6 +115,11 @@ std::u16string LoadFailure(const LoadError& error) {
   return LoadFailure(u"This file", error);
 }
 
+std::u16string NotASavedMissionName(std::u16string_view file) {
+  return std::u16string(file) + u" is not a saved mission: the game lists only files named " +
+         std::u16string(kSavedMissionFilter.pattern) + u".";
+}
+
 std::u16string LoadFailure(std::u16string_view file, const LoadError& error) {
   if (const MissionError* mission = std::get_if<MissionError>(&error)) {
     return u"The mission could not be loaded: " + MissionWords(*mission) + u".";

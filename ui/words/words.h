@@ -55,6 +55,9 @@ std::u16string SaveFailure(const FileError& error);
 std::u16string LoadFailure(const LoadError& error);
 std::u16string LoadFailure(std::u16string_view file, const LoadError& error);
 
+// A file brought in from outside the game whose name is no saved mission's ("notes.txt").
+std::u16string NotASavedMissionName(std::u16string_view file);
+
 // A new mission that could not be built; the one in hand stays.
 std::u16string MissionNotStarted(const MissionError& error);
 

@@ -162,6 +162,33 @@ TEST_F(DemoTest, MatchingFilesIgnoreCaseAndOtherExtensions) {
   EXPECT_EQ(win::MatchingFiles(dir / "saves", {u"VQM", u"*.VQM"}).size(), 2u);
 }
 
+// The names an import may keep in the saves folder: those the file dialog would list there.
+TEST(ListedNameTest, OnlyPlainNamesWithTheExtension) {
+  const FileFilter filter{u"VQM", u"*.VQM"};
+  struct Case {
+    std::u16string name;
+    bool listed;
+  };
+  const Case cases[] = {
+      {u"day 3.VQM", true},
+      {u"lower.vqm", true},
+      {u"notes.txt", false},
+      {u"VQM", false},
+      {u".VQM", false},
+      {u"sub/a.VQM", false},
+      {u"sub\\a.VQM", false},
+      {u"..", false},
+      {u"tab\tname.VQM", false},
+      {u"del\x7f.VQM", false},
+      {u"", false},
+      {std::u16string(251, u'a') + u".VQM", true},
+      {std::u16string(252, u'a') + u".VQM", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(win::ListedName(c.name, filter), c.listed) << Utf16ToUtf8(c.name);
+  }
+}
+
 // A played session, recorded as it happens, replays to the same frame.
 TEST_F(DemoTest, RecordedSessionReplaysExactly) {
   using Kind = win::InputEvent::Kind;

@@ -6,8 +6,9 @@
 // the cut-down ones of the data folder, which lack the serif and mono faces and most glyphs).
 // With --icons, the program icon is also written as PNG at each desktop size, as
 // DIR/hicolor/<N>x<N>/apps/<application id>.png, and at the sizes a browser's page asks for as
-// DIR/web/*.png (the launcher's icons, a maskable one, the home screen's). The output depends only
-// on the content folder, the code and the fonts, so the same input gives the same bytes.
+// DIR/web/*.png (the tab's small icon, the launcher's icons, a maskable one, the home screen's).
+// The output depends only on the content folder, the code and the fonts, so the same input gives
+// the same bytes.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -28,7 +29,8 @@ struct WebIcon {
   int size;
   bool maskable;
 };
-constexpr WebIcon kWebIcons[] = {{"icon-192.png", 192, false},
+constexpr WebIcon kWebIcons[] = {{"icon-32.png", 32, false},
+                                 {"icon-192.png", 192, false},
                                  {"icon-512.png", 512, false},
                                  {"icon-maskable-512.png", 512, true},
                                  {"apple-touch-icon.png", 180, false}};

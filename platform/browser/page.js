@@ -100,9 +100,13 @@ Object.assign(program, {
 // arrived. The program's module (game.js) and the data package's (data.js) are imported once the
 // page has laid itself out, so that nothing waits for them to show the page. The data package
 // joins the program once it is here: the program waits for it (a run dependency) before its main
-// runs, with its files in place.
-const code = fetchProgram('game.wasm');
-const data = fetchData('data.data');
+// runs, with its files in place. Over the network the code and the data are asked for once the
+// page has shown: on a slow link the page's own files and its first paint come first, and
+// loading is shown at once; from the offline copy they are asked for at once.
+const fromCopy = navigator.serviceWorker && navigator.serviceWorker.controller;
+const shown = fromCopy ? Promise.resolve() : new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+const code = shown.then(() => fetchProgram('game.wasm'));
+const data = shown.then(() => fetchData('data.data'));
 program.instantiateWasm = (imports, receive) => {
   code.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
     .catch((e) => console.error('The game could not start:', e));

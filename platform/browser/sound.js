@@ -7,12 +7,15 @@
 import { program } from './program.js';
 
 const AudioContextClass = window.AudioContext || window.webkitAudioContext;
-const audio = AudioContextClass ? new AudioContextClass() : null;
+// Made at the first touch, as the browser would not start it before: making it costs the
+// loading page a good part of a phone's frame.
+let audio = null;
 const decoded = new Map();
 // The browser's answer to starting the sound, while it is pending.
 let resuming = null;
 
 export function unlockAudio() {
+  if (!audio && AudioContextClass) audio = new AudioContextClass();
   if (!audio || audio.state !== 'suspended' || resuming) return;
   resuming = audio.resume().catch(() => {}).finally(() => {
     resuming = null;

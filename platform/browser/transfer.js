@@ -197,6 +197,8 @@ chooser.addEventListener('change', () => {
   const chosen = [...chooser.files];
   chooser.value = '';
   if (!chosen.length) return;
+  // Said at once: reading a large zip takes a while on a phone.
+  say([chosen.length === 1 ? wordsOf('importing-one', chosen[0].name) : wordsOf('importing-many', chosen.length)]);
   importButton.disabled = true;
   importFiles(chosen).catch((e) => {
     console.warn('The import failed:', e);

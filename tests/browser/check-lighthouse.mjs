@@ -1,48 +1,63 @@
-// Checks the page as Lighthouse measures it (the mobile preset: a mid-range phone on a slow
-// link, simulated), run with the machine's Chromium: Performance at least 95, Accessibility and
-// Best Practices 100, and a cumulative layout shift of at most 0.02. Performance depends on how
-// fast this machine ran the page: a score under the goal is measured once more before it fails.
+// Lighthouse's mobile audit of the page, as a phone player meets it on a first visit and on a
+// return (the service worker serving it): Performance at least 95, Accessibility and Best
+// Practices 100, and a cumulative layout shift of at most 0.02. Performance is timed on this
+// machine's processor, which other work may share: each visit is audited three times and its
+// median score taken, as Lighthouse advises; the other scores hold on every run.
 //
 //   node tests/browser/check-lighthouse.mjs SITE_DIR
-import { execFile } from 'node:child_process';
-import fs from 'node:fs';
-import os from 'node:os';
-import path from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { promisify } from 'node:util';
-import { check, runChecks } from './chromium.mjs';
-import { serve } from './serve.mjs';
+import lighthouse from 'lighthouse';
+import { check, runChecks, servedBrowser } from './chromium.mjs';
 
-const kLighthouse = path.join(path.dirname(fileURLToPath(import.meta.url)), 'node_modules/.bin/lighthouse');
-const kGoals = { performance: 0.95, accessibility: 1, 'best-practices': 1 };
+const kRuns = 3;
+const kGoals = { performance: 0.95, accessibility: 1, 'best-practices': 1, cls: 0.02 };
 
-async function measure(url, report) {
-  const chromium = (await promisify(execFile)('sh', ['-c', 'command -v chromium'])).stdout.trim();
-  await promisify(execFile)(kLighthouse, [url, '--quiet', '--output=json', `--output-path=${report}`,
-    '--chrome-flags=--headless=new --no-sandbox --disable-gpu',
-    `--only-categories=${Object.keys(kGoals).join(',')}`], { env: { ...process.env, CHROME_PATH: chromium }, timeout: 240000 });
-  return JSON.parse(fs.readFileSync(report, 'utf8'));
+async function audit(url, port, returning) {
+  const flags = {
+    port, output: 'json', logLevel: 'error', disableStorageReset: returning,
+    onlyCategories: ['performance', 'accessibility', 'best-practices'],
+  };
+  const { lhr } = await lighthouse(url, flags);
+  const failing = (id) => lhr.categories[id].auditRefs.map((a) => lhr.audits[a.id])
+    .filter((a) => a.score !== null && a.score < 1 && a.scoreDisplayMode === 'binary').map((a) => a.id);
+  return {
+    performance: lhr.categories.performance.score,
+    accessibility: lhr.categories.accessibility.score,
+    'best-practices': lhr.categories['best-practices'].score,
+    cls: lhr.audits['cumulative-layout-shift'].numericValue,
+    failing: [...failing('accessibility'), ...failing('best-practices')],
+  };
+}
+
+async function visits(name, url, port, returning) {
+  const runs = [];
+  for (let i = 0; i < kRuns; ++i) runs.push(await audit(url, port, returning));
+  const performance = runs.map((r) => r.performance).sort((a, b) => a - b)[Math.floor(kRuns / 2)];
+  check(performance >= kGoals.performance,
+    `${name}: Performance ${performance * 100} (runs ${runs.map((r) => r.performance * 100).join(', ')}; goal ${kGoals.performance * 100})`);
+  for (const category of ['accessibility', 'best-practices']) {
+    check(runs.every((r) => r[category] >= kGoals[category]),
+      `${name}: ${category} ${runs.map((r) => r[category] * 100).join(', ')}${runs[0].failing.length ? ` (failing: ${runs[0].failing.join(' ')})` : ''}`);
+  }
+  check(runs.every((r) => r.cls <= kGoals.cls),
+    `${name}: cumulative layout shift ${runs.map((r) => r.cls.toFixed(3)).join(', ')} (goal at most ${kGoals.cls})`);
 }
 
 async function main() {
   const [site] = process.argv.slice(2);
-  const server = await serve(site);
-  const url = `http://localhost:${server.address().port}/`;
-  const work = fs.mkdtempSync(path.join(os.tmpdir(), 'morvane-lighthouse-'));
+  const { url, browser, close } = await servedBrowser(site);
   try {
-    let result = await measure(url, path.join(work, 'first.json'));
-    if (result.categories.performance.score < kGoals.performance) result = await measure(url, path.join(work, 'again.json'));
-    for (const [name, goal] of Object.entries(kGoals)) {
-      const score = result.categories[name].score;
-      const missed = Object.values(result.audits).filter((a) => a.score !== null && a.score < 1 &&
-        result.categories[name].auditRefs.some((r) => r.id === a.id && r.weight > 0)).map((a) => `${a.id} ${a.displayValue || a.score}`);
-      check(score >= goal, `Lighthouse ${name}: ${Math.round(score * 100)} (goal ${goal * 100}; short of full: ${missed.join(', ') || 'none'})`);
-    }
-    const shift = result.audits['cumulative-layout-shift'].numericValue;
-    check(shift <= 0.02, `Lighthouse cumulative layout shift ${shift.toFixed(3)} (goal at most 0.02)`);
+    const port = Number(new URL(browser.wsEndpoint()).port);
+    await visits('first visit', url, port, false);
+    // The worker installed and in charge of the page, as a player finds it on coming back.
+    const page = await browser.newPage();
+    await page.goto(url);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.reload();
+    check(await page.evaluate(() => !!navigator.serviceWorker.controller), 'the service worker serves the page on a return');
+    await page.close();
+    await visits('return visit', url, port, true);
   } finally {
-    server.close();
-    fs.rmSync(work, { recursive: true, force: true });
+    await close();
   }
 }
 

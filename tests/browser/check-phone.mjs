@@ -40,26 +40,37 @@ const stubPersist = (page) => page.evaluateOnNewDocument(() => {
 
 // Counts what the saves' status line and the storage note say, from now on.
 const watchLines = (page) => page.evaluate(() => {
-  window.__lines = { said: 0, note: 0 };
-  for (const [id, key] of [['saves-said', 'said'], ['keep-note', 'note']])
-    new MutationObserver(() => ++window.__lines[key]).observe(document.getElementById(id), { childList: true, characterData: true, subtree: true });
+  window.__lines = { said: 0, note: 0, saidTexts: [] };
+  for (const [id, key] of [['saves-said', 'said'], ['keep-note', 'note']]) {
+    const line = document.getElementById(id);
+    new MutationObserver(() => {
+      ++window.__lines[key];
+      if (key === 'said') window.__lines.saidTexts.push(line.textContent);
+    }).observe(line, { childList: true, characterData: true, subtree: true });
+  }
 });
 const statusText = (page) => page.$eval('#saves-said', (e) => e.textContent);
 
-// Runs `act` and resolves with what the status line says after it.
-async function said(page, act) {
+// Runs `act` and resolves with what the status line says after it has said `lines` lines.
+async function said(page, act, lines = 1) {
   const before = await page.evaluate(() => window.__lines.said);
   await act();
-  await page.waitForFunction((n) => window.__lines.said > n, { timeout: 20000 }, before);
+  await page.waitForFunction((n) => window.__lines.said >= n, { timeout: 20000 }, before + lines);
   return statusText(page);
 }
 
-// Imports the files at `paths` through the Import button and the file chooser.
-function importFiles(page, paths) {
-  return said(page, async () => {
+// Imports the files at `paths` through the Import button and the file chooser: the status line
+// says at once what is being imported, then what came of it.
+async function importFiles(page, paths) {
+  const before = await page.evaluate(() => window.__lines.said);
+  const result = await said(page, async () => {
     const [chooser] = await Promise.all([page.waitForFileChooser(), tapElement(page, '#import')]);
     await chooser.accept(paths);
-  });
+  }, 2);
+  const first = await page.evaluate((n) => window.__lines.saidTexts[n], before);
+  const chosen = paths.length === 1 ? `Importing ${path.basename(paths[0])}…` : `Importing ${paths.length} files…`;
+  check(first === chosen, `choosing files to import says so at once: "${first}"`);
+  return result;
 }
 
 const filesIn = (page) => page.evaluate(() => Module.FS.readdir('/saves').filter((n) => n !== '.' && n !== '..').sort());

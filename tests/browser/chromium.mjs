@@ -25,7 +25,7 @@ export function runChecks(main) {
     });
 }
 
-// Serves the site and starts Chromium on a fresh profile: { url, browser, close() }.
+// Serves the site and starts Chromium on a fresh profile: { url, browser, server, close() }.
 export async function servedBrowser(site) {
   const server = await serve(site);
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'morvane-chromium-'));
@@ -33,6 +33,7 @@ export async function servedBrowser(site) {
   return {
     url: `http://localhost:${server.address().port}/`,
     browser,
+    server,
     async close() {
       await browser.close();
       server.close();

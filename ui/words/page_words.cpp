@@ -12,7 +12,7 @@ struct PageSentence {
   std::u16string_view words;
 };
 
-constexpr std::array<PageSentence, 31> kPageSentences = {{
+constexpr std::array<PageSentence, 33> kPageSentences = {{
     // The saves' strip: what Export did.
     {"nothing-to-export", u"There are no saved missions to export yet."},
     {"exported-file", u"{1} exported."},
@@ -46,6 +46,9 @@ constexpr std::array<PageSentence, 31> kPageSentences = {{
      u"to keep them, and export them now and then."},
     {"saving", u"Saving…"},
     {"saved", u"Saved."},
+    // Choosing files to import.
+    {"importing-one", u"Importing {1}…"},
+    {"importing-many", u"Importing {1} files…"},
     // Speech asked for where the browser has no voice.
     {"cannot-speak", u"This browser cannot speak."},
     // The offer of a new version of the game.

@@ -175,7 +175,7 @@ TEST(ArtFiles, WebIconsAreTheEmblemAndTheMaskableOneStaysInTheSafeCircle) {
     const char* file;
     int size;
   };
-  for (Want want : {Want{"icon-192.png", 192}, Want{"icon-512.png", 512},
+  for (Want want : {Want{"icon-32.png", 32}, Want{"icon-192.png", 192}, Want{"icon-512.png", 512},
                     Want{"icon-maskable-512.png", 512}, Want{"apple-touch-icon.png", 180}}) {
     SCOPED_TRACE(want.file);
     std::optional<gfx::Bitmap> icon = gfx::ReadPngFile(web / want.file);

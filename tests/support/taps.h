@@ -14,6 +14,7 @@
 #include "ui/arrest/arrest_controls.h"
 #include "ui/layout/desk_layout.h"
 #include "ui/layout/reader_layout.h"
+#include "ui/layout/title_layout.h"
 
 namespace morvane::testing {
 
@@ -29,23 +30,22 @@ inline gfx::Point Centre(const gfx::Rect& r) {
   return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
-// A tap across the middle of the screen, halfway down a band of y (both bounds excluded) of the
-// title screens.
-inline std::string TapTitleBand(int top, int bottom) {
-  return Tap(gfx::kScreenWidth / 2, (top + bottom) / 2);
+// A tap across the middle of the screen, halfway down a band of the title screens.
+inline std::string TapTitleBand(const layout::TapBand& band) {
+  return Tap(gfx::kScreenWidth / 2, (band.top + band.bottom) / 2);
 }
 
 // The title's bands; the continue screen shows its own between Save and Exit.
-inline const std::string kTitleInstructions = TapTitleBand(140, 160);
-inline const std::string kTitleNewMission = TapTitleBand(160, 180);
-inline const std::string kTitleLoad = TapTitleBand(180, 200);
-inline const std::string kTitleSave = TapTitleBand(200, 220);
-inline const std::string kTitleContinue = TapTitleBand(220, 240);
-inline const std::string kTitleExit = TapTitleBand(240, 260);
+inline const std::string kTitleInstructions = TapTitleBand(layout::kInstructionsBand.taps);
+inline const std::string kTitleNewMission = TapTitleBand(layout::kNewMissionBand.taps);
+inline const std::string kTitleLoad = TapTitleBand(layout::kLoadBand.taps);
+inline const std::string kTitleSave = TapTitleBand(layout::kSaveBand.taps);
+inline const std::string kTitleContinue = TapTitleBand(layout::kContinueBand.taps);
+inline const std::string kTitleExit = TapTitleBand(layout::kExitBand.taps);
 // The mission files: the card starts its mission, Next shows the next one, Back the title.
-inline const std::string kFilesStart = TapTitleBand(100, 200);
-inline const std::string kFilesNext = TapTitleBand(224, 250);
-inline const std::string kFilesBack = TapTitleBand(5, 80);
+inline const std::string kFilesStart = TapTitleBand(layout::kStartBand);
+inline const std::string kFilesNext = TapTitleBand(layout::kNextBand.taps);
+inline const std::string kFilesBack = TapTitleBand(layout::kBackBand.taps);
 // The instructions close at a tap anywhere on them.
 inline const std::string kCloseInstructions = Tap(100, 100);
 

@@ -9,7 +9,7 @@ let received = 0;
 
 // A page the service worker answers (a return visit) has the files from its cache at once:
 // nothing to count, and nothing the counting would cost.
-const fromCache = Boolean(navigator.serviceWorker && navigator.serviceWorker.controller);
+export const fromCache = Boolean(navigator.serviceWorker && navigator.serviceWorker.controller);
 
 // `response`'s body, counted as it arrives.
 function counted(response) {

@@ -8,7 +8,7 @@ import { kHeight, kWidth, showRing } from './layout.js';
 import { wantText } from './input.js';
 import { announce, program, setRunning, wordsOf } from './program.js';
 import { leaving, mountSaves, programTells, saved, writeBacksEnded } from './saves.js';
-import { fetchData, fetchProgram } from './loading.js';
+import { fetchData, fetchProgram, fromCache } from './loading.js';
 import { loadSetting, saveSetting } from './settings.js';
 import { playSound } from './sound.js';
 import { ourTurn } from './tabs.js';
@@ -103,8 +103,7 @@ Object.assign(program, {
 // runs, with its files in place. Over the network the code and the data are asked for once the
 // page has shown: on a slow link the page's own files and its first paint come first, and
 // loading is shown at once; from the offline copy they are asked for at once.
-const fromCopy = navigator.serviceWorker && navigator.serviceWorker.controller;
-const shown = fromCopy ? Promise.resolve() : new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+const shown = fromCache ? Promise.resolve() : new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
 const code = shown.then(() => fetchProgram('game.wasm'));
 const data = shown.then(() => fetchData('data.data'));
 program.instantiateWasm = (imports, receive) => {

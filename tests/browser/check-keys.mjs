@@ -5,11 +5,7 @@
 // player's speech setting is on (F2).
 //
 //   node tests/browser/check-keys.mjs SITE_DIR
-import fs from 'node:fs';
-import os from 'node:os';
-import path from 'node:path';
-import { check, launch, open, pressPad, runChecks, stubGamepad } from './chromium.mjs';
-import { serve } from './serve.mjs';
+import { check, open, pressPad, runChecks, servedBrowser, stubGamepad } from './chromium.mjs';
 
 const kViewport = { width: 240, height: 320, deviceScaleFactor: 1 };
 
@@ -192,19 +188,14 @@ async function checkWords(browser, url) {
 
 async function main() {
   const [site] = process.argv.slice(2);
-  const server = await serve(site);
-  const url = `http://localhost:${server.address().port}/`;
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'morvane-chromium-'));
-  const browser = await launch(profile);
+  const { url, browser, close } = await servedBrowser(site);
   try {
     await checkKeys(browser, url);
     await checkPad(browser, url);
     await checkRing(browser, url);
     await checkWords(browser, url);
   } finally {
-    await browser.close();
-    server.close();
-    fs.rmSync(profile, { recursive: true, force: true });
+    await close();
   }
 }
 

@@ -8,11 +8,8 @@
 //
 // SCRIPT is played up to its first `dialog` line, whose answer becomes a save in /saves.
 import fs from 'node:fs';
-import os from 'node:os';
-import path from 'node:path';
-import { check, launch, open, playUntilDialog, runChecks } from './chromium.mjs';
+import { check, open, playUntilDialog, runChecks, servedBrowser } from './chromium.mjs';
 import { parseScript } from './script.mjs';
-import { serve } from './serve.mjs';
 
 const kWidth = 240;
 const kHeight = 320;
@@ -67,10 +64,7 @@ const watchShifts = (page) => page.evaluateOnNewDocument(() => {
 
 async function main() {
   const [site, scriptFile] = process.argv.slice(2);
-  const server = await serve(site);
-  const url = `http://localhost:${server.address().port}/`;
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'morvane-chromium-'));
-  const browser = await launch(profile);
+  const { url, browser, server, close } = await servedBrowser(site);
   try {
     // The page's scripts are modules that share nothing through the window: once it runs, the
     // window holds no name a plain document of the site lacks, but those the checks set.
@@ -250,9 +244,7 @@ async function main() {
     check(controlled && offline, 'the page plays offline after the first visit');
     if (offline) console.log(`     first frame from the cache after ${Math.round(await page.evaluate(() => window.__firstFrameMs))} ms`);
   } finally {
-    await browser.close();
-    server.close();
-    fs.rmSync(profile, { recursive: true, force: true });
+    await close();
   }
 }
 

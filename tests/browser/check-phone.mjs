@@ -16,10 +16,9 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { execFileSync } from 'node:child_process';
-import { check, launch, open, playUntilDialog, runChecks, save, storedEntries, tapElement } from './chromium.mjs';
+import { check, open, playUntilDialog, runChecks, save, servedBrowser, storedEntries, tapElement } from './chromium.mjs';
 import { pngPixels } from './compare.mjs';
 import { parseScript } from './script.mjs';
-import { serve } from './serve.mjs';
 
 const kPhone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const kLying = { ...kPhone, width: 844, height: 390 };
@@ -270,10 +269,7 @@ async function main() {
   execFileSync('zip', ['-q', '-r', 'carried.zip', 'sub', 'readme.txt'], { cwd: made });
 
   const lines = parseScript(fs.readFileSync(scriptFile, 'utf8')).lines;
-  const server = await serve(site);
-  const url = `http://localhost:${server.address().port}/`;
-  const profile = dir('profile');
-  const browser = await launch(profile);
+  const { url, browser, close } = await servedBrowser(site);
   try {
     const cdp = await browser.target().createCDPSession();
     await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
@@ -417,8 +413,7 @@ async function main() {
 
     await composedName(browser, url, deskFile(deskSaves[0]), loadLines, load);
   } finally {
-    await browser.close();
-    server.close();
+    await close();
     fs.rmSync(scratch, { recursive: true, force: true });
   }
 }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "base/utf.h"
 #include "platform/browser/browser_host.h"
@@ -57,9 +58,7 @@ void TellPageOf(const std::string& diagnostics) {
   std::istringstream lines(diagnostics);
   for (std::string line; std::getline(lines, line);) {
     std::u16string words = Utf8ToUtf16(line.starts_with("morvane: ") ? line.substr(9) : line);
-    if (words.empty()) continue;
-    if (words[0] >= u'a' && words[0] <= u'z') words[0] -= u'a' - u'A';
-    TellPage(words + u".");
+    if (!words.empty()) TellPage(ui::AsSentence(std::move(words)));
   }
 }
 

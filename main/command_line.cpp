@@ -166,12 +166,8 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::ostream&
 void PrintUsage(std::ostream& out, const UsageFolders& folders) {
   out << kUsageHead;
   for (const Setting& s : Settings()) {
-    if (IsSwitch(s)) {
-      PrintOption(out, s.flags[1], s.help[1]);
-      PrintOption(out, s.flags[0], s.help[0]);
-    } else {
-      PrintOption(out, s.flags[0], s.help[0]);
-    }
+    if (IsSwitch(s)) PrintOption(out, s.flags[1], s.help[1]);
+    PrintOption(out, s.flags[0], s.help[0]);
   }
   out << kUsageTail << "Data folder:        " << folders.data.string() << "\n"
       << "Saves folder:       " << Shown(folders.saves) << "\n"

@@ -40,13 +40,13 @@ constexpr Named<win::Key> kKeyNames[] = {
     {win::Key::kEscape, "Escape"},
     {win::Key::kUp, "Up"},
     {win::Key::kDown, "Down"},
-    {win::Key::kPageUp, "PageUp"},
-    {win::Key::kPageDown, "PageDown"},
     {win::Key::kLeft, "Left"},
     {win::Key::kRight, "Right"},
     {win::Key::kTab, "Tab"},
     {win::Key::kShiftTab, "ShiftTab"},
     {win::Key::kSpace, "Space"},
+    {win::Key::kPageUp, "PageUp"},
+    {win::Key::kPageDown, "PageDown"},
     {win::Key::kF1, "F1"},
     {win::Key::kF2, "F2"},
     {win::Key::kF3, "F3"},
@@ -110,6 +110,22 @@ std::optional<std::vector<int>> Integers(std::string_view s) {
 }
 
 // Fills `line` from the words after the verb; answers an error message or nothing.
+// Reads a name of `table` into `value`, or says which names there are.
+template <class T, std::size_t N>
+std::optional<std::string> ParseName(const Named<T> (&table)[N], std::string_view rest,
+                                     std::string_view what, T& value) {
+  if (std::optional<T> named = ValueNamed(table, Trim(rest))) {
+    value = *named;
+    return std::nullopt;
+  }
+  std::string message = "unknown " + std::string(what) + " (";
+  for (std::size_t i = 0; i < N; ++i) {
+    if (i > 0) message += ", ";
+    message += table[i].name;
+  }
+  return message + ")";
+}
+
 std::optional<std::string> ParseArguments(ScriptLine& line, std::string_view rest) {
   switch (line.kind) {
     case Kind::kTap:
@@ -150,26 +166,11 @@ std::optional<std::string> ParseArguments(ScriptLine& line, std::string_view res
       line.text = Utf8ToUtf16(rest);
       return std::nullopt;
     case Kind::kKey:
-      if (std::optional<win::Key> key = KeyFromName(Trim(rest))) {
-        line.key = *key;
-        return std::nullopt;
-      }
-      return "unknown key name (Backspace, Enter, Escape, Up, Down, Left, Right, Tab, ShiftTab, "
-             "Space, PageUp, PageDown, F1, F2, F3)";
+      return ParseName(kKeyNames, rest, "key name", line.key);
     case Kind::kPad:
-      if (std::optional<win::PadButton> button = PadButtonFromName(Trim(rest))) {
-        line.pad = *button;
-        return std::nullopt;
-      }
-      return "unknown button name (a, b, x, y, back, start, leftshoulder, rightshoulder, dpup, "
-             "dpdown, dpleft, dpright)";
+      return ParseName(kPadNames, rest, "button name", line.pad);
     case Kind::kCommand:
-      if (std::optional<win::Command> command = CommandFromName(Trim(rest))) {
-        line.command = *command;
-        return std::nullopt;
-      }
-      return "unknown command (speech, say-again, swap-ab, volume, fullscreen, screenshot, "
-             "settings)";
+      return ParseName(kCommandNames, rest, "command", line.command);
     case Kind::kClose:
       if (!Trim(rest).empty()) return "expects nothing after close";
       return std::nullopt;

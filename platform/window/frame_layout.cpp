@@ -38,7 +38,7 @@ FrameLayout LayOutFrame(Size window, Size drawable, int scale, ScalingMode mode)
     s = (picture.height + kScreenHeight - 1) / kScreenHeight;
   } else {
     int density = window.width > 0 ? std::max(1, drawable.width / window.width) : 1;
-    s = std::max(1, std::min(scale * density, FittingScale(drawable, scale * density)));
+    s = FittingScale(drawable, scale * density);
     picture = {kScreenWidth * s, kScreenHeight * s};
   }
   return {

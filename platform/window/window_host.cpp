@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <memory>
 #include <ostream>
-#include <vector>
 
 #include "base/utf.h"
 #include "platform/gfx/surface.h"
@@ -51,19 +50,18 @@ constexpr KeyEntry kKeys[] = {
 // The usable area of the display the window is on, less the window's frame where a window
 // manager draws one.
 Size UsableArea(SDL_Window* window) {
-  const std::vector<gfx::Rect> screens = UsableScreens();
-  const gfx::Rect usable =
-      screens[std::clamp(SDL_GetWindowDisplayIndex(window), 0, int(screens.size()) - 1)];
+  SDL_Rect usable{0, 0, gfx::kScreenWidth, gfx::kScreenHeight};
+  SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &usable);
   int top = 0, left = 0, bottom = 0, right = 0;
   if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0)
     top = left = bottom = right = 0;
-  return {usable.Width() - left - right, usable.Height() - top - bottom};
+  return {usable.w - left - right, usable.h - top - bottom};
 }
 
 // The largest scale at which the whole window stays on its display: no scale, asked for or
 // remembered, may put part of the game off screen.
-int ScaleCap(Size area) {
-  return FittingScale(area, kMaxScale);
+int ScaleCap(SDL_Window* window) {
+  return FittingScale(UsableArea(window), kMaxScale);
 }
 
 // SDL counts the clicks of a quick run 1, 2, 3, 4…; the game's window system pairs them: the
@@ -185,7 +183,7 @@ class WindowSource : public win::InputSource, public WindowDisplay {
   }
 
   void SetScale(int scale) override {
-    const int shown = std::clamp(scale, 1, ScaleCap(UsableArea(window_)));
+    const int shown = std::clamp(scale, 1, ScaleCap(window_));
     const bool changed = shown != scale_;
     scale_ = shown;
     // A scale the display cannot hold is told back as the one shown.
@@ -218,7 +216,7 @@ class WindowSource : public win::InputSource, public WindowDisplay {
   // a window manager's passing one, and is kept as the window's place when the game ends.
   void Resized(Size size) {
     if (fullScreen_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0) return;
-    scale_ = FittingScale(size, ScaleCap(UsableArea(window_)));
+    scale_ = FittingScale(size, ScaleCap(window_));
   }
 
   // Follows where the window lies while it is in a window, to open there next time.

@@ -10,36 +10,33 @@ namespace {
 using Kind = win::InputEvent::Kind;
 
 // The keys and pad buttons that ask for a command rather than go to the game.
-struct KeyCommand {
-  win::Key key;
+template <typename Input>
+struct Binding {
+  Input input;
   win::Command command;
 };
-constexpr KeyCommand kKeyCommands[] = {
+constexpr Binding<win::Key> kKeyCommands[] = {
     {win::Key::kF1, win::Command::kSettings},
     {win::Key::kF2, win::Command::kSpeech},
     {win::Key::kF3, win::Command::kSayAgain},
 };
-struct PadCommand {
-  win::PadButton button;
-  win::Command command;
-};
-constexpr PadCommand kPadCommands[] = {
+constexpr Binding<win::PadButton> kPadCommands[] = {
     {win::PadButton::kBack, win::Command::kSettings},
     {win::PadButton::kY, win::Command::kSayAgain},
 };
 
+template <typename Input, std::size_t N>
+std::optional<win::Command> BoundTo(const Binding<Input> (&bindings)[N], Input input) {
+  for (const Binding<Input>& b : bindings) {
+    if (b.input == input) return b.command;
+  }
+  return std::nullopt;
+}
+
 std::optional<win::Command> CommandOf(const win::InputEvent& event) {
   if (event.kind == Kind::kCommand) return event.command;
-  if (event.kind == Kind::kKey) {
-    for (const KeyCommand& k : kKeyCommands) {
-      if (k.key == event.key) return k.command;
-    }
-  }
-  if (event.kind == Kind::kPad) {
-    for (const PadCommand& p : kPadCommands) {
-      if (p.button == event.pad) return p.command;
-    }
-  }
+  if (event.kind == Kind::kKey) return BoundTo(kKeyCommands, event.key);
+  if (event.kind == Kind::kPad) return BoundTo(kPadCommands, event.pad);
   return std::nullopt;
 }
 
@@ -56,7 +53,7 @@ HostCommands::HostCommands(ScreenContext& context, PlayerSettings& settings)
 
 void HostCommands::Start() {
   voice.Start(settings_.On(SettingId::kSpeech));
-  context_.sound.SetVolume(VolumePercent(settings_.Value(SettingId::kVolume).value_or(0)));
+  Changed(SettingId::kVolume);
 }
 
 void HostCommands::Changed(SettingId id) {

@@ -19,7 +19,6 @@ namespace {
 struct Page {
   std::vector<SettingRow> rows;
   bool inWindow = false;
-  std::function<void()> closed;
   std::vector<win::Hwnd> buttons{};
   win::Hwnd dialog{};
   bool done = false;
@@ -86,12 +85,10 @@ void Build(const std::shared_ptr<Page>& page, win::Hwnd main) {
 
 }  // namespace
 
-void OpenSettingsPage(win::Hwnd main, std::vector<SettingRow> rows, bool inWindow,
-                      std::function<void()> closed) {
+void OpenSettingsPage(win::Hwnd main, std::vector<SettingRow> rows, bool inWindow) {
   if (!win::IsWindow(main) || main.system->modal) return;
   win::WindowSystem& system = *main.system;
-  auto page = std::make_shared<Page>(
-      Page{.rows = std::move(rows), .inWindow = inWindow, .closed = std::move(closed)});
+  auto page = std::make_shared<Page>(Page{.rows = std::move(rows), .inWindow = inWindow});
   Build(page, main);
   if (!page->dialog) return;
   win::ShowWindow(page->dialog, true);
@@ -104,7 +101,6 @@ void OpenSettingsPage(win::Hwnd main, std::vector<SettingRow> rows, bool inWindo
            [&system, page] {
              win::DestroyWindow(page->dialog);
              win::InvalidateScreenArea(system, {0, 0, gfx::kScreenWidth, gfx::kScreenHeight}, true);
-             if (page->closed) page->closed();
            }});
 }
 

@@ -18,11 +18,10 @@ struct SettingRow {
 // Opens the Settings page over the whole screen of `main`'s window system, drawn by the window
 // system as the file dialogs are: a button for each row, which steps it at once, the keys and
 // pad buttons (a desktop window's own too, `inWindow`), and Close. Escape (the pad's B), the close
-// box and Close close it; `closed` runs once it has, and the whole screen repaints. It is a modal
-// step of the message loop, whose input is recorded as any other: a tap on a row means the same in
-// every replay. Nothing while another modal step is open.
-void OpenSettingsPage(win::Hwnd main, std::vector<SettingRow> rows, bool inWindow,
-                      std::function<void()> closed);
+// box and Close close it, and the whole screen repaints. It is a modal step of the message loop,
+// whose input is recorded as any other: a tap on a row means the same in every replay. Nothing
+// while another modal step is open.
+void OpenSettingsPage(win::Hwnd main, std::vector<SettingRow> rows, bool inWindow);
 
 // Whether the Settings page is open, and closing it as its Close button does.
 bool SettingsPageOpen(const win::WindowSystem& system);

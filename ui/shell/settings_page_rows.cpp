@@ -18,7 +18,7 @@ void ToggleSettingsPage(App& app) {
     rows.push_back({.label = [&app, id] { return SettingWords(app.settings, id); },
                     .step = [&app, id] { app.settings.Step(id); }});
   }
-  OpenSettingsPage(app.main, std::move(rows), inWindow, {});
+  OpenSettingsPage(app.main, std::move(rows), inWindow);
 }
 
 }  // namespace morvane::ui

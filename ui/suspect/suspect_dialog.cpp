@@ -172,11 +172,10 @@ void WalkDossier(ScreenContext& context, win::Hwnd dialog, OpenDialog& state, Do
   GameState& game = context.game;
   std::optional<std::int32_t> event = MoveInDossier(game.log, state.person, state.dossier, move);
   if (!event) {
-    // View dossier again after an entry was shown keeps it on display.
-    const bool shown = state.dossier.shown >= 0;
+    // View dossier again after an entry was shown keeps it on display, and says nothing.
+    if (move == DossierMove::kFirst && state.dossier.shown >= 0) return;
     for (const DossierEnd& end : kDossierEnds) {
-      if (end.move == move && !(shown && move == DossierMove::kFirst))
-        Announce(context, std::u16string(end.words));
+      if (end.move == move) Announce(context, std::u16string(end.words));
     }
     return;
   }

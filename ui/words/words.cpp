@@ -85,13 +85,12 @@ std::u16string FolderInPlaceOf(std::u16string_view name) {
   return u"a folder named " + std::u16string(name) + u" stands in its place";
 }
 
-namespace {
-
-// The words of a reason as a sentence of its own: "It ends after line 12."
 std::u16string AsSentence(std::u16string words) {
   if (!words.empty() && words[0] >= u'a' && words[0] <= u'z') words[0] -= u'a' - u'A';
   return words + u".";
 }
+
+namespace {
 
 std::u16string FileNameOf(const std::filesystem::path& path) {
   return Utf8ToUtf16(path.filename().string());

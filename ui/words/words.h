@@ -42,6 +42,9 @@ std::u16string MissionWords(const MissionError& error);
 // "a folder named resume.VQM stands in its place"
 std::u16string FolderInPlaceOf(std::u16string_view name);
 
+// Words as a sentence of their own, capitalised and closed: "It ends after line 12."
+std::u16string AsSentence(std::u16string words);
+
 // ---- Whole sentences -------------------------------------------------------------------------
 
 // A save that succeeded, as it is said: "Saved as NAME."
